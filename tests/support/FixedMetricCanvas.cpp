@@ -1,0 +1,143 @@
+#include "tests/support/FixedMetricCanvas.h"
+
+TFixedMetricCanvas::TFixedMetricCanvas() {
+  FFont.Name = "Fixed";
+  FFont.Size = 8;
+  FFont.Color = clBlack;
+  for (int I = 0; I < 8; ++I) {
+    SmallIcons.Add(TBitmap(16, 16, 0xFF000000u | uint32_t(I)));
+    LargeIcons.Add(TBitmap(32, 32, 0xFF000000u | uint32_t(I)));
+  }
+}
+
+int32_t TFixedMetricCanvas::CharWidth(const TFont& Font) { return (Font.PixelSize() + 1) / 2; }
+
+int32_t TFixedMetricCanvas::LineHeight(const TFont& Font) { return Font.PixelSize() + 2; }
+
+int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
+  const int32_t Char = CharWidth(FFont);
+  const int32_t Tab = 8 * Char;
+  int32_t Width = 0;
+  for (char C : Text) {
+    const unsigned char Byte = static_cast<unsigned char>(C);
+    if (Byte == '\t')
+      Width = Tab > 0 ? (Width / Tab + 1) * Tab : Width;
+    else if ((Byte & 0xC0) != 0x80)
+      Width += Char;
+  }
+  return Width;
+}
+
+int32_t TFixedMetricCanvas::TextHeight(std::string_view) { return LineHeight(FFont); }
+
+TSize TFixedMetricCanvas::MeasureRun(std::string_view Text) {
+  return TSize{TextWidth(Text), LineHeight(FFont) + ExternalLeading};
+}
+
+TRecordedCall TFixedMetricCanvas::NewCall(TCallKind Kind) const {
+  TRecordedCall Call{Kind};
+  Call.Font = FFont;
+  Call.BrushColor = FBrushColor;
+  Call.BrushStyle = FBrushStyle;
+  Call.PenColor = FPenColor;
+  return Call;
+}
+
+void TFixedMetricCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) {
+  TRecordedCall Call = NewCall(ckRun);
+  Call.Text = std::string(Text);
+  Call.Rect = Rect;
+  Call.Placement = Placement;
+  Calls.push_back(std::move(Call));
+}
+
+void TFixedMetricCanvas::Rectangle(const TRect& Rect) {
+  TRecordedCall Call = NewCall(ckRectangle);
+  Call.Rect = Rect;
+  Calls.push_back(std::move(Call));
+}
+
+void TFixedMetricCanvas::MoveTo(int32_t X, int32_t Y) { FPen = TPoint{X, Y}; }
+
+void TFixedMetricCanvas::LineTo(int32_t X, int32_t Y) {
+  TRecordedCall Call = NewCall(ckLine);
+  Call.Rect = TRect{FPen.X, FPen.Y, X, Y};
+  Calls.push_back(std::move(Call));
+  FPen = TPoint{X, Y};
+}
+
+void TFixedMetricCanvas::DrawFocusRect(const TRect& Rect) {
+  TRecordedCall Call = NewCall(ckFocusRect);
+  Call.Rect = Rect;
+  Calls.push_back(std::move(Call));
+}
+
+void TFixedMetricCanvas::SetClipRect(const std::optional<TRect>& Clip) {
+  FClip = Clip;
+  TRecordedCall Call = NewCall(ckSetClip);
+  Call.Clip = Clip;
+  Calls.push_back(std::move(Call));
+}
+
+void TFixedMetricCanvas::Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) {
+  TRecordedCall Call = NewCall(ckDraw);
+  Call.Rect = TRect{X, Y, X + Bitmap.Width(), Y + Bitmap.Height()};
+  Call.BitmapSize = TSize{Bitmap.Width(), Bitmap.Height()};
+  Calls.push_back(std::move(Call));
+}
+
+void TFixedMetricCanvas::StretchDraw(const TRect& Rect, const TBitmap& Bitmap) {
+  TRecordedCall Call = NewCall(ckStretchDraw);
+  Call.Rect = Rect;
+  Call.BitmapSize = TSize{Bitmap.Width(), Bitmap.Height()};
+  Calls.push_back(std::move(Call));
+}
+
+void TFixedMetricCanvas::CopyPixels(const TRect& Rect, const TBitmap& Bitmap) {
+  TRecordedCall Call = NewCall(ckCopyPixels);
+  Call.Rect = Rect;
+  Call.BitmapSize = TSize{Bitmap.Width(), Bitmap.Height()};
+  Calls.push_back(std::move(Call));
+}
+
+void TFixedMetricCanvas::DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) {
+  if (Index < 0 || Index >= Images.Count()) return;
+  TRecordedCall Call = NewCall(ckDrawImage);
+  Call.Rect = TRect{X, Y, X + Images.Width(), Y + Images.Height()};
+  Call.Index = Index;
+  Call.BitmapSize = TSize{Images.Width(), Images.Height()};
+  Calls.push_back(std::move(Call));
+}
+
+std::optional<TBitmap> TFixedMetricCanvas::LoadBitmapFile(const std::string& Path) {
+  if (Unreadable.count(Path)) throw EInvalidGraphic();
+  auto It = Files.find(Path);
+  if (It == Files.end()) return std::nullopt;
+  return It->second;
+}
+
+std::optional<TBitmap> TFixedMetricCanvas::LoadBitmapResource(const std::string& Name) {
+  if (Unreadable.count(Name)) throw EInvalidGraphic();
+  auto It = Resources.find(Name);
+  if (It == Resources.end()) return std::nullopt;
+  return It->second;
+}
+
+int32_t TFixedMetricCanvas::SystemIconIndex(const std::string& Path, bool) {
+  auto It = IconIndexes.find(Path);
+  return It == IconIndexes.end() ? 0 : It->second;
+}
+
+std::vector<TRecordedCall> TFixedMetricCanvas::Runs() const {
+  std::vector<TRecordedCall> Result;
+  for (const TRecordedCall& Call : Calls)
+    if (Call.Kind == ckRun) Result.push_back(Call);
+  return Result;
+}
+
+std::string TFixedMetricCanvas::DrawnText() const {
+  std::string Result;
+  for (const TRecordedCall& Call : Calls)
+    if (Call.Kind == ckRun) Result += Call.Text;
+  return Result;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The plain records that one DrawMarkup call works on: the mode of a line
+// pass, the options of the call, the style state carried from line to line,
+// the state of the line being laid out, and the results.
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/graphics/Color.h"
+#include "toolkit/graphics/Font.h"
+#include "toolkit/graphics/ImageList.h"
+#include "toolkit/graphics/Types.h"
+
+// The three ways a line is walked.
+enum TLineMode : uint8_t {
+  lmMeasure,  // first pass: lays the line out and decides where it ends
+  lmPaint,    // second pass when painting: draws
+  lmHitTest,  // second pass when hit-testing: records anchor hits
+};
+
+enum TMarkupAlign : int32_t { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
+
+// Read-only values of one DrawMarkup call.
+struct TMarkupOptions {
+  const TImageList* Images = nullptr;  // source of "idx:" images
+  int32_t X = 0;                       // point to hit-test, in the block's coordinates
+  int32_t Y = 0;
+  int32_t FocusAnchor = -1;  // from 0; the anchor framed and reported in FocusHref
+  int32_t HoverAnchor = -1;  // from 1; the anchor under the pointer
+  bool Hover = false;        // true: only HoverAnchor is highlighted; false: every anchor is
+  TColor ParamColor = clBlue;
+  TColor HoverColor = clNone;      // background of highlighted anchors
+  TColor HoverFontColor = clNone;  // text colour of highlighted anchors
+  bool KeepColors = false;         // FONT colours and ParamColor are not applied
+  bool Selected = false;           // the item is drawn selected (BLINK keeps its colour)
+  TColor ShadowColor = clGray;
+  int32_t ShadowOffset = 1;
+  bool ScaleImages = false;
+  double ImageScale = 1.0;
+};
+
+// The style state of one DrawMarkup call, carried from line to line. Both
+// passes over a line start from the same copy of it.
+struct TMarkupState {
+  TFont Font;               // the current font; it is the canvas's font
+  int32_t Rotation = 0;     // degrees, counter-clockwise
+  TFont RotationSavedFont;  // the font in use when the rotation began
+  bool Rotated = false;     // a rotation is in force
+  TFont BaseFont;           // the font before any markup; never changes
+  TColor Background = clNone;
+  TColor EntryBackground = clNone;  // the brush colour the caller painted the item with
+  TColor AnchorBackground = clNone;
+  TColor AnchorFontColor = clNone;
+  TColor FontBackground = clNone;
+  TColor ParaBackground = clNone;
+  bool ParaFill = false;
+  bool InAnchor = false;
+  std::string Href;
+  int32_t AnchorCount = 0;
+  int32_t ListLevel = 0;
+  bool Hidden = false;
+  bool Shadow = false;
+  bool Subscript = false;
+  bool Superscript = false;
+  int32_t Align = taLeftJustify;
+};
+
+// The quantities of the line being processed.
+struct TLineState {
+  TRect LineRect;          // Left: line start; Top: its top; Right: right edge of the area
+  int32_t TextBottom = 0;  // LineRect.Bottom less SubExtent
+  int32_t Width = 0;       // running width from LineRect.Left
+  int32_t PenX = 0;        // where the next run or image is drawn (paint mode)
+  int32_t RunTop = 0;
+  int32_t RunBottom = 0;
+  int32_t RunRight = 0;  // right edge of the run rectangle (paint mode)
+  int32_t Height = 0;
+  int32_t SubExtent = 0;
+  int32_t SupExtent = 0;
+  int32_t ImageOffset = 0;
+  int32_t TrailingSpace = 0;  // width of the blank that ends the last word taken
+  bool EndLine = false;
+  bool Overflow = false;
+  bool ListItemSeen = false;
+  bool LineHit = false;
+  std::string Consumed;  // the words as written and the tags, in order
+};
+
+// Outputs of the whole DrawMarkup call.
+struct TMarkupResults {
+  std::string HitHref;
+  std::string PlainText;
+  std::string FocusHref;
+  int32_t MaxWidth = 0;
+  int32_t TotalHeight = 0;
+  int32_t AnchorCount = 0;
+  int32_t HitAnchor = -1;
+  TRect HitRect;
+  TRect FocusRect;
+  bool HitPending = false;
+  TRect PendingRect;
+  bool Hit = false;  // the call's Boolean result
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Finding and replacing an anchor's value (a parameter) by its href in one
+// item text.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct TParamMatch {
+  bool Found = false;
+  std::string Value;     // the value as written (raw markup); empty when not found
+  int32_t HrefPos = 0;   // 1-based position at which the matching href=" begins
+};
+
+TParamMatch FindParamValue(std::string_view Text, std::string_view Href);
+// Text with the first occurrence of OldPart (compared exactly) replaced by NewPart.
+std::string ReplaceFirst(std::string_view Text, std::string_view OldPart, std::string_view NewPart);
+// Rewrites the value of the first anchor named Href; true when it did.
+bool ReplaceParamValue(std::string& Text, std::string_view Href, std::string_view NewValue);
