@@ -34,3 +34,19 @@ int32_t PosText(std::string_view SubStr, std::string_view Text) {
   }
   return 0;
 }
+
+// --- Placeholders until the text primitives land (same results for plain input).
+std::string DecodeEntities(std::string_view Run) { return std::string(Run); }
+bool DecodeEntitiesInto(std::string_view, std::string&) { return false; }
+int32_t MarkupInteger(std::string_view Text) {
+  int32_t Value = 0;
+  TryMarkupInteger(Text, Value);
+  return Value;
+}
+bool TryMarkupInteger(std::string_view Text, int32_t& Value) {
+  Value = 0;
+  size_t I = 0;
+  while (I < Text.size() && Text[I] >= '0' && Text[I] <= '9') Value = Value * 10 + (Text[I++] - '0');
+  return I == Text.size() && I > 0;
+}
+std::string UnwrapHashTag(std::string_view Text) { return std::string(Text); }
