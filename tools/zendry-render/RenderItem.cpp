@@ -1,0 +1,141 @@
+#include "tools/zendry-render/RenderItem.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "toolkit/graphics/QtCanvas.h"
+#include "zendry/markup/DrawMarkup.h"
+
+namespace {
+
+bool ReadTextFile(const std::string& Path, std::string& Text) {
+  std::ifstream File(Path, std::ios::binary);
+  if (!File) return false;
+  Text.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+  if (File.bad()) return false;
+  // An item is one line: the line break an editor leaves at the end is not part of it.
+  if (!Text.empty() && Text.back() == '\n') Text.pop_back();
+  if (!Text.empty() && Text.back() == '\r') Text.pop_back();
+  return true;
+}
+
+// PlainText holds a carriage return for every line break; shown as "\r" so
+// that each result stays on one output line.
+std::string Printable(const std::string& Text) {
+  std::string Out;
+  for (char C : Text) {
+    if (C == '\r') Out += "\\r";
+    else if (C == '\n') Out += "\\n";
+    else Out += C;
+  }
+  return Out;
+}
+
+std::string RectText(const TRect& R) {
+  std::ostringstream S;
+  S << R.Left << ',' << R.Top << ',' << R.Right << ',' << R.Bottom;
+  return S.str();
+}
+
+// The canvas as a list item finds it: the item's font and brush, its
+// rectangle filled with the background.
+void PrepareCanvas(TCanvas& Canvas, const TRenderOptions& Options, bool Fill) {
+  TFont Font;
+  Font.Name = Options.FontName;
+  Font.Size = Options.FontSize;
+  Font.Color = Options.TextColor;
+  Canvas.SetFont(Font);
+  Canvas.SetBrushStyle(bsSolid);
+  Canvas.SetBrushColor(Options.Background);
+  if (Fill) {
+    Canvas.SetPenColor(Options.Background);
+    Canvas.Rectangle(TRect{0, 0, Options.Width, Options.Height});
+  }
+  Canvas.SetPenColor(Options.TextColor);
+}
+
+}  // namespace
+
+int RenderItem(const TRenderOptions& Options, std::ostream& Out, std::ostream& Err) {
+  std::string Text = Options.Text;
+  if (!Options.TextFile.empty() && !ReadTextFile(Options.TextFile, Text)) {
+    Err << "zendry-render: cannot read the text file '" << Options.TextFile << "'\n";
+    return 1;
+  }
+
+  QImage Image(Options.Width, Options.Height, QImage::Format_ARGB32_Premultiplied);
+  if (Image.isNull()) {
+    Err << "zendry-render: cannot make an image of " << Options.Width << " x " << Options.Height << "\n";
+    return 1;
+  }
+  Image.fill(Qt::transparent);
+  auto Painter = std::make_unique<QPainter>(&Image);
+  TQtCanvas Canvas(*Painter);
+
+  TMarkupOptions Markup = Options.Markup;
+  std::optional<TImageList> Images;
+  if (!Options.ImagesPath.empty()) {
+    std::optional<TBitmap> Strip;
+    try {
+      Strip = Canvas.LoadBitmapFile(Options.ImagesPath);
+    } catch (const EInvalidGraphic& Error) {
+      Err << "zendry-render: the image strip '" << Options.ImagesPath << "': " << Error.what() << "\n";
+      return 1;
+    }
+    if (!Strip) {
+      Err << "zendry-render: no image strip file '" << Options.ImagesPath << "'\n";
+      return 1;
+    }
+    const int32_t Width = Options.ImageWidth > 0 ? Options.ImageWidth : Strip->Height();
+    const int32_t Height = Options.ImageHeight > 0 ? Options.ImageHeight : Strip->Height();
+    Images.emplace(Width, Height);
+    Images->AddStrip(*Strip);
+  }
+  Markup.Images = Images ? &*Images : nullptr;
+
+  const TRect ItemRect{0, 0, Options.Width, Options.Height};
+  try {
+    if (Options.Measure) {
+      PrepareCanvas(Canvas, Options, false);
+      TMarkupResults Results;
+      DrawMarkup(Canvas, Text, ItemRect, maMeasure, Markup, Results);
+      Out << "MaxWidth: " << Results.MaxWidth << "\n"
+          << "TotalHeight: " << Results.TotalHeight << "\n"
+          << "PlainText: " << Printable(Results.PlainText) << "\n"
+          << "AnchorCount: " << Results.AnchorCount << "\n";
+    }
+    if (Options.HitTest) {
+      PrepareCanvas(Canvas, Options, false);
+      Markup.X = Options.HitX;
+      Markup.Y = Options.HitY;
+      TMarkupResults Results;
+      const bool Hit = DrawMarkup(Canvas, Text, ItemRect, maHitTest, Markup, Results);
+      Out << "Hit: " << (Hit ? "true" : "false") << "\n"
+          << "HitHref: " << Printable(Results.HitHref) << "\n"
+          << "HitAnchor: " << Results.HitAnchor << "\n"
+          << "HitRect: " << RectText(Results.HitRect) << "\n";
+    }
+    if (!Options.OutputPath.empty()) {
+      PrepareCanvas(Canvas, Options, true);
+      TMarkupResults Results;
+      DrawMarkup(Canvas, Text, ItemRect, maPaint, Markup, Results);
+    }
+  } catch (const EInvalidGraphic& Error) {
+    Err << "zendry-render: an image of the markup: " << Error.what() << "\n";
+    return 1;
+  }
+
+  if (Options.OutputPath.empty()) return 0;
+  Painter->end();
+  if (!Image.save(QString::fromStdString(Options.OutputPath), "PNG")) {
+    Err << "zendry-render: cannot write '" << Options.OutputPath << "'\n";
+    return 1;
+  }
+  return 0;
+}

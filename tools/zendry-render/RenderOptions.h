@@ -1,0 +1,55 @@
+#pragma once
+// The command line of zendry-render: what to draw, how, and what to report.
+// Parsing is kept apart from drawing so that every option and every bad value
+// can be checked without a display or a font.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/graphics/Color.h"
+#include "zendry/markup/MarkupTypes.h"
+
+struct TRenderOptions {
+  // The markup: from the command line, or read from TextFile when it is set.
+  std::string Text;
+  std::string TextFile;
+
+  // The item rectangle and the starting font, as a list box item of the demo.
+  int32_t Width = 329;
+  int32_t Height = 16;
+  std::string FontName = "DejaVu Sans";
+  int32_t FontSize = 8;
+  TColor Background = clWindow;
+  TColor TextColor = clWindowText;
+
+  // The engine's options, with the list control's defaults. Images is set by
+  // the caller once the strip is loaded.
+  TMarkupOptions Markup = DefaultMarkupOptions();
+
+  // A horizontal strip of equally sized images for "idx:" sources; ImageWidth
+  // and ImageHeight of 0 take the strip's height (square images).
+  std::string ImagesPath;
+  int32_t ImageWidth = 0;
+  int32_t ImageHeight = 0;
+
+  // What to do: any of painting into OutputPath, printing the measure results,
+  // printing the hit-test results at (HitX, HitY).
+  std::string OutputPath;
+  bool Measure = false;
+  bool HitTest = false;
+  int32_t HitX = 0;
+  int32_t HitY = 0;
+
+  bool Help = false;
+
+  static TMarkupOptions DefaultMarkupOptions();
+};
+
+// Reads the arguments after the program name. Returns false with a message in
+// Error for an unknown option, a missing or bad value, a missing text, or
+// nothing to do. With --help it returns true at once with Help set.
+bool ParseRenderOptions(const std::vector<std::string>& Args, TRenderOptions& Options, std::string& Error);
+
+// The text printed by --help.
+std::string RenderUsage();

@@ -1,0 +1,29 @@
+// zendry-render: draws one markup text with the Qt canvas into a PNG file,
+// measures it or hit-tests it. Runs on Qt's offscreen platform unless
+// QT_QPA_PLATFORM names another, so it needs no display.
+#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/zendry-render/RenderItem.h"
+#include "tools/zendry-render/RenderOptions.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> Args(argv + 1, argv + argc);
+  TRenderOptions Options;
+  std::string Error;
+  if (!ParseRenderOptions(Args, Options, Error)) {
+    std::cerr << "zendry-render: " << Error << "\n(zendry-render --help tells the options)\n";
+    return 2;
+  }
+  if (Options.Help) {
+    std::cout << RenderUsage();
+    return 0;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt reads its own options from the command line; ours are already taken.
+  int QtArgc = 1;
+  QApplication App(QtArgc, argv);
+  return RenderItem(Options, std::cout, std::cerr);
+}
