@@ -44,10 +44,6 @@ bool IsHexDigit(char C) { return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'f'
 // black and a short "#" value from whatever follows, which on a command line
 // would only hide a typing mistake. "clNone" (not a markup name) means no colour.
 bool ReadColor(std::string_view Text, TColor& Out) {
-  std::string Lower(Text);
-  for (char& C : Lower)
-    if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-  if (Lower == "clnone") return Out = clNone, true;
   if (Text.size() == 7 && Text[0] == '#') {
     for (char C : Text.substr(1))
       if (!IsHexDigit(C)) return false;
@@ -55,6 +51,10 @@ bool ReadColor(std::string_view Text, TColor& Out) {
     return true;
   }
   if (Text.substr(0, 2) != "cl") return false;
+  std::string Lower(Text);
+  for (char& C : Lower)
+    if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+  if (Lower == "clnone") return Out = clNone, true;
   const TColor Color = ParseMarkupColor(Text, clNone);
   // Every name but "clblack" that gives black is one the table does not hold.
   if (Color == clBlack && Lower != "clblack") return false;
