@@ -1,0 +1,27 @@
+#pragma once
+// The benchmarks of markup_bench by name, so that the summary can set each
+// beside its peer.
+
+inline constexpr const char* bnPaintDrawMarkup = "paint/DrawMarkup";
+inline constexpr const char* bnPaintFreshDocument = "paint/QTextDocument_fresh";
+inline constexpr const char* bnPaintCachedDocument = "paint/QTextDocument_cached";
+inline constexpr const char* bnPaintDrawText = "paint/QPainter_drawText";
+
+inline constexpr const char* bnHitDrawMarkup = "hittest/DrawMarkup";
+inline constexpr const char* bnHitFreshDocument = "hittest/QTextDocument_fresh";
+inline constexpr const char* bnHitCachedDocument = "hittest/QTextDocument_cached";
+
+// Followed by "/" and the text's size in bytes.
+inline constexpr const char* bnMeasure = "measure/DrawMarkup";
+
+inline constexpr const char* bnImagePaintNone = "image/paint_without_image";
+inline constexpr const char* bnImagePaintList = "image/paint_list_image";
+inline constexpr const char* bnImagePaintFile = "image/paint_file_image";
+inline constexpr const char* bnImageHitNone = "image/hittest_without_image";
+inline constexpr const char* bnImageHitList = "image/hittest_list_image";
+inline constexpr const char* bnImageHitFile = "image/hittest_file_image";
+
+void RegisterPaintBenchmarks();
+void RegisterHitTestBenchmarks();
+void RegisterMeasureBenchmarks();
+void RegisterImageBenchmarks();

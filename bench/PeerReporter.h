@@ -1,0 +1,39 @@
+#pragma once
+// The console report of Google Benchmark, followed by a summary that sets
+// each benchmark beside its peer of the same run: the ratio of their times
+// and the target it is held against.
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <vector>
+
+struct TPeerComparison {
+  std::string Label;
+  std::string Numerator;    // benchmark names; the ratio is Numerator's time / Denominator's
+  std::string Denominator;
+  double Target = 0;        // 0: no target, the figure is for information
+  bool AtMost = true;       // the ratio must be at most Target (else at least)
+};
+
+class TPeerReporter : public benchmark::ConsoleReporter {
+ public:
+  TPeerReporter(std::vector<TPeerComparison> Comparisons, std::string MeasureName);
+
+  void ReportRuns(const std::vector<Run>& Runs) override;
+  void Finalize() override;
+
+  // Seconds of CPU time per iteration of a benchmark, or a negative value
+  // when it did not run (filtered out, skipped with an error).
+  double SecondsPerIteration(const std::string& Name) const;
+
+ private:
+  struct TTimes {
+    double Sum = 0;
+    int Count = 0;
+    double Median = -1;  // from the median aggregate when repetitions ran
+  };
+  std::map<std::string, TTimes> FTimes;
+  std::vector<TPeerComparison> FComparisons;
+  std::string FMeasureName;
+};

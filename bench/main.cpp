@@ -1,0 +1,46 @@
+// markup_bench: DrawMarkup beside its Qt peers in one run, then a summary of
+// the ratios against the targets. Runs on Qt's offscreen platform unless
+// QT_QPA_PLATFORM names another.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchRegistry.h"
+#include "bench/DemoItems.h"
+#include "bench/PeerReporter.h"
+
+namespace {
+
+std::vector<TPeerComparison> Comparisons() {
+  return {
+      {"paint: DrawMarkup / QPainter::drawText of the plain text", bnPaintDrawMarkup, bnPaintDrawText, 1.0, true},
+      {"paint: fresh QTextDocument / DrawMarkup", bnPaintFreshDocument, bnPaintDrawMarkup, 10.0, false},
+      {"paint: cached QTextDocument / DrawMarkup", bnPaintCachedDocument, bnPaintDrawMarkup, 0, true},
+      {"hit test: fresh QTextDocument / DrawMarkup", bnHitFreshDocument, bnHitDrawMarkup, 20.0, false},
+      {"hit test: DrawMarkup / cached QTextDocument", bnHitDrawMarkup, bnHitCachedDocument, 2.0, true},
+      {"image: paint with a file image / without image", bnImagePaintFile, bnImagePaintNone, 0, true},
+      {"image: paint with a list image / without image", bnImagePaintList, bnImagePaintNone, 0, true},
+      {"image: hit test with a file image / without image", bnImageHitFile, bnImageHitNone, 0, true},
+      {"image: hit test with a list image / without image", bnImageHitList, bnImageHitNone, 0, true},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int QtArgc = 1;
+  QApplication App(QtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  CreateSurface();
+  RegisterPaintBenchmarks();
+  RegisterHitTestBenchmarks();
+  RegisterMeasureBenchmarks();
+  RegisterImageBenchmarks();
+  TPeerReporter Reporter(Comparisons(), bnMeasure);
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  benchmark::Shutdown();
+  DestroySurface();
+  return 0;
+}
