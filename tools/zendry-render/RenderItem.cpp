@@ -5,7 +5,6 @@
 #include <QString>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -60,24 +59,10 @@ void PrepareCanvas(TCanvas& Canvas, const TRenderOptions& Options, bool Fill) {
   Canvas.SetPenColor(Options.TextColor);
 }
 
-}  // namespace
-
-int RenderItem(const TRenderOptions& Options, std::ostream& Out, std::ostream& Err) {
-  std::string Text = Options.Text;
-  if (!Options.TextFile.empty() && !ReadTextFile(Options.TextFile, Text)) {
-    Err << "zendry-render: cannot read the text file '" << Options.TextFile << "'\n";
-    return 1;
-  }
-
-  QImage Image(Options.Width, Options.Height, QImage::Format_ARGB32_Premultiplied);
-  if (Image.isNull()) {
-    Err << "zendry-render: cannot make an image of " << Options.Width << " x " << Options.Height << "\n";
-    return 1;
-  }
-  Image.fill(Qt::transparent);
-  auto Painter = std::make_unique<QPainter>(&Image);
-  TQtCanvas Canvas(*Painter);
-
+// Measures, hit-tests and paints as asked, on a canvas over Painter.
+int DrawItem(QPainter& Painter, const std::string& Text, const TRenderOptions& Options, std::ostream& Out,
+             std::ostream& Err) {
+  TQtCanvas Canvas(Painter);
   TMarkupOptions Markup = Options.Markup;
   std::optional<TImageList> Images;
   if (!Options.ImagesPath.empty()) {
@@ -130,10 +115,30 @@ int RenderItem(const TRenderOptions& Options, std::ostream& Out, std::ostream& E
     Err << "zendry-render: an image of the markup: " << Error.what() << "\n";
     return 1;
   }
+  return 0;
+}
 
-  if (Options.OutputPath.empty()) return 0;
-  Painter->end();
-  if (!Image.save(QString::fromStdString(Options.OutputPath), "PNG")) {
+}  // namespace
+
+int RenderItem(const TRenderOptions& Options, std::ostream& Out, std::ostream& Err) {
+  std::string Text = Options.Text;
+  if (!Options.TextFile.empty() && !ReadTextFile(Options.TextFile, Text)) {
+    Err << "zendry-render: cannot read the text file '" << Options.TextFile << "'\n";
+    return 1;
+  }
+
+  QImage Image(Options.Width, Options.Height, QImage::Format_ARGB32_Premultiplied);
+  if (Image.isNull()) {
+    Err << "zendry-render: cannot make an image of " << Options.Width << " x " << Options.Height << "\n";
+    return 1;
+  }
+  Image.fill(Qt::transparent);
+  QPainter Painter(&Image);
+  // The canvas gives the painter back as it found it before the painter ends.
+  if (const int Status = DrawItem(Painter, Text, Options, Out, Err); Status != 0) return Status;
+  Painter.end();
+
+  if (!Options.OutputPath.empty() && !Image.save(QString::fromStdString(Options.OutputPath), "PNG")) {
     Err << "zendry-render: cannot write '" << Options.OutputPath << "'\n";
     return 1;
   }
