@@ -134,6 +134,16 @@ TEST(QtCanvasText, BackgroundOnlyWithASolidBrushInAColour) {
     // The glyphs are drawn either way.
     EXPECT_LT(CountPixels(Image, White) + CountPixels(Image, qRgb(255, 0, 0)), Image.width() * Image.height());
   }
+  // A font colour of clNone draws no glyphs, only the background.
+  TImageCanvas C;
+  TFont Invisible = C.Canvas->Font();
+  Invisible.Color = clNone;
+  C.Canvas->SetFont(Invisible);
+  C.Canvas->SetBrushColor(clRed);
+  C.Canvas->DrawRun("Text", Rect(2, 2, 70, 30), tpBottomLeft);
+  const QImage& Image = C.Done();
+  EXPECT_EQ(CountPixels(Image, White) + CountPixels(Image, qRgb(255, 0, 0)), Image.width() * Image.height());
+  EXPECT_GT(CountPixels(Image, qRgb(255, 0, 0)), 0);
 }
 
 TEST(QtCanvasText, ClippedToTheRunRectangleAndTheClip) {

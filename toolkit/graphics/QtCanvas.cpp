@@ -209,9 +209,10 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
   // The glyphs sit below the leading, which lies at the top of the cell.
   const int32_t Baseline = Top + (CellHeight - FInfo.Height) + FInfo.Ascent;
 
+  const bool Rotated = FFont.Rotation % 360 != 0;
   FPainter.save();
   FPainter.setClipRect(Bounds, Qt::IntersectClip);
-  if (FFont.Rotation % 360 != 0) {
+  if (Rotated) {
     // Counter-clockwise on the screen, whose y axis points down.
     FPainter.translate(Left, Top);
     FPainter.rotate(-double(FFont.Rotation % 360));
@@ -219,6 +220,7 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
   }
   if (Back.isValid()) FPainter.fillRect(QRect(Left, Top, Advance(Text), CellHeight), Back);
   if (Ink.isValid()) {
+    // Set at each run: the host may paint with the same painter in between.
     FPainter.setFont(CurrentQFont());
     FPainter.setPen(Ink);
     // drawText at a point neither expands tabs nor reads "&" as a mnemonic.
