@@ -133,8 +133,9 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
           Results.PlainText.append(Run);
           Line.Consumed.append(Word);
         }
-        // Only a blank that was advanced can trail the line.
-        Line.TrailingSpace = (!State.Hidden && Word.back() == ' ') ? Canvas.TextWidth(" ") : 0;
+        // Only a blank that was advanced can trail the line; a hidden run
+        // advances nothing, so it leaves what trails as it was.
+        if (!State.Hidden) Line.TrailingSpace = Word.back() == ' ' ? Canvas.TextWidth(" ") : 0;
         Text.Remove(Word.size());
       } else {
         Line.EndLine = true;
