@@ -46,9 +46,9 @@ TRect RectFrom(int32_t X, int32_t Y, int32_t Width, int32_t Height) {
   return TRect{X, Y, AddClamped(X, Width), AddClamped(Y, Height)};
 }
 
-// Removes Count leading characters of Source once Prefix is found anywhere in
-// it; true when it was found. Count never exceeds the prefix's length, so a
-// value that holds the prefix always has that many characters.
+// Once Prefix is found anywhere in Source, removes as many leading characters
+// as Prefix is long (a value holding the prefix always has that many); true
+// when it was found. The prefix is thus meant to stand at the start.
 bool TakePrefix(std::string_view& Source, std::string_view Prefix) {
   if (PosText(Prefix, Source) == 0) return false;
   Source.remove_prefix(Prefix.size());
