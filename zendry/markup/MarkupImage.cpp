@@ -1,8 +1,262 @@
 #include "zendry/markup/MarkupImage.h"
 
-// Placeholders until inline images land: images take no room and draw nothing.
-void ApplyImageTag(TCanvas&, std::string_view, TLineMode, const TMarkupOptions&, TMarkupState&, TLineState&,
-                   TMarkupResults&) {}
-TSize DrawSystemIcon(TCanvas&, int32_t, int32_t, std::string_view, bool, bool, bool, double) { return {}; }
-void StretchBitmap(TCanvas& Canvas, const TRect& Rect, const TBitmap& Bitmap) { Canvas.CopyPixels(Rect, Bitmap); }
-void TileBackground(TCanvas&, const TRect&, const std::string&) {}
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "zendry/markup/MarkupAttributes.h"
+#include "zendry/markup/MarkupMath.h"
+#include "zendry/markup/MarkupText.h"
+
+namespace {
+
+// No image box side grows beyond this, whatever the markup or the scale says:
+// it keeps every sum of positions inside 32 bits and every rectangle handed to
+// the canvas within what a drawing surface handles.
+constexpr int32_t MaxImageExtent = 32767;
+
+// The background that a scaled list image or shell icon is laid over before it
+// is copied without transparency: opaque white, like a fresh desktop bitmap.
+constexpr uint32_t ScaledImageBackground = 0xFFFFFFFFu;
+
+// The nearest integer, a half going to the even neighbour (2.5 gives 2, 3.5
+// gives 4), whatever rounding mode the process runs in.
+double RoundHalfEven(double Value) {
+  const double Floor = std::floor(Value);
+  const double Fraction = Value - Floor;
+  if (Fraction > 0.5) return Floor + 1.0;
+  if (Fraction < 0.5) return Floor;
+  return std::fmod(Floor, 2.0) == 0.0 ? Floor : Floor + 1.0;
+}
+
+// A box side as the layout may use it: 0 .. MaxImageExtent.
+int32_t ClampExtent(int64_t Value) { return int32_t(std::clamp<int64_t>(Value, 0, MaxImageExtent)); }
+
+// round(Extent x Factor), kept in 0 .. MaxImageExtent; a NaN product counts as 0.
+int32_t ScaledExtent(int32_t Extent, double Factor) {
+  const double Product = RoundHalfEven(double(Extent) * Factor);
+  if (std::isnan(Product) || Product <= 0.0) return 0;
+  if (Product >= double(MaxImageExtent)) return MaxImageExtent;
+  return int32_t(Product);
+}
+
+// The rectangle of Width x Height from (X, Y), its far edges kept inside 32 bits.
+TRect RectFrom(int32_t X, int32_t Y, int32_t Width, int32_t Height) {
+  return TRect{X, Y, AddClamped(X, Width), AddClamped(Y, Height)};
+}
+
+// Once Prefix is found anywhere in Source, removes as many leading characters
+// as Prefix is long (a value holding the prefix always has that many); true
+// when it was found. The prefix is thus meant to stand at the start.
+bool TakePrefix(std::string_view& Source, std::string_view Prefix) {
+  if (PosText(Prefix, Source) == 0) return false;
+  Source.remove_prefix(Prefix.size());
+  return true;
+}
+
+// A lower-case attribute name that the tag must hold, as written, for its
+// value to be read; 0 otherwise.
+int32_t RequestedExtent(std::string_view Attributes, std::string_view Name) {
+  if (Attributes.find(Name) == std::string_view::npos) return 0;
+  return MarkupInteger(AttributeValue(Attributes, Name));
+}
+
+// Restores the canvas clipping when it goes out of scope.
+class TClipRestorer {
+ public:
+  TClipRestorer(TCanvas& Canvas, std::optional<TRect> Saved) : FCanvas(Canvas), FSaved(std::move(Saved)) {}
+  ~TClipRestorer() { FCanvas.SetClipRect(FSaved); }
+  TClipRestorer(const TClipRestorer&) = delete;
+  TClipRestorer& operator=(const TClipRestorer&) = delete;
+
+ private:
+  TCanvas& FCanvas;
+  std::optional<TRect> FSaved;
+};
+
+TRect Intersect(const TRect& A, const TRect& B) {
+  return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+               std::min(A.Bottom, B.Bottom)};
+}
+
+// The image box of one IMG tag, before scaling.
+struct TImageBox {
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
+
+void ApplyListImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options,
+                    int32_t X, int32_t Y, TImageBox& Box) {
+  const TImageList* Images = Options.Images;
+  if (!Images) return;
+  const int32_t Index = MarkupInteger(Rest);
+  if (Index < 0 || Index >= Images->Count()) return;
+  Box = TImageBox{ClampExtent(Images->Width()), ClampExtent(Images->Height())};
+  if (!Paint) return;
+  if (!Options.ScaleImages) {
+    Canvas.DrawImage(*Images, Index, X, Y);
+    return;
+  }
+  const TBitmap Copy = Images->CopyImage(Index, ScaledImageBackground);
+  StretchBitmap(Canvas,
+                RectFrom(X, Y, ScaledExtent(Box.Width, Options.ImageScale), ScaledExtent(Box.Height, Options.ImageScale)),
+                Copy);
+}
+
+void ApplyResourceImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options,
+                        int32_t X, int32_t Y, TImageBox& Box) {
+  const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapResource(std::string(Rest));
+  if (!Bitmap) return;
+  Box = TImageBox{ClampExtent(Bitmap->Width()), ClampExtent(Bitmap->Height())};
+  if (!Paint) return;
+  if (Options.ScaleImages)
+    StretchBitmap(Canvas,
+                  RectFrom(X, Y, ScaledExtent(Box.Width, Options.ImageScale), ScaledExtent(Box.Height, Options.ImageScale)),
+                  *Bitmap);
+  else
+    Canvas.Draw(X, Y, *Bitmap);
+}
+
+void ApplyFileImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options, int32_t X,
+                    int32_t Y, int32_t RequestedWidth, int32_t RequestedHeight, TImageBox& Box) {
+  const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapFile(std::string(Rest));
+  if (!Bitmap) return;
+  const bool Requested = RequestedWidth > 0 && RequestedHeight > 0;
+  Box = Requested ? TImageBox{ClampExtent(RequestedWidth), ClampExtent(RequestedHeight)}
+                  : TImageBox{ClampExtent(Bitmap->Width()), ClampExtent(Bitmap->Height())};
+  if (!Paint) return;
+  if (Options.ScaleImages)
+    StretchBitmap(Canvas,
+                  RectFrom(X, Y, ScaledExtent(Box.Width, Options.ImageScale), ScaledExtent(Box.Height, Options.ImageScale)),
+                  *Bitmap);
+  else if (Requested)
+    Canvas.StretchDraw(RectFrom(X, Y, Box.Width, Box.Height), *Bitmap);
+  else
+    Canvas.Draw(X, Y, *Bitmap);
+}
+
+// Text aligned against the line's images: "top" puts the text's bottom one
+// text height below the line's top, "middle" centres it in the line.
+void ApplyImageAlign(TCanvas& Canvas, std::string_view Attributes, TLineState& Line) {
+  if (!HasAttribute(Attributes, "align")) return;
+  if (PosText("\"top", Attributes) > 0)
+    Line.ImageOffset = Line.Height - Canvas.TextHeight("gh");
+  else if (PosText("\"middle", Attributes) > 0)
+    Line.ImageOffset = (Line.Height - Canvas.TextHeight("gh")) / 2;  // toward zero
+}
+
+}  // namespace
+
+void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const TMarkupOptions& Options,
+                   TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
+  const std::string_view Attributes = AttributeText(Tag, 3);
+  std::string_view Source = AttributeValue(Attributes, "src");
+  const int32_t RequestedWidth = RequestedExtent(Attributes, "width");
+  const int32_t RequestedHeight = RequestedExtent(Attributes, "height");
+
+  // Images stand at the top of the line; text sits at its bottom.
+  const int32_t X = Line.PenX;
+  const int32_t Y = Line.LineRect.Top;
+  const bool Paint = Mode == lmPaint;
+
+  // Each source test works on the value as the tests before it left it.
+  TImageBox Box;
+  if (TakePrefix(Source, "idx:")) ApplyListImage(Canvas, Source, Paint, Options, X, Y, Box);
+  if (TakePrefix(Source, "ssys:")) {
+    const TSize Size = DrawSystemIcon(Canvas, X, Y, Source, false, Paint, Options.ScaleImages, Options.ImageScale);
+    Box = TImageBox{ClampExtent(Size.cx), ClampExtent(Size.cy)};
+  }
+  if (TakePrefix(Source, "lsys:")) {
+    const TSize Size = DrawSystemIcon(Canvas, X, Y, Source, true, Paint, Options.ScaleImages, Options.ImageScale);
+    Box = TImageBox{ClampExtent(Size.cx), ClampExtent(Size.cy)};
+  }
+  if (TakePrefix(Source, "res://")) ApplyResourceImage(Canvas, Source, Paint, Options, X, Y, Box);
+  if (TakePrefix(Source, "file://"))
+    ApplyFileImage(Canvas, Source, Paint, Options, X, Y, RequestedWidth, RequestedHeight, Box);
+
+  // The box as the line lays it out.
+  int32_t ImageWidth = Box.Width;
+  int32_t ImageHeight = Box.Height;
+  if (Options.ScaleImages) {
+    ImageWidth = ScaledExtent(ImageWidth, Options.ImageScale);
+    ImageHeight = ScaledExtent(ImageHeight, Options.ImageScale);
+  }
+
+  // An image inside an anchor is hit like a run over the stretch it takes.
+  if (Mode == lmHitTest && State.InAnchor) {
+    const int64_t Offset = int64_t(Options.X) - int64_t(Line.LineRect.Left);
+    if (Line.Width < Offset && Offset < int64_t(Line.Width) + ImageWidth && Line.RunTop < Options.Y &&
+        Options.Y < Line.RunBottom) {
+      Line.LineHit = true;
+      Results.HitHref = State.Href;
+      Results.HitPending = true;
+    }
+  }
+
+  // An image that does not fit on this line but would on an empty one begins
+  // the next line; one wider than the whole line is placed where it is. An
+  // image without width (a missing source) fits anywhere.
+  const int64_t Available = int64_t(Line.LineRect.Right) - int64_t(Line.LineRect.Left);
+  if (Mode == lmMeasure && ImageWidth > 0 && int64_t(Line.Width) + ImageWidth > Available &&
+      ImageWidth < Available) {
+    Line.Overflow = true;
+    return;  // the tag belongs to the next line, its alignment too
+  }
+  Line.Width = AddClamped(Line.Width, ImageWidth);
+  Line.PenX = AddClamped(Line.PenX, ImageWidth);
+  Line.Height = std::max(Line.Height, ImageHeight);
+
+  ApplyImageAlign(Canvas, Attributes, Line);
+}
+
+TSize DrawSystemIcon(TCanvas& Canvas, int32_t X, int32_t Y, std::string_view Source, bool Large, bool Draw,
+                     bool Scale, double Factor) {
+  // Anything but a plain number names a file, a folder or a file type; an
+  // empty source is icon 0.
+  int32_t Index = 0;
+  if (!Source.empty() && !TryMarkupInteger(Source, Index))
+    Index = Canvas.SystemIconIndex(std::string(Source), Large);
+  const TImageList& Icons = Canvas.SystemIcons(Large);
+  const TSize Size{Icons.Width(), Icons.Height()};
+  if (!Draw || Index < 0 || Index >= Icons.Count()) return Size;
+  if (!Scale) {
+    Canvas.DrawImage(Icons, Index, X, Y);
+    return Size;
+  }
+  // Only the icon's own size is allocated; the scaled size is the canvas's to draw.
+  const TBitmap Icon = Icons.CopyImage(Index, ScaledImageBackground);
+  StretchBitmap(Canvas, RectFrom(X, Y, ScaledExtent(Size.cx, Factor), ScaledExtent(Size.cy, Factor)), Icon);
+  return Size;
+}
+
+void StretchBitmap(TCanvas& Canvas, const TRect& Rect, const TBitmap& Bitmap) {
+  if (Rect.IsEmpty() || Bitmap.Empty()) return;
+  Canvas.CopyPixels(Rect, Bitmap);
+}
+
+void TileBackground(TCanvas& Canvas, const TRect& BlockRect, const std::string& Path) {
+  const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapFile(Path);
+  if (!Bitmap || Bitmap->Empty() || BlockRect.IsEmpty()) return;
+
+  // Clip to the block within whatever the caller clips to, and give the
+  // caller's clipping back afterwards.
+  const std::optional<TRect> Saved = Canvas.ClipRect();
+  const TRect Visible = Saved ? Intersect(BlockRect, *Saved) : BlockRect;
+  if (Visible.IsEmpty()) return;
+  TClipRestorer Restorer(Canvas, Saved);
+  Canvas.SetClipRect(Visible);
+
+  // Tiles start at the block's top-left corner; those wholly outside the
+  // visible part are skipped, which draws the same and keeps the work to what
+  // can be seen.
+  const int64_t TileW = Bitmap->Width();
+  const int64_t TileH = Bitmap->Height();
+  const int64_t FirstX = (int64_t(Visible.Left) - BlockRect.Left) / TileW * TileW;
+  const int64_t FirstY = (int64_t(Visible.Top) - BlockRect.Top) / TileH * TileH;
+  const int64_t EndX = int64_t(Visible.Right) - BlockRect.Left;
+  const int64_t EndY = int64_t(Visible.Bottom) - BlockRect.Top;
+  for (int64_t TileY = FirstY; TileY < EndY; TileY += TileH)
+    for (int64_t TileX = FirstX; TileX < EndX; TileX += TileW)
+      Canvas.Draw(int32_t(BlockRect.Left + TileX), int32_t(BlockRect.Top + TileY), *Bitmap);
+}

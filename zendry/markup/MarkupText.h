@@ -2,6 +2,7 @@
 // Small text operations of the markup: positions are 1-based and 0 means
 // "not found". Every input gives a result; nothing fails.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,18 +10,26 @@
 // Position of the first SubStr in Text, ASCII letters compared without regard
 // to case; 0 when there is none or SubStr is empty.
 int32_t PosText(std::string_view SubStr, std::string_view Text);
+// True when Text begins with Prefix, compared as PosText compares; false for
+// an empty Prefix. The same as PosText(Prefix, Text) == 1, without searching on.
+bool StartsText(std::string_view Prefix, std::string_view Text);
 
 // The run with "&lt;", "&gt;", "&amp;" and "&quot;" (any letter case) replaced.
 std::string DecodeEntities(std::string_view Run);
 // The same, appended to Out; returns false and appends nothing when Run holds
-// no "&" (the caller then uses Run as it is).
+// no entity, as when it holds no "&" (the caller then uses Run as it is).
 bool DecodeEntitiesInto(std::string_view Run, std::string& Out);
 
-// The integer value of an attribute text (leading blanks, sign, "$" for hex).
+// The integer value of an attribute text (leading blanks, sign, "$" for hex);
+// values beyond 32 bits are clamped to the 32-bit signed range.
 int32_t MarkupInteger(std::string_view Text);
-// True, with Value set, when Text is wholly an integer as MarkupInteger reads it.
+// True when Text is wholly an integer as MarkupInteger reads it (digits up to
+// its end); Value is set to MarkupInteger(Text) either way.
 bool TryMarkupInteger(std::string_view Text, int32_t& Value);
 
 // Text with its first "<#" group unwrapped: the "<" removed, and the first ">"
 // after the "#" removed too.
 std::string UnwrapHashTag(std::string_view Text);
+// The same in place, for the first "<#" at or after From; false, and Text
+// unchanged, when there is none.
+bool UnwrapHashTagInPlace(std::string& Text, size_t From);

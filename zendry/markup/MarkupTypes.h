@@ -63,6 +63,7 @@ struct TMarkupState {
   bool Subscript = false;
   bool Superscript = false;
   int32_t Align = taLeftJustify;
+  TRect BlockRect;  // the rectangle of the call: BODY and P fill it, IND counts from its left
 };
 
 // The quantities of the line being processed.
@@ -83,7 +84,8 @@ struct TLineState {
   bool Overflow = false;
   bool ListItemSeen = false;
   bool LineHit = false;
-  std::string Consumed;  // the words as written and the tags, in order
+  std::string Consumed;  // measuring: the words as written and the tags, in order
+  std::string RunBuffer; // scratch for the decoded run, kept to spare an allocation per word
 };
 
 // Outputs of the whole DrawMarkup call.

@@ -1,6 +1,87 @@
 #include "zendry/markup/ParamText.h"
 
-// Placeholders until the parameter operations land.
-TParamMatch FindParamValue(std::string_view, std::string_view) { return {}; }
-std::string ReplaceFirst(std::string_view Text, std::string_view, std::string_view) { return std::string(Text); }
-bool ReplaceParamValue(std::string&, std::string_view, std::string_view) { return false; }
+#include "zendry/markup/MarkupText.h"
+
+namespace {
+
+constexpr size_t NoPos = std::string_view::npos;
+constexpr std::string_view HrefOpen = "href=\"";
+
+constexpr unsigned char UpperAscii(unsigned char C) { return (C >= 'a' && C <= 'z') ? C - 32 : C; }
+
+bool SameText(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t I = 0; I < A.size(); ++I)
+    if (UpperAscii(static_cast<unsigned char>(A[I])) != UpperAscii(static_cast<unsigned char>(B[I]))) return false;
+  return true;
+}
+
+// The first closing anchor tag ("</A" or "</a") at or after From, or NoPos.
+size_t FindAnchorClose(std::string_view Text, size_t From) {
+  for (size_t At = Text.find("</", From); At != NoPos; At = Text.find("</", At + 1))
+    if (At + 2 < Text.size() && UpperAscii(static_cast<unsigned char>(Text[At + 2])) == 'A') return At;
+  return NoPos;
+}
+
+}  // namespace
+
+// A cursor walks the text once. An anchor whose href differs is passed by
+// searching on from just after its opening quote. Once an anchor with the
+// right href lacks its ">" or the "<" after that, no later one can have them,
+// so the search ends there.
+TParamMatch FindParamValue(std::string_view Text, std::string_view Href) {
+  size_t Cursor = 0;
+  for (;;) {
+    const int32_t At = PosText(HrefOpen, Text.substr(Cursor));
+    if (At == 0) return {};
+    const size_t HrefStart = Cursor + size_t(At) - 1;
+    const size_t NameStart = HrefStart + HrefOpen.size();
+    const size_t NameEnd = Text.find('"', NameStart);
+    if (NameEnd == NoPos) return {};
+    if (!SameText(Text.substr(NameStart, NameEnd - NameStart), Href)) {
+      Cursor = NameStart;
+      continue;
+    }
+    const size_t TagEnd = Text.find('>', NameEnd + 1);
+    if (TagEnd == NoPos) return {};
+    const size_t ValueEnd = Text.find('<', TagEnd + 1);
+    if (ValueEnd == NoPos) return {};
+    TParamMatch Match;
+    Match.Found = true;
+    Match.Value.assign(Text.substr(TagEnd + 1, ValueEnd - TagEnd - 1));
+    Match.HrefPos = int32_t(HrefStart + 1);
+    Match.ValuePos = int32_t(TagEnd + 2);
+    return Match;
+  }
+}
+
+std::string ReplaceFirst(std::string_view Text, std::string_view OldPart, std::string_view NewPart) {
+  const size_t At = OldPart.empty() ? NoPos : Text.find(OldPart);
+  if (At == NoPos) return std::string(Text);
+  std::string Out;
+  Out.reserve(Text.size() - OldPart.size() + NewPart.size());
+  Out.append(Text.substr(0, At)).append(NewPart).append(Text.substr(At + OldPart.size()));
+  return Out;
+}
+
+// The value is rewritten where the anchor's own closing tag, the first "</A"
+// or "</a" after the value, directly follows a ">" and the old value. That
+// is the value itself for '<A href="x">v</A>', and the place before "</A" for
+// '<A href="x"><B>v</B></A>' (whose value reads as empty). Any other anchor
+// ('<A href="x">v<B>w</B></A>') is left unchanged and false is returned: the
+// value it shows cannot be rewritten in place, and an occurrence of ">v</A"
+// further on belongs to some other anchor, whose value must not change.
+bool ReplaceParamValue(std::string& Text, std::string_view Href, std::string_view NewValue) {
+  const TParamMatch Match = FindParamValue(Text, Href);
+  if (!Match.Found) return false;
+  const size_t ValueStart = size_t(Match.ValuePos) - 1;
+  const size_t Close = FindAnchorClose(Text, ValueStart);
+  const size_t OldSize = Match.Value.size();
+  // Close is at or after the value's end, and the value holds no "<"; so the
+  // ">" looked for is at the earliest the one that ends the opening tag.
+  if (Close == NoPos || Close < OldSize + 1) return false;
+  const size_t Replaced = Close - OldSize;
+  if (Text[Replaced - 1] != '>' || Text.compare(Replaced, OldSize, Match.Value) != 0) return false;
+  Text.replace(Replaced, OldSize, NewValue);
+  return true;
+}

@@ -10,10 +10,12 @@ struct TParamMatch {
   bool Found = false;
   std::string Value;     // the value as written (raw markup); empty when not found
   int32_t HrefPos = 0;   // 1-based position at which the matching href=" begins
+  int32_t ValuePos = 0;  // 1-based position at which the value begins (just after its ">")
 };
 
 TParamMatch FindParamValue(std::string_view Text, std::string_view Href);
 // Text with the first occurrence of OldPart (compared exactly) replaced by NewPart.
 std::string ReplaceFirst(std::string_view Text, std::string_view OldPart, std::string_view NewPart);
-// Rewrites the value of the first anchor named Href; true when it did.
+// Rewrites the value of the first anchor named Href (closing tag "</A" or
+// "</a"); true when it did, false with Text unchanged when it did not.
 bool ReplaceParamValue(std::string& Text, std::string_view Href, std::string_view NewValue);

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "tests/support/FixedMetricCanvas.h"
+#include "zendry/markup/MarkupImage.h"
+
+namespace {
+
+std::vector<TPoint> TileCorners(const TFixedMetricCanvas& Canvas) {
+  std::vector<TPoint> Corners;
+  for (const TRecordedCall& Call : Canvas.Calls)
+    if (Call.Kind == ckDraw) Corners.push_back(TPoint{Call.Rect.Left, Call.Rect.Top});
+  return Corners;
+}
+
+std::vector<std::optional<TRect>> Clips(const TFixedMetricCanvas& Canvas) {
+  std::vector<std::optional<TRect>> Result;
+  for (const TRecordedCall& Call : Canvas.Calls)
+    if (Call.Kind == ckSetClip) Result.push_back(Call.Clip);
+  return Result;
+}
+
+}  // namespace
+
+TEST(TileBackground, TilesFromTheBlocksCornerInsideItsClip) {
+  TFixedMetricCanvas Canvas;
+  Canvas.Files["tile.bmp"] = TBitmap(16, 8, 0xFF112233u);
+  TileBackground(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
+
+  const std::vector<TPoint> Expected = {{5, 5},  {21, 5},  {37, 5},  {5, 13}, {21, 13},
+                                        {37, 13}, {5, 21}, {21, 21}, {37, 21}};
+  EXPECT_EQ(TileCorners(Canvas), Expected);
+  ASSERT_EQ(Clips(Canvas).size(), 2u);
+  EXPECT_EQ(Clips(Canvas)[0], Rect(5, 5, 45, 25));
+  EXPECT_EQ(Clips(Canvas)[1], std::nullopt);
+  // Every tile is drawn while the block's clip is in force.
+  ASSERT_EQ(Canvas.Calls.front().Kind, ckSetClip);
+  ASSERT_EQ(Canvas.Calls.back().Kind, ckSetClip);
+}
+
+TEST(TileBackground, GivesTheCallersClipBackAndNeverDrawsOutsideIt) {
+  TFixedMetricCanvas Canvas;
+  Canvas.Files["tile.bmp"] = TBitmap(16, 8);
+  const TRect CallerClip = Rect(0, 0, 30, 100);
+  Canvas.SetClipRect(CallerClip);
+  Canvas.Calls.clear();
+
+  TileBackground(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
+
+  EXPECT_EQ(Canvas.ClipRect(), CallerClip);
+  ASSERT_EQ(Clips(Canvas).size(), 2u);
+  EXPECT_EQ(Clips(Canvas)[0], Rect(5, 5, 30, 25));
+  const std::vector<TPoint> Expected = {{5, 5}, {21, 5}, {5, 13}, {21, 13}, {5, 21}, {21, 21}};
+  EXPECT_EQ(TileCorners(Canvas), Expected);
+}
+
+TEST(TileBackground, OnlyTilesThatCanBeSeenAreDrawn) {
+  // A block far larger than what the caller shows: the tiles keep their grid
+  // from the block's corner, and only those over the visible part are drawn.
+  TFixedMetricCanvas Canvas;
+  Canvas.Files["dot.bmp"] = TBitmap(10, 10);
+  Canvas.SetClipRect(Rect(95, 0, 115, 5));
+  Canvas.Calls.clear();
+  TileBackground(Canvas, Rect(0, -1000000000, 1000000000, 1000000000), "dot.bmp");
+  const std::vector<TPoint> Expected = {{90, 0}, {100, 0}, {110, 0}};
+  EXPECT_EQ(TileCorners(Canvas), Expected);
+}
+
+TEST(TileBackground, NothingToTileLeavesTheCanvasAlone) {
+  struct Case {
+    const char* Path;
+    TRect Block;
+    std::optional<TRect> CallerClip;
+  } Cases[] = {
+      {"missing.bmp", Rect(0, 0, 40, 20), std::nullopt},
+      {"empty.bmp", Rect(0, 0, 40, 20), std::nullopt},  // a bitmap of no size
+      {"tile.bmp", Rect(0, 0, 0, 20), std::nullopt},    // an empty block
+      {"tile.bmp", Rect(0, 0, 40, 20), Rect(50, 50, 60, 60)},  // the block is not visible
+  };
+  for (const Case& C : Cases) {
+    TFixedMetricCanvas Canvas;
+    Canvas.Files["tile.bmp"] = TBitmap(4, 4);
+    Canvas.Files["empty.bmp"] = TBitmap();
+    if (C.CallerClip) Canvas.SetClipRect(C.CallerClip);
+    Canvas.Calls.clear();
+    TileBackground(Canvas, C.Block, C.Path);
+    EXPECT_TRUE(Canvas.Calls.empty()) << C.Path;
+    EXPECT_EQ(Canvas.ClipRect(), C.CallerClip) << C.Path;
+  }
+}
+
+TEST(TileBackground, UnreadableFileThrowsWithTheClipUntouched) {
+  TFixedMetricCanvas Canvas;
+  Canvas.Unreadable.insert("broken.bmp");
+  Canvas.SetClipRect(Rect(1, 2, 3, 4));
+  EXPECT_THROW(TileBackground(Canvas, Rect(0, 0, 40, 20), "broken.bmp"), EInvalidGraphic);
+  EXPECT_EQ(Canvas.ClipRect(), Rect(1, 2, 3, 4));
+}

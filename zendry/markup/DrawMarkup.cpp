@@ -1,0 +1,180 @@
+#include "zendry/markup/DrawMarkup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "zendry/markup/MarkupLine.h"
+#include "zendry/markup/MarkupMath.h"
+#include "zendry/markup/RemainingText.h"
+
+namespace {
+
+// Puts the canvas font and brush back as the caller had them, on return and
+// when an unreadable image leaves the call with an exception.
+class TCanvasRestorer {
+ public:
+  TCanvasRestorer(TCanvas& Canvas, const TFont& Font, TColor Brush) : FCanvas(Canvas), FFont(Font), FBrush(Brush) {}
+  ~TCanvasRestorer() {
+    FCanvas.SetBrushColor(FBrush);
+    FCanvas.SetBrushStyle(bsSolid);
+    FCanvas.SetFont(FFont);
+  }
+  TCanvasRestorer(const TCanvasRestorer&) = delete;
+  TCanvasRestorer& operator=(const TCanvasRestorer&) = delete;
+
+ private:
+  TCanvas& FCanvas;
+  const TFont& FFont;
+  TColor FBrush;
+};
+
+void StartState(TCanvas& Canvas, const TRect& Rect, TMarkupState& State) {
+  State.Font = Canvas.Font();
+  State.Rotation = 0;
+  State.RotationSavedFont = State.Font;
+  State.Rotated = false;
+  State.BaseFont = State.Font;
+  State.Background = clNone;
+  State.EntryBackground = Canvas.BrushColor();
+  State.AnchorBackground = clNone;
+  State.AnchorFontColor = State.Font.Color;
+  State.FontBackground = clNone;
+  State.ParaBackground = clNone;
+  State.ParaFill = false;
+  State.InAnchor = false;
+  State.Href.clear();
+  State.AnchorCount = 0;
+  State.ListLevel = 0;
+  State.Hidden = false;
+  State.Shadow = false;
+  State.Subscript = false;
+  State.Superscript = false;
+  State.Align = taLeftJustify;
+  State.BlockRect = Rect;
+}
+
+// The aligned left edge of a line W wide in L.
+int32_t AlignedLeft(const TRect& L, int32_t Align, int32_t W) {
+  switch (Align) {
+    case taRightJustify:
+      return SubClamped(L.Right, W);
+    case taCenter:
+      // A signed half rounded toward zero: a line wider than L overhangs both sides.
+      return ClampToInt32(int64_t(L.Left) + (int64_t(L.Right) - L.Left - W) / 2);
+    default:
+      return L.Left;
+  }
+}
+
+bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TLineMode SecondMode,
+                     bool MeasureOnly, const TMarkupOptions& Options, TMarkupResults& Results) {
+  TMarkupState State;
+  StartState(Canvas, Rect, State);
+  TCanvasRestorer Restorer(Canvas, State.BaseFont, State.EntryBackground);
+  // Text is drawn transparently unless markup gives it a background.
+  Canvas.SetBrushColor(clNone);
+  Canvas.SetBrushStyle(bsSolid);
+
+  Results.MaxWidth = 0;
+  Results.TotalHeight = 0;
+  Results.AnchorCount = 0;
+  Results.HitAnchor = -1;
+  Results.PlainText.clear();
+  Results.FocusHref.clear();
+  Results.HitPending = false;
+  Results.Hit = false;
+
+  TRect L{AddClamped(Rect.Left, 1), Rect.Top, Rect.Right, Rect.Bottom};
+  TRemainingText Rest(Text);
+  TRemainingText LineText;
+  std::string Taken;  // what the first pass took of the current line
+  TMarkupState Snapshot;
+  TLineState Line;
+
+  while (!Rest.Empty()) {
+    State.Subscript = false;
+    State.Superscript = false;
+    Line.SubExtent = 0;
+    Line.SupExtent = 0;
+    Line.ImageOffset = 0;
+    Snapshot = State;
+
+    DrawMarkupLine(Canvas, Rest, L, lmMeasure, Options, State, Line, Results);
+    const int32_t W = Line.Width;
+    const int32_t H = Line.Height;
+    const int64_t LineHeight = int64_t(H) + Line.SubExtent + Line.SupExtent;
+    if (Line.Consumed.empty()) break;  // every line takes something; never spin on one that does not
+
+    if (!MeasureOnly) {
+      const TRect L2{AlignedLeft(L, State.Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
+      State = Snapshot;
+      Canvas.SetFont(State.Font);
+      std::swap(Taken, Line.Consumed);
+      LineText.Assign(Taken);
+      DrawMarkupLine(Canvas, LineText, L2, SecondMode, Options, State, Line, Results);
+      if (Line.LineHit) {
+        // The hit counts only in the line's bottom text band.
+        const int64_t Band = Canvas.TextHeight("gh");
+        const int64_t B = int64_t(L2.Bottom) - Line.ImageOffset;
+        if (B - Band < Options.Y && Options.Y < B) Results.Hit = true;
+      }
+    }
+
+    L.Top = AddClamped(L.Top, LineHeight);
+    Results.TotalHeight = AddClamped(Results.TotalHeight, LineHeight);
+    // Stop when the next line, as high as this one, would cross the bottom.
+    if (!MeasureOnly && int64_t(L.Top) + H > Rect.Bottom) break;
+  }
+
+  if (Results.TotalHeight == 0) Results.TotalHeight = Canvas.TextHeight("gh");
+  Results.AnchorCount = State.AnchorCount;
+  return Results.Hit;
+}
+
+}  // namespace
+
+bool DrawMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
+                const TMarkupOptions& Options, TMarkupResults& Results) {
+  return DrawMarkupBlock(Canvas, Text, Rect, Action == maHitTest ? lmHitTest : lmPaint, Action == maMeasure,
+                         Options, Results);
+}
+
+bool DrawMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
+                int32_t X, int32_t Y, int32_t FocusAnchor, int32_t HoverAnchor, int32_t ShadowOffset,
+                bool HitTestOnly, bool MeasureOnly, bool ScaleImages, bool KeepColors, bool Selected,
+                bool Hover, double ImageScale, TColor ParamColor, TColor HoverColor,
+                TColor HoverFontColor, TColor ShadowColor, std::string& HitHref, std::string& PlainText,
+                std::string& FocusHref, int32_t& MaxWidth, int32_t& TotalHeight, int32_t& AnchorCount,
+                int32_t& HitAnchor, TRect& HitRect) {
+  TMarkupOptions Options;
+  Options.Images = Images;
+  Options.X = X;
+  Options.Y = Y;
+  Options.FocusAnchor = FocusAnchor;
+  Options.HoverAnchor = HoverAnchor;
+  Options.Hover = Hover;
+  Options.ParamColor = ParamColor;
+  Options.HoverColor = HoverColor;
+  Options.HoverFontColor = HoverFontColor;
+  Options.KeepColors = KeepColors;
+  Options.Selected = Selected;
+  Options.ShadowColor = ShadowColor;
+  Options.ShadowOffset = ShadowOffset;
+  Options.ScaleImages = ScaleImages;
+  Options.ImageScale = ImageScale;
+
+  TMarkupResults Results;
+  Results.HitHref = HitHref;
+  Results.HitRect = HitRect;
+  const bool Hit = DrawMarkupBlock(Canvas, Text, Rect, HitTestOnly ? lmHitTest : lmPaint, MeasureOnly, Options,
+                                   Results);
+  HitHref = std::move(Results.HitHref);
+  PlainText = std::move(Results.PlainText);
+  FocusHref = std::move(Results.FocusHref);
+  MaxWidth = Results.MaxWidth;
+  TotalHeight = Results.TotalHeight;
+  AnchorCount = Results.AnchorCount;
+  HitAnchor = Results.HitAnchor;
+  HitRect = Results.HitRect;
+  return Hit;
+}

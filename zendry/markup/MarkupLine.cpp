@@ -1,0 +1,161 @@
+#include "zendry/markup/MarkupLine.h"
+
+#include <algorithm>
+
+#include "zendry/markup/MarkupMath.h"
+#include "zendry/markup/MarkupTag.h"
+#include "zendry/markup/MarkupText.h"
+
+namespace {
+
+void StartLine(TCanvas& Canvas, const TRect& LineRect, TLineMode Mode, TMarkupState& State, TLineState& Line) {
+  Line.LineRect = LineRect;
+  if (Mode == lmMeasure) Line.Consumed.clear();
+  Line.Width = 0;
+  Line.TrailingSpace = 0;
+  Line.Height = Canvas.TextHeight("gh");
+  Line.EndLine = false;
+  Line.Overflow = false;
+  Line.ListItemSeen = false;
+  Line.LineHit = false;
+  Line.TextBottom = SubClamped(LineRect.Bottom, Line.SubExtent);
+  Line.PenX = LineRect.Left;
+  Line.RunTop = LineRect.Top;
+  Line.RunBottom = Line.TextBottom;
+  Line.RunRight = LineRect.Right;
+  if (Mode == lmPaint && State.ParaFill) {
+    // A paragraph background gives every line a band one default text line high.
+    const TRect Band{State.BlockRect.Left, LineRect.Top, State.BlockRect.Right, AddClamped(LineRect.Top, Line.Height)};
+    Canvas.SetBrushColor(State.Background);
+    Canvas.SetPenColor(State.Background);
+    Canvas.Rectangle(Band);
+  }
+}
+
+// Draws Run at the pen and returns its advance.
+int32_t PaintRun(TCanvas& Canvas, std::string_view Run, int32_t SubExtent, int32_t SupExtent,
+                 const TMarkupOptions& Options, TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
+  int64_t Bottom = int64_t(Line.TextBottom) - Line.ImageOffset;
+  if (State.Superscript) Bottom -= SupExtent;
+  if (State.Subscript) Bottom += SubExtent;
+  const TRect Cell{Line.PenX, Line.LineRect.Top, Line.LineRect.Right, ClampToInt32(Bottom)};
+  Canvas.SetBrushColor(State.Background);
+  if (State.Shadow) {
+    const TColor Own = State.Font.Color;
+    State.Font.Color = Options.ShadowColor;
+    Canvas.SetFont(State.Font);
+    const int32_t Offset = Options.ShadowOffset;
+    Canvas.DrawRun(Run,
+                   TRect{AddClamped(Cell.Left, Offset), AddClamped(Cell.Top, Offset), AddClamped(Cell.Right, Offset),
+                         AddClamped(Cell.Bottom, Offset)},
+                   tpBottomLeft);
+    State.Font.Color = Own;
+    Canvas.SetFont(State.Font);
+  }
+  Canvas.DrawRun(Run, Cell, tpBottomLeft);
+  const int32_t Advance = Canvas.MeasureRun(Run).cx;
+  if (State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor) Results.FocusHref = State.Href;
+  Line.PenX = AddClamped(Line.PenX, Advance);
+  Line.RunRight = Line.LineRect.Right;
+  Line.RunTop = Line.LineRect.Top;
+  Line.RunBottom = Line.TextBottom;
+  return Advance;
+}
+
+// The first pass stops the line before a focused anchor's end; its part on
+// this line gets its own frame, and the next part starts at the next line.
+void FrameFocusedPart(TCanvas& Canvas, TLineState& Line, TMarkupResults& Results) {
+  TRect& Focus = Results.FocusRect;
+  Focus.Right = Line.PenX;
+  Focus.Bottom = Line.RunBottom;
+  Focus.Left = SubClamped(Focus.Left, 1);
+  Focus.Right = AddClamped(Focus.Right, 1);
+  Canvas.DrawFocusRect(Focus);
+  Focus.Left = AddClamped(Line.LineRect.Left, 1);
+  Focus.Top = Focus.Bottom;
+}
+
+}  // namespace
+
+void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect, TLineMode Mode,
+                    const TMarkupOptions& Options, TMarkupState& State, TLineState& Line,
+                    TMarkupResults& Results) {
+  const bool Measuring = Mode == lmMeasure;
+  StartLine(Canvas, LineRect, Mode, State, Line);
+  const int64_t Available = int64_t(LineRect.Right) - LineRect.Left;
+
+  while (!Text.Empty() && !Line.EndLine && !Line.Overflow) {
+    const std::string_view Word = Text.Word();
+    if (!Word.empty()) {
+      std::string_view Run = Word;
+      Line.RunBuffer.clear();
+      if (DecodeEntitiesInto(Word, Line.RunBuffer)) Run = Line.RunBuffer;
+
+      // What the word would add to the line; it counts only once the line takes it.
+      const int32_t RunHeight = Canvas.TextHeight(Run);
+      int32_t SubExtent = Line.SubExtent;
+      int32_t SupExtent = Line.SupExtent;
+      if (State.Subscript) SubExtent = std::max(SubExtent, RunHeight / 4);
+      if (State.Superscript) SupExtent = std::max(SupExtent, RunHeight / 4);
+      const int32_t Height = std::max(Line.Height, RunHeight);
+
+      int32_t Advance = 0;  // a hidden run has none
+      if (!State.Hidden) {
+        if (Mode == lmPaint) {
+          Advance = PaintRun(Canvas, Run, SubExtent, SupExtent, Options, State, Line, Results);
+        } else {
+          const TSize Cell = Canvas.MeasureRun(Run);
+          Advance = Cell.cx;
+          Line.RunTop = LineRect.Top;
+          Line.RunBottom = AddClamped(LineRect.Top, Cell.cy);
+        }
+        Line.Width = AddClamped(Line.Width, Advance);
+        if (Mode == lmHitTest && State.InAnchor) {
+          const int64_t Offset = int64_t(Options.X) - LineRect.Left;
+          if (Offset >= int64_t(Line.Width) - Advance && Offset <= Line.Width) {
+            Line.LineHit = true;
+            if (Line.RunTop < Options.Y && Options.Y < Line.RunBottom) {
+              Results.HitHref = State.Href;
+              Results.HitPending = true;
+            }
+          }
+        }
+      }
+
+      // The line takes the word while it fits with its trailing blank, when
+      // no line could hold it, or when it is hidden; the second pass takes all.
+      const bool Takes = !Measuring || Line.Width < Available || Advance >= Available || State.Hidden;
+      if (Takes) {
+        Line.SubExtent = SubExtent;
+        Line.SupExtent = SupExtent;
+        Line.Height = Height;
+        if (Measuring) {
+          Results.PlainText.append(Run);
+          Line.Consumed.append(Word);
+        }
+        // Only a blank that was advanced can trail the line; a hidden run
+        // advances nothing, so it leaves what trails as it was.
+        if (!State.Hidden) Line.TrailingSpace = Word.back() == ' ' ? Canvas.TextWidth(" ") : 0;
+        Text.Remove(Word.size());
+      } else {
+        Line.EndLine = true;
+        Line.Width = SubClamped(Line.Width, Advance);
+      }
+    }
+
+    Text.UnwrapHashTag();
+
+    if (!Line.EndLine && !Text.Empty() && Text.First() == '<') {
+      const int32_t WidthBefore = Line.Width;
+      ApplyMarkupTag(Canvas, Text, Mode, Options, State, Line, Results);
+      // A tag that moves the line on (indent, list item, image) leaves the
+      // blank before it inside the line.
+      if (Line.Width != WidthBefore) Line.TrailingSpace = 0;
+    }
+  }
+
+  Line.Width = SubClamped(Line.Width, Line.TrailingSpace);
+  Results.MaxWidth = std::max(Results.MaxWidth, Line.Width);
+  if (Mode == lmPaint && State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor)
+    FrameFocusedPart(Canvas, Line, Results);
+}

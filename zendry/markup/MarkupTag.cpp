@@ -1,0 +1,415 @@
+#include "zendry/markup/MarkupTag.h"
+
+#include <algorithm>
+
+#include "zendry/markup/MarkupAttributes.h"
+#include "zendry/markup/MarkupColor.h"
+#include "zendry/markup/MarkupImage.h"
+#include "zendry/markup/MarkupMath.h"
+#include "zendry/markup/MarkupText.h"
+
+namespace {
+
+constexpr int32_t ListIndent = 12;
+// The list bullets: a filled one on odd levels, a hollow one on even levels.
+// Texts reach the canvas as UTF-8, so the filled bullet is U+2022.
+constexpr std::string_view FilledBullet = "\xE2\x80\xA2";
+constexpr std::string_view HollowBullet = "o";
+constexpr std::string_view BulletFontName = "Symbol";
+
+char UpperAscii(char C) { return (C >= 'a' && C <= 'z') ? char(C - 32) : C; }
+
+// Prefix test with ASCII letters compared without regard to case.
+bool BeginsWith(std::string_view Text, std::string_view Prefix) {
+  if (Text.size() < Prefix.size()) return false;
+  for (size_t I = 0; I < Prefix.size(); ++I)
+    if (UpperAscii(Text[I]) != UpperAscii(Prefix[I])) return false;
+  return true;
+}
+
+// Everything one tag works on.
+struct TTagContext {
+  TCanvas& Canvas;
+  std::string_view Tag;  // the rest of the line from its "<", at least as long as the attribute texts need
+  bool HasClose;         // the rest holds a ">"
+  TLineMode Mode;
+  const TMarkupOptions& Options;
+  TMarkupState& State;
+  TLineState& Line;
+  TMarkupResults& Results;
+
+  bool Painting() const { return Mode == lmPaint; }
+  void SelectFont() { Canvas.SetFont(State.Font); }
+  void SetStyle(TFontStyle Style, bool On) {
+    State.Font.Style.Set(Style, On);
+    SelectFont();
+  }
+  void SetFontColor(TColor Color) {
+    State.Font.Color = Color;
+    SelectFont();
+  }
+  // Fills and outlines Rect in Color; the brush goes back to the text background.
+  void Fill(const TRect& Rect, TColor Color) {
+    Canvas.SetBrushColor(Color);
+    Canvas.SetPenColor(Color);
+    Canvas.Rectangle(Rect);
+    Canvas.SetBrushColor(State.Background);
+  }
+  std::string_view Attributes(int32_t FirstChar) const { return AttributeText(Tag, FirstChar); }
+};
+
+// An anchor is highlighted when every anchor is, or when it is the hovered one.
+bool Highlighted(const TTagContext& T) {
+  return !T.Options.Hover || T.Options.HoverAnchor == T.State.AnchorCount;
+}
+
+void OpenAnchor(TTagContext& T) {
+  TMarkupState& State = T.State;
+  const TMarkupOptions& Options = T.Options;
+  if (Options.FocusAnchor == State.AnchorCount && T.Painting()) {
+    T.Results.FocusRect.Left = T.Line.PenX;
+    T.Results.FocusRect.Top = T.Line.LineRect.Top;
+  }
+  if (State.AnchorCount < INT32_MAX) ++State.AnchorCount;
+  if (Highlighted(T)) {
+    State.Font.Style.Include(fsUnderline);
+    if (Options.HoverColor != clNone) {
+      State.AnchorBackground = State.Background;
+      State.Background = Options.HoverColor;
+    }
+    if (Options.HoverFontColor != clNone) {
+      State.AnchorFontColor = State.Font.Color;
+      State.Font.Color = Options.HoverFontColor;
+    }
+  }
+  // The hovered anchor keeps its hover colour.
+  const bool KeepsHoverColor =
+      Options.Hover && Options.HoverAnchor == State.AnchorCount && Options.HoverFontColor != clNone;
+  if (!Options.KeepColors && !KeepsHoverColor) State.Font.Color = Options.ParamColor;
+  T.SelectFont();
+  State.Href.assign(AttributeValue(T.Attributes(3), "href"));
+  State.InAnchor = true;
+  if (T.Mode == lmHitTest) {
+    // An offset from the line's start, not an absolute position.
+    T.Results.PendingRect.Left = T.Line.Width;
+    T.Results.PendingRect.Top = T.Line.LineRect.Top;
+  }
+}
+
+void CloseAnchor(TTagContext& T) {
+  TMarkupState& State = T.State;
+  const TMarkupOptions& Options = T.Options;
+  TLineState& Line = T.Line;
+  TMarkupResults& Results = T.Results;
+  if (Highlighted(T)) {
+    State.Font.Style.Exclude(fsUnderline);
+    if (Options.HoverColor != clNone) State.Background = State.AnchorBackground;
+    if (Options.HoverFontColor != clNone) State.Font.Color = State.AnchorFontColor;
+  }
+  if (!Options.KeepColors) State.Font.Color = State.BaseFont.Color;
+  T.SelectFont();
+  State.InAnchor = false;
+  if (T.Mode == lmHitTest && Results.HitPending) {
+    Results.PendingRect.Bottom = Line.TextBottom;
+    Results.PendingRect.Right = AddClamped(Line.LineRect.Left, Line.Width);
+    if (Results.PendingRect.Top != Line.LineRect.Top) {
+      // The anchor began on an earlier line: its rectangle covers this line's part.
+      Results.PendingRect.Left = Line.LineRect.Left;
+      Results.PendingRect.Top = Line.LineRect.Top;
+    }
+    Results.HitRect = Results.PendingRect;
+    Results.HitAnchor = State.AnchorCount;
+    Results.HitPending = false;
+  }
+  if (int64_t(Options.FocusAnchor) == int64_t(State.AnchorCount) - 1) {
+    TRect& Focus = Results.FocusRect;
+    Focus.Right = Line.PenX;
+    Focus.Bottom = SubClamped(Line.TextBottom, Line.ImageOffset);
+    Focus.Top = SubClamped(Focus.Bottom, T.Canvas.TextHeight("gh"));
+    Focus.Left = SubClamped(Focus.Left, 1);
+    Focus.Right = AddClamped(Focus.Right, 1);
+    if (T.Painting()) T.Canvas.DrawFocusRect(Focus);
+  }
+}
+
+void ApplyFont(TTagContext& T) {
+  TMarkupState& State = T.State;
+  const std::string_view Attributes = T.Attributes(5);
+  if (HasAttribute(Attributes, "face")) State.Font.Name.assign(AttributeValue(Attributes, "face"));
+  // " color" with its blank: the attribute named exactly color, not bgcolor.
+  if (HasAttribute(Attributes, " color") && !T.Options.KeepColors)
+    State.Font.Color = ParseMarkupColor(AttributeValue(Attributes, " color"), State.Font.Color);
+  if (HasAttribute(Attributes, "bgcolor") && T.Painting() && !T.Options.KeepColors) {
+    State.FontBackground = State.Background;
+    State.Background = ParseMarkupColor(AttributeValue(Attributes, "bgcolor"), State.Background);
+  }
+  if (HasAttribute(Attributes, "size")) State.Font.Size = MarkupInteger(AttributeValue(Attributes, "size"));
+  T.SelectFont();
+}
+
+void CloseFont(TTagContext& T) {
+  TMarkupState& State = T.State;
+  State.Font.Name = State.BaseFont.Name;
+  State.Font.Size = State.BaseFont.Size;
+  if (T.Painting() && !T.Options.KeepColors) {
+    State.Font.Color = State.BaseFont.Color;
+    State.Background = State.FontBackground;
+  }
+  T.SelectFont();
+}
+
+void ApplyParagraph(TTagContext& T) {
+  TMarkupState& State = T.State;
+  const std::string_view Attributes = T.Attributes(3);
+  if (HasAttribute(Attributes, "align")) {
+    // The last test that matches wins.
+    const std::string_view Value = AttributeValue(Attributes, "align");
+    if (PosText("right", Value) > 0) State.Align = taRightJustify;
+    if (PosText("left", Value) > 0) State.Align = taLeftJustify;
+    if (PosText("center", Value) > 0) State.Align = taCenter;
+  }
+  if (HasAttribute(Attributes, "bgcolor")) {
+    const TColor Color = ParseMarkupColor(AttributeValue(Attributes, "bgcolor"), clNone);
+    if (T.Painting()) {
+      State.ParaFill = true;
+      State.ParaBackground = State.Background;
+      State.Background = Color;
+      T.Fill(TRect{State.BlockRect.Left, T.Line.LineRect.Top, State.BlockRect.Right, T.Line.TextBottom}, Color);
+    }
+  }
+}
+
+void ApplyBody(TTagContext& T) {
+  TMarkupState& State = T.State;
+  const std::string_view Attributes = T.Attributes(6);
+  if (HasAttribute(Attributes, "background") && T.Painting()) {
+    const std::string_view Value = AttributeValue(Attributes, "background");
+    if (PosText("file://", Value) > 0) TileBackground(T.Canvas, State.BlockRect, std::string(Value.substr(7)));
+  }
+  if (HasAttribute(Attributes, "bgcolor") && T.Painting()) {
+    State.Background = ParseMarkupColor(AttributeValue(Attributes, "bgcolor"), State.Background);
+    State.FontBackground = State.Background;
+    T.Fill(State.BlockRect, State.Background);
+  }
+}
+
+void ApplyIndent(TTagContext& T) {
+  int32_t Indent = 0;
+  if (!TryMarkupInteger(AttributeValue(T.Attributes(3), "x"), Indent)) return;
+  // An indent never moves to the left.
+  if (T.Line.Width < Indent) {
+    T.Line.Width = Indent;
+    T.Line.PenX = AddClamped(T.State.BlockRect.Left, Indent);
+  }
+}
+
+void ApplyListItem(TTagContext& T) {
+  TLineState& Line = T.Line;
+  TMarkupState& State = T.State;
+  if (Line.ListItemSeen) {
+    // A second item begins the next line.
+    Line.Overflow = true;
+    return;
+  }
+  Line.ListItemSeen = true;
+  Line.Width = AddClamped(Line.Width, int64_t(State.ListLevel) * ListIndent);
+  Line.PenX = AddClamped(Line.PenX, (int64_t(State.ListLevel) - 1) * ListIndent);
+  if (T.Painting()) {
+    // The bullet fills the last indent step before the text.
+    const std::string SavedName = State.Font.Name;
+    State.Font.Name = BulletFontName;
+    T.SelectFont();
+    T.Canvas.SetBrushColor(State.Background);
+    T.Canvas.DrawRun(State.ListLevel % 2 != 0 ? FilledBullet : HollowBullet,
+                     TRect{Line.PenX, Line.RunTop, Line.RunRight, Line.RunBottom}, tpTopLeft);
+    State.Font.Name = SavedName;
+    T.SelectFont();
+  }
+  Line.PenX = AddClamped(Line.PenX, ListIndent);
+}
+
+void ApplyRotation(TTagContext& T) {
+  TMarkupState& State = T.State;
+  const int32_t Angle = MarkupInteger(AttributeValue(T.Attributes(3), "a"));
+  // Rotations do not nest: the font before the first one is what the closing tag brings back.
+  if (!State.Rotated) {
+    State.RotationSavedFont = State.Font;
+    State.Rotated = true;
+  }
+  State.Rotation = Angle;
+  State.Font.Rotation = Angle;
+  T.SelectFont();
+}
+
+void CloseRotation(TTagContext& T) {
+  TMarkupState& State = T.State;
+  if (!State.Rotated) return;
+  State.Font = State.RotationSavedFont;
+  State.Rotation = State.Font.Rotation;
+  State.Rotated = false;
+  T.SelectFont();
+}
+
+void ApplyRule(TTagContext& T) {
+  T.Line.EndLine = true;
+  if (!T.Painting()) return;
+  const TColor SavedPen = T.Canvas.PenColor();
+  const int32_t Y = AddClamped(T.Line.TextBottom, 1);
+  T.Canvas.SetPenColor(clBlack);
+  T.Canvas.MoveTo(T.Line.LineRect.Left, Y);
+  T.Canvas.LineTo(T.Line.LineRect.Right, Y);
+  T.Canvas.SetPenColor(SavedPen);
+}
+
+void ApplyOpeningTag(TTagContext& T, char Kind) {
+  const std::string_view Tag = T.Tag;
+  TMarkupState& State = T.State;
+  switch (Kind) {
+    case 'A':
+      OpenAnchor(T);
+      break;
+    case 'B':
+      if (BeginsWith(Tag, "<BR>")) {
+        T.Line.EndLine = true;
+        if (T.Mode == lmMeasure) T.Results.PlainText.push_back('\r');
+      } else if (BeginsWith(Tag, "<B>")) {
+        T.SetStyle(fsBold, true);
+      } else if (BeginsWith(Tag, "<BLINK")) {
+        // Drawn in the item's own background until the closing tag.
+        if (!T.Options.Selected) T.SetFontColor(State.EntryBackground);
+      } else if (BeginsWith(Tag, "<BODY")) {
+        ApplyBody(T);
+      }
+      break;
+    case 'F':
+      if (T.HasClose) ApplyFont(T);
+      break;
+    case 'H':
+      ApplyRule(T);
+      break;
+    case 'I':
+      if (BeginsWith(Tag, "<I>"))
+        T.SetStyle(fsItalic, true);
+      else if (BeginsWith(Tag, "<IND"))
+        ApplyIndent(T);
+      else if (BeginsWith(Tag, "<IMG"))
+        ApplyImageTag(T.Canvas, Tag, T.Mode, T.Options, State, T.Line, T.Results);
+      break;
+    case 'L':
+      ApplyListItem(T);
+      break;
+    case 'P':
+      if (T.HasClose) ApplyParagraph(T);
+      break;
+    case 'R':
+      ApplyRotation(T);
+      break;
+    case 'S':
+      if (BeginsWith(Tag, "<S>"))
+        T.SetStyle(fsStrikeOut, true);
+      else if (BeginsWith(Tag, "<SUB>"))
+        State.Subscript = true;
+      else if (BeginsWith(Tag, "<SUP>"))
+        State.Superscript = true;
+      else if (BeginsWith(Tag, "<SHAD>"))
+        State.Shadow = true;
+      break;
+    case 'U':
+      if (BeginsWith(Tag, "<UL>")) {
+        if (State.ListLevel < INT32_MAX) ++State.ListLevel;
+      } else {
+        T.SetStyle(fsUnderline, true);
+      }
+      break;
+    case 'Z':
+      State.Hidden = true;
+      break;
+    default:
+      break;  // unknown tags are swallowed
+  }
+}
+
+void ApplyClosingTag(TTagContext& T, char Kind) {
+  const std::string_view Tag = T.Tag;
+  TMarkupState& State = T.State;
+  switch (Kind) {
+    case 'A':
+      CloseAnchor(T);
+      break;
+    case 'B':
+      if (BeginsWith(Tag, "</BL"))
+        T.SetFontColor(State.BaseFont.Color);
+      else
+        T.SetStyle(fsBold, false);
+      break;
+    case 'F':
+      CloseFont(T);
+      break;
+    case 'I':
+      T.SetStyle(fsItalic, false);
+      break;
+    case 'P':
+      T.Line.EndLine = true;
+      if (T.Painting()) {
+        State.Background = State.ParaBackground;
+        State.ParaFill = false;
+      }
+      break;
+    case 'R':
+      CloseRotation(T);
+      break;
+    case 'S': {
+      const char Fourth = Tag.size() > 3 ? UpperAscii(Tag[3]) : 0;
+      if (Fourth == 'U') {
+        State.Subscript = false;
+        State.Superscript = false;
+      } else if (Fourth == 'H') {
+        State.Shadow = false;
+      } else {
+        T.SetStyle(fsStrikeOut, false);
+      }
+      break;
+    }
+    case 'U':
+      if (BeginsWith(Tag, "</UL>") && State.ListLevel > 0)
+        --State.ListLevel;
+      else
+        T.SetStyle(fsUnderline, false);
+      break;
+    case 'Z':
+      State.Hidden = false;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void ApplyMarkupTag(TCanvas& Canvas, TRemainingText& Text, TLineMode Mode, const TMarkupOptions& Options,
+                    TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
+  const size_t Close = Text.Find('>');
+  const bool HasClose = Close != TRemainingText::npos;
+  // The attribute texts run past the ">" by as much as the tag is long
+  // (counted from at most the sixth character), so a window of twice the tag
+  // serves every tag; without a ">" the tag is the whole rest.
+  const size_t Window = HasClose ? 2 * (Close + 1) + 8 : Text.Size();
+  const std::string_view Tag = Text.Front(Window);
+
+  TTagContext T{Canvas, Tag, HasClose, Mode, Options, State, Line, Results};
+  const bool Closing = Tag.size() >= 2 && Tag[1] == '/';
+  const size_t KindAt = Closing ? 2 : 1;
+  const char Kind = Tag.size() > KindAt ? UpperAscii(Tag[KindAt]) : 0;
+  if (Closing)
+    ApplyClosingTag(T, Kind);
+  else
+    ApplyOpeningTag(T, Kind);
+
+  if (Line.Overflow) return;
+  if (HasClose) {
+    if (Mode == lmMeasure) Line.Consumed.append(Tag.substr(0, Close + 1));
+    Text.Remove(Close + 1);
+  } else {
+    Text.Clear();
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The tag step: applies the tag at the front of the rest of a line to the
+// style state, the line state and the results, and consumes it.
+
+#include "toolkit/graphics/Canvas.h"
+#include "zendry/markup/MarkupTypes.h"
+#include "zendry/markup/RemainingText.h"
+
+// Text begins with "<". When the tag holds a ">", everything up to and
+// including it is removed from Text (and, when measuring, appended to
+// Line.Consumed); without a ">", the whole rest is removed. When the tag sets
+// Line.Overflow nothing is removed: it begins the next line.
+void ApplyMarkupTag(TCanvas& Canvas, TRemainingText& Text, TLineMode Mode, const TMarkupOptions& Options,
+                    TMarkupState& State, TLineState& Line, TMarkupResults& Results);

@@ -1,0 +1,191 @@
+#include "zendry/markup/RemainingText.h"
+
+#include <algorithm>
+#include <cstring>
+
+void TRemainingText::Assign(std::string_view Text) {
+  FText = Text;
+  FCursor = 0;
+  FLive = Text.size();
+  FRemoved = 0;
+  FDead.clear();
+  FHashScan = 0;
+  FHashPrev = npos;
+  FCloseScan = 0;
+}
+
+size_t TRemainingText::NextLive(size_t Index) const {
+  if (FRemoved == 0) return Index;
+  while (Index < FText.size() && Dead(Index)) ++Index;
+  return Index;
+}
+
+char TRemainingText::First() const {
+  if (FLive == 0) return 0;
+  return FText[NextLive(FCursor)];
+}
+
+std::string_view TRemainingText::Word() {
+  if (FLive == 0) return {};
+  if (FRemoved == 0) {
+    // The common path: the rest is one contiguous stretch of the caller's text.
+    const char* Begin = FText.data() + FCursor;
+    const char* End = FText.data() + FText.size();
+    const char* P = Begin;
+    while (P != End && *P != '<' && *P != ' ') ++P;
+    if (P != End && *P == ' ') ++P;
+    return std::string_view(Begin, size_t(P - Begin));
+  }
+  FScratch.clear();
+  for (size_t I = FCursor; I < FText.size(); ++I) {
+    if (Dead(I)) continue;
+    const char C = FText[I];
+    if (C == '<') break;
+    FScratch.push_back(C);
+    if (C == ' ') break;
+  }
+  return FScratch;
+}
+
+std::string_view TRemainingText::Front(size_t Count) {
+  Count = std::min(Count, FLive);
+  if (FRemoved == 0) return FText.substr(FCursor, Count);
+  const size_t Start = NextLive(FCursor);
+  // No removed byte in the stretch: view it in place.
+  if (Start + Count <= FText.size() && !std::memchr(FDead.data() + Start, 1, Count))
+    return FText.substr(Start, Count);
+  FScratch.clear();
+  for (size_t I = Start; I < FText.size() && FScratch.size() < Count; ++I)
+    if (!Dead(I)) FScratch.push_back(FText[I]);
+  return FScratch;
+}
+
+size_t TRemainingText::Find(char C) const {
+  if (FRemoved == 0) {
+    const size_t At = FText.find(C, FCursor);
+    return At == npos ? npos : At - FCursor;
+  }
+  size_t Offset = 0;
+  for (size_t I = FCursor; I < FText.size(); ++I) {
+    if (Dead(I)) continue;
+    if (FText[I] == C) return Offset;
+    ++Offset;
+  }
+  return npos;
+}
+
+void TRemainingText::Remove(size_t Count) {
+  Count = std::min(Count, FLive);
+  FLive -= Count;
+  if (FRemoved == 0) {
+    FCursor += Count;
+    return;
+  }
+  while (Count > 0) {
+    if (Dead(FCursor)) {
+      --FRemoved;
+    } else {
+      --Count;
+    }
+    ++FCursor;
+  }
+  // Step over removed bytes at the new front, so that FRemoved counts only
+  // what lies ahead.
+  while (FRemoved > 0 && FCursor < FText.size() && Dead(FCursor)) {
+    --FRemoved;
+    ++FCursor;
+  }
+}
+
+void TRemainingText::Clear() {
+  FCursor = FText.size();
+  FLive = 0;
+  FRemoved = 0;
+}
+
+void TRemainingText::Kill(size_t Index) {
+  if (FDead.empty()) FDead.assign(FText.size(), 0);
+  FDead[Index] = 1;
+  ++FRemoved;
+  --FLive;
+}
+
+void TRemainingText::UnwrapHashTag() {
+  if (FLive < 2) return;
+  const size_t End = FText.size();
+  size_t Scan = FHashScan;
+  size_t Prev = FHashPrev;
+  if (Scan <= FCursor) {
+    Scan = FCursor;
+    Prev = npos;
+  } else if (Prev != npos && Prev < FCursor) {
+    // Only removed bytes lie between the cursor and Scan.
+    Prev = npos;
+  }
+  if (FRemoved == 0 && Prev == npos) {
+    // Nothing removed ahead: jump from "<" to "<" with memchr.
+    while (Scan < End) {
+      const void* Hit = std::memchr(FText.data() + Scan, '<', End - Scan);
+      if (!Hit) {
+        Prev = End - 1;
+        Scan = End;
+        break;
+      }
+      const size_t Less = size_t(static_cast<const char*>(Hit) - FText.data());
+      if (Less + 1 < End && FText[Less + 1] == '#') {
+        Prev = Less;
+        Scan = Less + 1;
+        break;
+      }
+      Prev = Less;
+      Scan = Less + 1;
+    }
+  }
+  for (; Scan < End; ++Scan) {
+    if (Dead(Scan)) continue;
+    if (Prev != npos && FText[Prev] == '<' && FText[Scan] == '#') break;
+    Prev = Scan;
+  }
+  if (Scan >= End) {
+    FHashScan = End;
+    FHashPrev = Prev;
+    return;
+  }
+  // "<" at Prev, "#" at Scan.
+  const size_t Less = Prev;
+  const size_t Hash = Scan;
+  Kill(Less);
+  size_t Close = std::max(FCloseScan, Hash + 1);
+  while (Close < End && (FText[Close] != '>' || Dead(Close))) ++Close;
+  if (Close < End) {
+    Kill(Close);
+    FCloseScan = Close + 1;
+  } else {
+    FCloseScan = End;
+  }
+  // Removing the "<" joins the byte before it to the "#": when that byte is
+  // another "<", it begins the next group.
+  size_t Before = npos;
+  for (size_t I = Less; I > FCursor;) {
+    --I;
+    if (!Dead(I)) {
+      Before = I;
+      break;
+    }
+  }
+  if (Before != npos && FText[Before] == '<') {
+    FHashScan = Hash;
+    FHashPrev = Before;
+  } else {
+    FHashScan = Hash + 1;
+    FHashPrev = Hash;
+  }
+}
+
+std::string TRemainingText::Rest() const {
+  std::string Result;
+  Result.reserve(FLive);
+  for (size_t I = FCursor; I < FText.size(); ++I)
+    if (!Dead(I)) Result.push_back(FText[I]);
+  return Result;
+}

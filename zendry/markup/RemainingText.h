@@ -1,0 +1,74 @@
+#pragma once
+// TRemainingText: the markup still to lay out, as a cursor over the caller's
+// bytes. Taking words and tags from the front moves the cursor; unwrapping a
+// "<#" group marks its two bytes as removed instead of erasing them, so no
+// pass ever copies or shifts the rest of the text. Every search remembers how
+// far it got, which keeps a whole DrawMarkup call linear in the text length.
+//
+// Views returned by Word() and Front() stay valid until the next call of
+// either. While nothing is removed from the middle they point into the
+// caller's text; otherwise into a scratch buffer of the object.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TRemainingText {
+ public:
+  static constexpr size_t npos = std::string_view::npos;
+
+  TRemainingText() = default;
+  explicit TRemainingText(std::string_view Text) { Assign(Text); }
+
+  // Starts over on Text, which must outlive the use of this object.
+  void Assign(std::string_view Text);
+
+  bool Empty() const { return FLive == 0; }
+  // Bytes still in the text.
+  size_t Size() const { return FLive; }
+  // The first byte; 0 when empty.
+  char First() const;
+
+  // The next word: the text before the first "<" when it comes before the
+  // first blank; else the text up to and including the first blank; else the
+  // whole rest.
+  std::string_view Word();
+  // The first Count bytes (fewer when the text is shorter), contiguous.
+  std::string_view Front(size_t Count);
+  // Offset from the front of the first C, or npos.
+  size_t Find(char C) const;
+
+  // Removes Count bytes from the front (all when Count is larger).
+  void Remove(size_t Count);
+  void Clear();
+
+  // Unwraps the first "<#" group of the rest as UnwrapHashTag does: its "<"
+  // goes, and so does the first ">" after its "#".
+  void UnwrapHashTag();
+
+  // The whole rest as a string (tests and diagnostics; linear).
+  std::string Rest() const;
+
+ private:
+  bool Dead(size_t Index) const { return !FDead.empty() && FDead[Index] != 0; }
+  void Kill(size_t Index);
+  size_t NextLive(size_t Index) const;
+
+  std::string_view FText;
+  size_t FCursor = 0;  // index in FText of the front (may sit on a removed byte)
+  size_t FLive = 0;    // bytes not yet taken nor removed
+  size_t FRemoved = 0; // removed bytes at or after the cursor, when known to be 0 a fast path applies
+  std::vector<uint8_t> FDead;  // per byte of FText: removed by an unwrap; empty until the first one
+  std::string FScratch;
+
+  // Unwrapping resumes where the last search stopped: no "<#" starts at a live
+  // byte before FHashScan (from the cursor on); FHashPrev is the last live byte
+  // examined before it (npos for none).
+  size_t FHashScan = 0;
+  size_t FHashPrev = npos;
+  // The ">" removed by successive unwraps only move forward: no live ">" lies
+  // between the last group's "#" and FCloseScan.
+  size_t FCloseScan = 0;
+};
