@@ -1,5 +1,7 @@
 // Text on TQtCanvas: metrics at 96 dpi, the run cache, placement, clipping,
 // background, tabs and "&", rotation.
+#include <climits>
+
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,17 @@ TEST(QtCanvasText, PointsBecomePixelsAt96Dpi) {
 
 // The cache is shared by canvases and keyed by face: switching fonts back and
 // forth, or measuring on another canvas, must never give another face's width.
+TEST(Font, PixelSizeRoundsAt96DpiAndStaysInRange) {
+  const struct {
+    int32_t Points, Pixels;
+  } Cases[] = {{8, 11}, {9, 12}, {10, 13}, {1, 1}, {0, 0}, {-5, 0}, {INT32_MAX, TFont::MaxPixelSize}};
+  for (const auto& Case : Cases) {
+    TFont Font;
+    Font.Size = Case.Points;
+    EXPECT_EQ(Font.PixelSize(), Case.Pixels) << Case.Points;
+  }
+}
+
 TEST(QtCanvasText, MeasuresFollowTheFaceNotTheCache) {
   const TFont Faces[] = {Sans(8), Sans(16), Sans(8, {fsBold}), Sans(8, {fsItalic})};
   int32_t First[4];
@@ -70,9 +83,11 @@ TEST(QtCanvasText, DegenerateSizesAndBytes) {
   C.Canvas->DrawRun("abc", Rect(0, 0, 80, 40), tpBottomLeft);
   EXPECT_TRUE(InkBounds(C.Image).isEmpty());
   // Absurd sizes are clamped: Qt is never asked for glyphs a million pixels high.
-  C.Canvas->SetFont(Sans(1000000));
-  EXPECT_GT(C.Canvas->TextHeight("x"), 500);
-  EXPECT_LT(C.Canvas->TextHeight("x"), 2000);
+  for (int32_t Size : {1000000, INT32_MAX}) {
+    C.Canvas->SetFont(Sans(Size));
+    EXPECT_GT(C.Canvas->TextHeight("x"), 500) << Size;
+    EXPECT_LT(C.Canvas->TextHeight("x"), 2000) << Size;
+  }
   // Invalid UTF-8 and NUL bytes measure and draw as characters.
   C.Canvas->SetFont(Sans(8));
   EXPECT_GT(C.Canvas->TextWidth("\xff\xfe\xc3"), 0);

@@ -18,7 +18,7 @@ namespace {
 
 // Font sizes beyond this come only from hostile markup; Qt would rasterise
 // glyphs of that size.
-constexpr int32_t MaxPixelSize = 1000;
+constexpr int32_t MaxDrawnPixelSize = 1000;
 // Qt's rasteriser works in fixed point; coordinates beyond this lie off any
 // device anyway, and clamping them keeps widths from overflowing.
 constexpr int32_t MaxCoordinate = 1 << 24;
@@ -40,7 +40,7 @@ QString FromUtf8(std::string_view Text) { return QString::fromUtf8(Text.data(), 
 
 int32_t ClampedPixelSize(const TFont& Font) {
   const int32_t Size = Font.PixelSize();
-  return Size <= 0 ? 0 : std::min(Size, MaxPixelSize);
+  return Size <= 0 ? 0 : std::min(Size, MaxDrawnPixelSize);
 }
 
 QFont MakeQFont(const TFont& Font) {
