@@ -37,7 +37,12 @@ struct TFont {
 
   // Pixel height of the font's em at 96 pixels per inch, rounded (8 pt is 11 px).
   // Sizes below 1 point give 0: such a font draws and measures nothing visible.
-  int32_t PixelSize() const { return Size > 0 ? int32_t((int64_t(Size) * 96 + 36) / 72) : 0; }
+  // Sizes too big for 32 bits of pixels saturate rather than wrap to negative.
+  int32_t PixelSize() const {
+    if (Size <= 0) return 0;
+    const int64_t Pixels = (int64_t(Size) * 96 + 36) / 72;
+    return Pixels > INT32_MAX ? INT32_MAX : int32_t(Pixels);
+  }
 
   friend bool operator==(const TFont&, const TFont&) = default;
 };
