@@ -1,5 +1,8 @@
 #include "tests/support/FixedMetricCanvas.h"
 
+#include <algorithm>
+#include <limits>
+
 TFixedMetricCanvas::TFixedMetricCanvas() {
   FFont.Name = "Fixed";
   FFont.Size = 8;
@@ -10,32 +13,43 @@ TFixedMetricCanvas::TFixedMetricCanvas() {
   }
 }
 
-int32_t TFixedMetricCanvas::CharWidth(const TFont& Font) { return (Font.PixelSize() + 1) / 2; }
+namespace {
 
-int32_t TFixedMetricCanvas::LineHeight(const TFont& Font) { return Font.PixelSize() + 2; }
+// Huge fonts from markup give huge metrics: they saturate instead of wrapping.
+int32_t Saturate(int64_t Value) {
+  return int32_t(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+int32_t TFixedMetricCanvas::CharWidth(const TFont& Font) { return Saturate((int64_t(Font.PixelSize()) + 1) / 2); }
+
+int32_t TFixedMetricCanvas::LineHeight(const TFont& Font) { return Saturate(int64_t(Font.PixelSize()) + 2); }
 
 int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
-  const int32_t Char = CharWidth(FFont);
-  const int32_t Tab = 8 * Char;
-  int32_t Width = 0;
+  const int64_t Char = CharWidth(FFont);
+  const int64_t Tab = 8 * Char;
+  int64_t Width = 0;
   for (char C : Text) {
     const unsigned char Byte = static_cast<unsigned char>(C);
     if (Byte == '\t')
       Width = Tab > 0 ? (Width / Tab + 1) * Tab : Width;
     else if ((Byte & 0xC0) != 0x80)
       Width += Char;
+    Width = std::clamp<int64_t>(Width, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   }
-  return Width;
+  return int32_t(Width);
 }
 
 int32_t TFixedMetricCanvas::TextHeight(std::string_view) { return LineHeight(FFont); }
 
 TSize TFixedMetricCanvas::MeasureRun(std::string_view Text) {
-  return TSize{TextWidth(Text), LineHeight(FFont) + ExternalLeading};
+  return TSize{TextWidth(Text), Saturate(int64_t(LineHeight(FFont)) + ExternalLeading)};
 }
 
 TRecordedCall TFixedMetricCanvas::NewCall(TCallKind Kind) const {
-  TRecordedCall Call{Kind};
+  TRecordedCall Call{};
+  Call.Kind = Kind;
   Call.Font = FFont;
   Call.BrushColor = FBrushColor;
   Call.BrushStyle = FBrushStyle;
