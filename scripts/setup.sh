@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
+  adwaita-icon-theme shared-mime-info
 )
 # Any extra packages named on the command line (the demo's screenshots, say).
 PACKAGES+=("$@")

@@ -64,6 +64,8 @@ const SourceCase SourceCases[] = {
     {"<img SRC=\"IDX:2\">", 16, 16, true, ckDrawImage, {10, 20, 26, 36}, 2, {16, 16}},
     {"<IMG src=\"idx:3\">", 0, 0, false, ckDraw, {}, -1, {}},  // list of 3: out of range
     {"<IMG src=\"idx:5\">", 0, 0, false, ckDraw, {}, -1, {}},
+    {"<IMG src=\"idx:-1\">", 0, 0, false, ckDraw, {}, -1, {}},
+    {"<IMG src=\"idx: $2\">", 16, 16, true, ckDrawImage, {10, 20, 26, 36}, 2, {16, 16}},
     {"<IMG src=\"ssys:3\">", 16, 16, true, ckDrawImage, {10, 20, 26, 36}, 3, {16, 16}},
     {"<IMG src=\"lsys:c:\\\">", 32, 32, true, ckDrawImage, {10, 20, 42, 52}, 5, {32, 32}},
     {"<IMG src=\"ssys:.txt\">", 16, 16, true, ckDrawImage, {10, 20, 26, 36}, 0, {16, 16}},  // by name: icon 0 here
@@ -402,29 +404,38 @@ TEST(SystemIcon, NumberOrPathPicksTheIconAndTheListGivesTheSize) {
     bool Large;
     int32_t Index;  // -1: nothing drawn
   } Cases[] = {
-      {"3", false, 3},      {"7", true, 7},     {"", false, 0},   {"8", false, -1},
-      {"c:\\", true, 5},    {"3x", false, 0},  // not wholly a number: a name, icon 0 here
-      {"docs", false, 6},
+      {"3", false, 3},    {"7", true, 7},     {"", false, 0},    {"8", false, -1}, {"-1", true, -1},
+      {"c:\\", true, 5}, {"3x", false, 0},  // not wholly a number: a name, icon 0 here
+      {"docs", false, 6}, {"bad", false, -1},  // a name whose index the list does not hold
   };
   for (const Case& C : Cases) {
-    TFixedMetricCanvas Canvas;
-    Canvas.IconIndexes["c:\\"] = 5;
-    Canvas.IconIndexes["docs"] = 6;
-    const TSize Size = DrawSystemIcon(Canvas, 4, 6, C.Source, C.Large, true, false, 1.0);
-    const int32_t Side = C.Large ? 32 : 16;
-    EXPECT_EQ(Size, (TSize{Side, Side})) << C.Source;
-    const std::vector<TRecordedCall> Calls = Drawn(Canvas);
-    if (C.Index < 0) {
-      EXPECT_TRUE(Calls.empty()) << C.Source;
-      continue;
-    }
-    ASSERT_EQ(Calls.size(), 1u) << C.Source;
-    EXPECT_EQ(Calls[0].Index, C.Index) << C.Source;
-    EXPECT_EQ(Calls[0].Rect, Rect(4, 6, 4 + Side, 6 + Side)) << C.Source;
-    EXPECT_EQ(Calls[0].BitmapSize, (TSize{Side, Side})) << C.Source;
+    for (bool Scale : {false, true}) {
+      TFixedMetricCanvas Canvas;
+      Canvas.IconIndexes["c:\\"] = 5;
+      Canvas.IconIndexes["docs"] = 6;
+      Canvas.IconIndexes["bad"] = 40;
+      SCOPED_TRACE(::testing::Message() << '"' << C.Source << "\" scaled " << Scale);
+      const int32_t Side = C.Large ? 32 : 16;
+      EXPECT_EQ(DrawSystemIcon(Canvas, 4, 6, C.Source, C.Large, true, Scale, 1.5), (TSize{Side, Side}));
+      const std::vector<TRecordedCall> Calls = Drawn(Canvas);
+      if (C.Index < 0) {
+        EXPECT_TRUE(Calls.empty());
+        continue;
+      }
+      ASSERT_EQ(Calls.size(), 1u);
+      EXPECT_EQ(Calls[0].BitmapSize, (TSize{Side, Side}));
+      if (Scale) {
+        EXPECT_EQ(Calls[0].Kind, ckCopyPixels);
+        EXPECT_EQ(Calls[0].Rect, Rect(4, 6, 4 + Side * 3 / 2, 6 + Side * 3 / 2));
+      } else {
+        EXPECT_EQ(Calls[0].Kind, ckDrawImage);
+        EXPECT_EQ(Calls[0].Index, C.Index);
+        EXPECT_EQ(Calls[0].Rect, Rect(4, 6, 4 + Side, 6 + Side));
+      }
 
-    Canvas.Calls.clear();
-    EXPECT_EQ(DrawSystemIcon(Canvas, 4, 6, C.Source, C.Large, false, false, 1.0), (TSize{Side, Side}));
-    EXPECT_TRUE(Canvas.Calls.empty()) << "measuring draws nothing: " << C.Source;
+      Canvas.Calls.clear();
+      EXPECT_EQ(DrawSystemIcon(Canvas, 4, 6, C.Source, C.Large, false, Scale, 1.5), (TSize{Side, Side}));
+      EXPECT_TRUE(Canvas.Calls.empty()) << "measuring draws nothing";
+    }
   }
 }

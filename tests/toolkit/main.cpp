@@ -1,11 +1,15 @@
-// Toolkit tests need a GUI application for fonts and pixmaps; they run on
-// the offscreen platform.
-#include <QGuiApplication>
+// Toolkit tests need a widgets application: fonts, pixmaps and the style's
+// standard icons. They run on the offscreen platform, which names no icon
+// theme, so the desktop's installed theme is picked as a desktop would.
+#include <QApplication>
 #include <gtest/gtest.h>
 
+#include "toolkit/graphics/QtShellIcons.h"
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-  QGuiApplication App(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication App(argc, argv);
+  UseDesktopIconTheme();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

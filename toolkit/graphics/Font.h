@@ -2,6 +2,7 @@
 // A font description: what the canvas draws text with. A value type; the
 // drawing surface turns it into a real font when it draws.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -37,7 +38,12 @@ struct TFont {
 
   // Pixel height of the font's em at 96 pixels per inch, rounded (8 pt is 11 px).
   // Sizes below 1 point give 0: such a font draws and measures nothing visible.
-  int32_t PixelSize() const { return Size > 0 ? int32_t((int64_t(Size) * 96 + 36) / 72) : 0; }
+  // Capped at MaxPixelSize, far beyond any screen, so that a huge size from
+  // markup neither wraps to a negative height nor overflows sums made with it.
+  static constexpr int32_t MaxPixelSize = 1 << 20;
+  int32_t PixelSize() const {
+    return Size > 0 ? int32_t(std::min<int64_t>((int64_t(Size) * 96 + 36) / 72, MaxPixelSize)) : 0;
+  }
 
   friend bool operator==(const TFont&, const TFont&) = default;
 };

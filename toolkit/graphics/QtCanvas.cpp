@@ -1,2 +1,376 @@
-// placeholder
+#include "toolkit/graphics/QtCanvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
 #include <QPainter>
+#include <QPolygon>
+#include <QTransform>
+
+#include "toolkit/graphics/QtBitmapLoader.h"
+#include "toolkit/graphics/QtShellIcons.h"
+#include "toolkit/graphics/QtSystemColors.h"
+
+namespace {
+
+// Font sizes beyond this come only from hostile markup; Qt would rasterise
+// glyphs of that size.
+constexpr int32_t MaxDrawnPixelSize = 1000;
+// Qt's rasteriser works in fixed point; coordinates beyond this lie off any
+// device anyway, and clamping them keeps widths from overflowing.
+constexpr int32_t MaxCoordinate = 1 << 24;
+// The run cache: words are short; a long text is measured each time rather
+// than held.
+constexpr size_t MaxCachedText = 256;
+constexpr size_t MaxCachedRuns = 4096;
+constexpr size_t MaxFonts = 256;
+
+int32_t ClampCoordinate(int32_t Value) { return std::clamp(Value, -MaxCoordinate, MaxCoordinate); }
+
+QRect ToQRect(const TRect& Rect) {
+  const int32_t Left = ClampCoordinate(Rect.Left), Top = ClampCoordinate(Rect.Top);
+  const int32_t Right = ClampCoordinate(Rect.Right), Bottom = ClampCoordinate(Rect.Bottom);
+  return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
+}
+
+QString FromUtf8(std::string_view Text) { return QString::fromUtf8(Text.data(), qsizetype(Text.size())); }
+
+int32_t ClampedPixelSize(const TFont& Font) {
+  const int32_t Size = Font.PixelSize();
+  return Size <= 0 ? 0 : std::min(Size, MaxDrawnPixelSize);
+}
+
+QFont MakeQFont(const TFont& Font) {
+  QFont Result(QString::fromStdString(Font.Name));
+  Result.setPixelSize(std::max(1, ClampedPixelSize(Font)));
+  Result.setBold(Font.Style.Contains(fsBold));
+  Result.setItalic(Font.Style.Contains(fsItalic));
+  Result.setUnderline(Font.Style.Contains(fsUnderline));
+  Result.setStrikeOut(Font.Style.Contains(fsStrikeOut));
+  return Result;
+}
+
+// --- Per-thread tables shared by all canvases --------------------------------
+// They hold plain numbers and strings only, no Qt objects, so they may outlive
+// the application object at exit.
+
+struct TFontTables {
+  std::unordered_map<std::string, TQtCanvas::TFontInfo> Fonts;  // by face key
+  std::unordered_map<std::string, int32_t> Runs;                  // by font id + text
+  std::string Scratch;                                            // lookup key, reused
+  uint32_t NextFontId = 1;
+};
+
+TFontTables& Tables() {
+  thread_local TFontTables Instance;
+  return Instance;
+}
+
+// The face key: what the glyphs depend on (colour and rotation do not count).
+std::string FaceKey(const TFont& Font) {
+  // Size and style first, behind a fixed separator, so no name can forge a key.
+  std::string Key = std::to_string(ClampedPixelSize(Font));
+  Key.push_back(':');
+  Key.push_back(char('0' + Font.Style.Mask()));
+  Key += Font.Name;
+  return Key;
+}
+
+TQtCanvas::TFontInfo MeasureFont(const QFontMetrics& Metrics, int32_t PixelSize) {
+  TQtCanvas::TFontInfo Info;
+  Info.PixelSize = PixelSize;
+  Info.Ascent = Metrics.ascent();
+  Info.Height = Metrics.height();
+  Info.Leading = std::max(0, Metrics.leading());
+  Info.TabWidth = std::max(1, 8 * Metrics.averageCharWidth());
+  return Info;
+}
+
+// Advance of text without tabs.
+int32_t PlainAdvance(const QFontMetrics& Metrics, std::string_view Text) {
+  return Text.empty() ? 0 : Metrics.horizontalAdvance(FromUtf8(Text));
+}
+
+// Calls Segment(Offset, Text) for each stretch between tabs, a tab moving to
+// the next stop strictly right of the position; returns the total advance.
+template <typename TSegment>
+int32_t WalkTabs(const QFontMetrics& Metrics, int32_t TabWidth, std::string_view Text, TSegment&& Segment) {
+  int64_t X = 0;
+  for (;;) {
+    const size_t Tab = Text.find('\t');
+    const std::string_view Part = Text.substr(0, Tab);
+    if (!Part.empty()) {
+      Segment(int32_t(std::min<int64_t>(X, INT32_MAX)), Part);
+      X += PlainAdvance(Metrics, Part);
+    }
+    if (Tab == std::string_view::npos) break;
+    X = (X / TabWidth + 1) * TabWidth;
+    Text.remove_prefix(Tab + 1);
+  }
+  return int32_t(std::min<int64_t>(X, INT32_MAX));
+}
+
+}  // namespace
+
+TQtCanvas::TQtCanvas(QPainter& Painter) : FPainter(Painter) {
+  FPainter.save();
+  ResetPainter();
+  SelectFace();
+}
+
+TQtCanvas::~TQtCanvas() { FPainter.restore(); }
+
+void TQtCanvas::ResetPainter() {
+  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  FPainter.setRenderHint(QPainter::Antialiasing, false);
+  // Qt turns an intersection with no clipping in force into a replacement, so
+  // this honours the painter's own clip when it has one.
+  if (FClip) FPainter.setClipRect(ToQRect(*FClip), Qt::IntersectClip);
+}
+
+// --- Fonts and text ------------------------------------------------------------
+
+void TQtCanvas::SetFont(const TFont& Font) {
+  if (Font == FFont) return;
+  const bool SameFace = Font.Name == FFont.Name && Font.Size == FFont.Size && Font.Style == FFont.Style;
+  FFont = Font;
+  if (!SameFace) SelectFace();
+}
+
+void TQtCanvas::SelectFace() {
+  FQFont.reset();
+  FMetrics.reset();
+  TFontTables& T = Tables();
+  std::string Key = FaceKey(FFont);
+  if (auto Found = T.Fonts.find(Key); Found != T.Fonts.end()) {
+    FInfo = Found->second;
+    return;
+  }
+  const int32_t PixelSize = ClampedPixelSize(FFont);
+  FInfo = PixelSize > 0 ? MeasureFont(Metrics(), PixelSize) : TFontInfo{};
+  FInfo.Id = T.NextFontId++;
+  if (T.NextFontId == 0) {  // ids wrapped: old entries could be mistaken for new
+    T.Runs.clear();
+    T.Fonts.clear();
+    T.NextFontId = 1;
+  }
+  if (T.Fonts.size() >= MaxFonts) T.Fonts.clear();
+  T.Fonts.emplace(std::move(Key), FInfo);
+}
+
+const QFont& TQtCanvas::CurrentQFont() {
+  if (!FQFont) FQFont = MakeQFont(FFont);
+  return *FQFont;
+}
+
+const QFontMetrics& TQtCanvas::Metrics() {
+  if (!FMetrics) FMetrics.emplace(CurrentQFont());
+  return *FMetrics;
+}
+
+int32_t TQtCanvas::Advance(std::string_view Text) {
+  if (FInfo.PixelSize == 0 || Text.empty()) return 0;
+  const bool Cacheable = Text.size() <= MaxCachedText;
+  TFontTables& T = Tables();
+  if (Cacheable) {
+    T.Scratch.resize(sizeof FInfo.Id + Text.size());
+    std::memcpy(T.Scratch.data(), &FInfo.Id, sizeof FInfo.Id);
+    std::memcpy(T.Scratch.data() + sizeof FInfo.Id, Text.data(), Text.size());
+    if (auto Found = T.Runs.find(T.Scratch); Found != T.Runs.end()) return Found->second;
+  }
+  const int32_t Width = WalkTabs(Metrics(), FInfo.TabWidth, Text, [](int32_t, std::string_view) {});
+  if (Cacheable) {
+    if (T.Runs.size() >= MaxCachedRuns) T.Runs.clear();
+    T.Runs.emplace(T.Scratch, Width);
+  }
+  return Width;
+}
+
+int32_t TQtCanvas::TextWidth(std::string_view Text) { return Advance(Text); }
+
+int32_t TQtCanvas::TextHeight(std::string_view) { return FInfo.Height; }
+
+TSize TQtCanvas::MeasureRun(std::string_view Text) { return TSize{Advance(Text), FInfo.Height + FInfo.Leading}; }
+
+void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) {
+  if (FInfo.PixelSize == 0 || Text.empty() || Rect.IsEmpty()) return;
+  const QColor Ink = ResolveColor(FFont.Color);
+  const QColor Back = FBrushStyle == bsSolid ? ResolveColor(FBrushColor) : QColor();
+  if (!Ink.isValid() && !Back.isValid()) return;
+
+  const QRect Bounds = ToQRect(Rect);
+  const int32_t CellHeight = Placement == tpBottomLeft ? FInfo.Height + FInfo.Leading : FInfo.Height;
+  const int32_t Left = Bounds.left();
+  const int32_t Top = Placement == tpBottomLeft ? Bounds.top() + Bounds.height() - CellHeight : Bounds.top();
+  // The glyphs sit below the leading, which lies at the top of the cell.
+  const int32_t Baseline = Top + (CellHeight - FInfo.Height) + FInfo.Ascent;
+
+  const bool Rotated = FFont.Rotation % 360 != 0;
+  FPainter.save();
+  FPainter.setClipRect(Bounds, Qt::IntersectClip);
+  if (Rotated) {
+    // Counter-clockwise on the screen, whose y axis points down.
+    FPainter.translate(Left, Top);
+    FPainter.rotate(-double(FFont.Rotation % 360));
+    FPainter.translate(-Left, -Top);
+  }
+  if (Back.isValid()) FPainter.fillRect(QRect(Left, Top, Advance(Text), CellHeight), Back);
+  if (Ink.isValid()) {
+    // Set at each run: the host may paint with the same painter in between.
+    FPainter.setFont(CurrentQFont());
+    FPainter.setPen(Ink);
+    // drawText at a point neither expands tabs nor reads "&" as a mnemonic.
+    WalkTabs(Metrics(), FInfo.TabWidth, Text, [&](int32_t Offset, std::string_view Part) {
+      FPainter.drawText(QPoint(Left + Offset, Baseline), FromUtf8(Part));
+    });
+  }
+  FPainter.restore();
+}
+
+// --- Shapes --------------------------------------------------------------------
+
+void TQtCanvas::Rectangle(const TRect& Rect) {
+  const QRect R = ToQRect(Rect);
+  if (R.isEmpty()) return;
+  if (FBrushStyle == bsSolid) {
+    const QColor Fill = ResolveColor(FBrushColor);
+    if (Fill.isValid()) FPainter.fillRect(R, Fill);
+  }
+  const QColor Pen = ResolveColor(FPenColor);
+  if (!Pen.isValid()) return;
+  // Edges as one-pixel fills: exact pixels whatever the painter's pen model.
+  FPainter.fillRect(QRect(R.left(), R.top(), R.width(), 1), Pen);
+  if (R.height() > 1) FPainter.fillRect(QRect(R.left(), R.bottom(), R.width(), 1), Pen);
+  if (R.height() > 2) {
+    FPainter.fillRect(QRect(R.left(), R.top() + 1, 1, R.height() - 2), Pen);
+    if (R.width() > 1) FPainter.fillRect(QRect(R.right(), R.top() + 1, 1, R.height() - 2), Pen);
+  }
+}
+
+void TQtCanvas::MoveTo(int32_t X, int32_t Y) { FPenPos = TPoint{ClampCoordinate(X), ClampCoordinate(Y)}; }
+
+void TQtCanvas::LineTo(int32_t X, int32_t Y) {
+  const TPoint From = FPenPos;
+  MoveTo(X, Y);
+  const TPoint To = FPenPos;
+  const QColor Pen = ResolveColor(FPenColor);
+  if (!Pen.isValid() || From == To) return;
+  if (From.Y == To.Y) {
+    const int32_t Left = To.X > From.X ? From.X : To.X + 1;
+    FPainter.fillRect(QRect(Left, From.Y, std::abs(To.X - From.X), 1), Pen);
+  } else if (From.X == To.X) {
+    const int32_t Top = To.Y > From.Y ? From.Y : To.Y + 1;
+    FPainter.fillRect(QRect(From.X, Top, 1, std::abs(To.Y - From.Y)), Pen);
+  } else {
+    // A flat cap leaves the end point out, as for the straight cases.
+    QPen Line(Pen, 0, Qt::SolidLine, Qt::FlatCap);
+    FPainter.save();
+    FPainter.setPen(Line);
+    FPainter.drawLine(QPoint(From.X, From.Y), QPoint(To.X, To.Y));
+    FPainter.restore();
+  }
+}
+
+void TQtCanvas::DrawFocusRect(const TRect& Rect) {
+  const QRect R = ToQRect(Rect);
+  if (R.isEmpty()) return;
+  // Only the part that can show is walked: the device, and the clip in force.
+  QRect Visible = R;
+  if (const QPaintDevice* Device = FPainter.device()) {
+    bool Invertible = false;
+    const QTransform ToLogical = FPainter.deviceTransform().inverted(&Invertible);
+    if (Invertible) Visible &= ToLogical.mapRect(QRect(0, 0, Device->width(), Device->height()));
+  }
+  if (FPainter.hasClipping()) Visible &= FPainter.clipBoundingRect().toAlignedRect();
+  if (Visible.isEmpty()) return;
+
+  // Every other pixel of the border, on a checkerboard fixed to the
+  // coordinates, so that drawing the same rectangle again inverts the same
+  // pixels back. The four edges do not overlap: no pixel is inverted twice.
+  QPolygon Dots;
+  const auto Row = [&](int Y) {
+    if (Y < Visible.top() || Y > Visible.bottom()) return;
+    for (int X = Visible.left(); X <= Visible.right(); ++X)
+      if (((X + Y) & 1) == 0) Dots << QPoint(X, Y);
+  };
+  const auto Column = [&](int X) {
+    if (X < Visible.left() || X > Visible.right()) return;
+    for (int Y = std::max(R.top() + 1, Visible.top()); Y <= std::min(R.bottom() - 1, Visible.bottom()); ++Y)
+      if (((X + Y) & 1) == 0) Dots << QPoint(X, Y);
+  };
+  Row(R.top());
+  if (R.height() > 1) Row(R.bottom());
+  Column(R.left());
+  if (R.width() > 1) Column(R.right());
+  if (Dots.isEmpty()) return;
+
+  FPainter.save();
+  // Difference with white inverts each channel of an opaque pixel: 255 - c,
+  // which a second pass turns back into c.
+  FPainter.setCompositionMode(QPainter::CompositionMode_Difference);
+  FPainter.setPen(QPen(Qt::white, 0));
+  FPainter.drawPoints(Dots);
+  FPainter.restore();
+}
+
+// --- Clipping ------------------------------------------------------------------
+
+void TQtCanvas::SetClipRect(const std::optional<TRect>& Clip) {
+  FClip = Clip;
+  // Back to the painter's own state of construction, its clipping exact.
+  FPainter.restore();
+  FPainter.save();
+  ResetPainter();
+}
+
+// --- Bitmaps ---------------------------------------------------------------------
+
+void TQtCanvas::Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) {
+  if (Bitmap.Empty()) return;
+  FPainter.drawImage(QPoint(ClampCoordinate(X), ClampCoordinate(Y)), QImageOfBitmap(Bitmap));
+}
+
+void TQtCanvas::StretchDraw(const TRect& Rect, const TBitmap& Bitmap) {
+  const QRect Target = ToQRect(Rect);
+  if (Bitmap.Empty() || Target.isEmpty()) return;
+  FPainter.drawImage(Target, QImageOfBitmap(Bitmap));
+}
+
+void TQtCanvas::CopyPixels(const TRect& Rect, const TBitmap& Bitmap) {
+  const QRect Target = ToQRect(Rect);
+  if (Bitmap.Empty() || Target.isEmpty()) return;
+  // The colour channels as they are, made opaque: Qt reads RGB32 pixels as
+  // they are stored, so the alpha byte must be set, not merely ignored.
+  QImage Opaque(Bitmap.Width(), Bitmap.Height(), QImage::Format_RGB32);
+  if (Opaque.isNull()) return;  // beyond what Qt will allocate
+  for (int32_t Y = 0; Y < Bitmap.Height(); ++Y) {
+    const uint32_t* From = Bitmap.Bits() + size_t(Y) * size_t(Bitmap.Width());
+    uint32_t* To = reinterpret_cast<uint32_t*>(Opaque.scanLine(Y));
+    for (int32_t X = 0; X < Bitmap.Width(); ++X) To[X] = From[X] | 0xFF000000u;
+  }
+  FPainter.save();
+  FPainter.setCompositionMode(QPainter::CompositionMode_Source);
+  FPainter.drawImage(Target, Opaque);
+  FPainter.restore();
+}
+
+void TQtCanvas::DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) {
+  if (Index < 0 || Index >= Images.Count()) return;
+  Draw(X, Y, Images.Image(Index));
+}
+
+// --- Resources -------------------------------------------------------------------
+
+std::optional<TBitmap> TQtCanvas::LoadBitmapFile(const std::string& Path) { return LoadBitmapFromFile(Path); }
+
+std::optional<TBitmap> TQtCanvas::LoadBitmapResource(const std::string& Name) {
+  return LoadBitmapFromResource(Name);
+}
+
+const TImageList& TQtCanvas::SystemIcons(bool Large) { return ShellIconList(Large); }
+
+int32_t TQtCanvas::SystemIconIndex(const std::string& Path, bool Large) { return ShellIconIndex(Path, Large); }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
 #include "zendry/markup/MarkupAttributes.h"
+#include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupText.h"
 
 namespace {
@@ -41,19 +41,14 @@ int32_t ScaledExtent(int32_t Extent, double Factor) {
   return int32_t(Product);
 }
 
-int32_t SaturatingAdd(int32_t A, int32_t B) {
-  const int64_t Sum = int64_t(A) + int64_t(B);
-  return int32_t(std::clamp<int64_t>(Sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 // The rectangle of Width x Height from (X, Y), its far edges kept inside 32 bits.
 TRect RectFrom(int32_t X, int32_t Y, int32_t Width, int32_t Height) {
-  return TRect{X, Y, SaturatingAdd(X, Width), SaturatingAdd(Y, Height)};
+  return TRect{X, Y, AddClamped(X, Width), AddClamped(Y, Height)};
 }
 
-// Removes Count leading characters of Source once Prefix is found anywhere in
-// it; true when it was found. Count never exceeds the prefix's length, so a
-// value that holds the prefix always has that many characters.
+// Once Prefix is found anywhere in Source, removes as many leading characters
+// as Prefix is long (a value holding the prefix always has that many); true
+// when it was found. The prefix is thus meant to stand at the start.
 bool TakePrefix(std::string_view& Source, std::string_view Prefix) {
   if (PosText(Prefix, Source) == 0) return false;
   Source.remove_prefix(Prefix.size());
@@ -194,7 +189,7 @@ void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const 
     if (Line.Width < Offset && Offset < int64_t(Line.Width) + ImageWidth && Line.RunTop < Options.Y &&
         Options.Y < Line.RunBottom) {
       Line.LineHit = true;
-      Results.HitHref = State.Href;
+      CopyHref(State, Results.HitHref, Results.HitHrefId);
       Results.HitPending = true;
     }
   }
@@ -208,8 +203,8 @@ void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const 
     Line.Overflow = true;
     return;  // the tag belongs to the next line, its alignment too
   }
-  Line.Width = SaturatingAdd(Line.Width, ImageWidth);
-  Line.PenX = SaturatingAdd(Line.PenX, ImageWidth);
+  Line.Width = AddClamped(Line.Width, ImageWidth);
+  Line.PenX = AddClamped(Line.PenX, ImageWidth);
   Line.Height = std::max(Line.Height, ImageHeight);
 
   ApplyImageAlign(Canvas, Attributes, Line);

@@ -1,0 +1,112 @@
+#pragma once
+// TQtCanvas: the canvas over a QPainter, on any paint device the painter is
+// open on (a widget in its paint event, a QImage, ...).
+//
+// It starts with a default TFont, a solid clWhite brush, a clBlack pen, the pen
+// position at (0, 0) and no clip of its own. The painter's own clipping at
+// construction stands for "no clip": a clip set here is intersected with it,
+// and SetClipRect(nullopt) gives it back exactly. The painter's state is saved
+// at construction and restored at destruction, so the canvas leaves the
+// painter as it found it.
+//
+// Text: a TFont becomes a QFont of TFont::PixelSize() pixels (96 per inch,
+// independent of the screen), clamped to 1 .. 1000 pixels; a font of pixel
+// size 0 measures 0 and draws nothing. Tabs stop every 8 average character
+// widths. Measured advances are cached per thread, keyed by font and text, in
+// a bounded table shared by all canvases, so a canvas made for each paint
+// still measures known words without asking Qt.
+//
+// Placement of a run's text cell (advance x height):
+//   tpBottomLeft: the cell with the external leading above it (height +
+//                 leading) ends on the rectangle's bottom;
+//   tpTopLeft:    the cell, without leading, starts at the rectangle's top.
+//
+// Colours are resolved at each drawing call (ResolveColor); a colour in clNone
+// draws nothing, text included. Bitmaps are scaled without smoothing.
+// DrawFocusRect inverts the colour of every other border pixel, which needs a
+// raster paint device (a widget or an image).
+
+#include <memory>
+#include <optional>
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include "toolkit/graphics/Canvas.h"
+
+class QPainter;
+
+class TQtCanvas : public TCanvas {
+ public:
+  explicit TQtCanvas(QPainter& Painter);
+  ~TQtCanvas() override;
+  TQtCanvas(const TQtCanvas&) = delete;
+  TQtCanvas& operator=(const TQtCanvas&) = delete;
+
+  QPainter& Painter() { return FPainter; }
+
+  const TFont& Font() const override { return FFont; }
+  void SetFont(const TFont& Font) override;
+  TColor BrushColor() const override { return FBrushColor; }
+  TBrushStyle BrushStyle() const override { return FBrushStyle; }
+  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
+  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
+  TColor PenColor() const override { return FPenColor; }
+  void SetPenColor(TColor Color) override { FPenColor = Color; }
+
+  int32_t TextWidth(std::string_view Text) override;
+  int32_t TextHeight(std::string_view Text) override;
+  TSize MeasureRun(std::string_view Text) override;
+  void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) override;
+
+  void Rectangle(const TRect& Rect) override;
+  void MoveTo(int32_t X, int32_t Y) override;
+  void LineTo(int32_t X, int32_t Y) override;
+  void DrawFocusRect(const TRect& Rect) override;
+
+  std::optional<TRect> ClipRect() const override { return FClip; }
+  void SetClipRect(const std::optional<TRect>& Clip) override;
+
+  void Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) override;
+  void StretchDraw(const TRect& Rect, const TBitmap& Bitmap) override;
+  void CopyPixels(const TRect& Rect, const TBitmap& Bitmap) override;
+  void DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) override;
+
+  std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override;
+  std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override;
+  const TImageList& SystemIcons(bool Large) override;
+  int32_t SystemIconIndex(const std::string& Path, bool Large) override;
+
+  // What the canvas knows of a font without a QFont: shared by all canvases of
+  // a thread (see QtCanvas.cpp).
+  struct TFontInfo {
+    uint32_t Id = 0;  // unique per font description; keys the run cache
+    int32_t PixelSize = 0;
+    int32_t Ascent = 0;
+    int32_t Height = 0;  // ascent + descent
+    int32_t Leading = 0;  // external leading, never negative
+    int32_t TabWidth = 0;
+  };
+
+ private:
+  // The QFont and its metrics for the current font, made when first needed.
+  const QFontMetrics& Metrics();
+  const QFont& CurrentQFont();
+  int32_t Advance(std::string_view Text);
+  // Finds (or measures once) what the canvas needs of the current face.
+  void SelectFace();
+  // Puts back the painter's state of construction, then what every drawing
+  // call relies on (composition, hints, the clip set here).
+  void ResetPainter();
+
+  QPainter& FPainter;
+  TFont FFont;
+  TFontInfo FInfo;
+  std::optional<QFont> FQFont;
+  std::optional<QFontMetrics> FMetrics;
+  TColor FBrushColor = clWhite;
+  TBrushStyle FBrushStyle = bsSolid;
+  TColor FPenColor = clBlack;
+  TPoint FPenPos;
+  std::optional<TRect> FClip;
+};
