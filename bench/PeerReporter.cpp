@@ -1,8 +1,23 @@
 #include "bench/PeerReporter.h"
 
+#include <cstdarg>
 #include <cstdio>
+#include <ostream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
+
+// printf-style formatting onto the report's own stream.
+void Print(std::ostream& Out, const char* Format, ...) {
+  char Line[256];
+  va_list Args;
+  va_start(Args, Format);
+  std::vsnprintf(Line, sizeof Line, Format, Args);
+  va_end(Args);
+  Out << Line;
+}
 
 std::string KeyOf(const benchmark::BenchmarkReporter::Run& Run) {
   return Run.run_name.args.empty() ? Run.run_name.function_name
@@ -12,7 +27,8 @@ std::string KeyOf(const benchmark::BenchmarkReporter::Run& Run) {
 }  // namespace
 
 TPeerReporter::TPeerReporter(std::vector<TPeerComparison> Comparisons, std::string MeasureName)
-    : FComparisons(std::move(Comparisons)), FMeasureName(std::move(MeasureName)) {}
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
+      FComparisons(std::move(Comparisons)), FMeasureName(std::move(MeasureName)) {}
 
 void TPeerReporter::ReportRuns(const std::vector<Run>& Runs) {
   ConsoleReporter::ReportRuns(Runs);
@@ -38,47 +54,47 @@ double TPeerReporter::SecondsPerIteration(const std::string& Name) const {
 
 void TPeerReporter::Finalize() {
   ConsoleReporter::Finalize();
-  std::FILE* Out = stdout;
-  std::fprintf(Out, "\nPeers in this run (ratio of CPU times per iteration):\n");
+  std::ostream& Out = GetOutputStream();
+  Print(Out, "\nPeers in this run (ratio of CPU times per iteration):\n");
   for (const TPeerComparison& C : FComparisons) {
     const double A = SecondsPerIteration(C.Numerator);
     const double B = SecondsPerIteration(C.Denominator);
     if (A < 0 || B <= 0) {
-      std::fprintf(Out, "  %-56s not run\n", C.Label.c_str());
+      Print(Out, "  %-56s not run\n", C.Label.c_str());
       continue;
     }
     const double Ratio = A / B;
     if (C.Target <= 0) {
-      std::fprintf(Out, "  %-56s %8.2f\n", C.Label.c_str(), Ratio);
+      Print(Out, "  %-56s %8.2f\n", C.Label.c_str(), Ratio);
       continue;
     }
     const bool Met = C.AtMost ? Ratio <= C.Target : Ratio >= C.Target;
-    std::fprintf(Out, "  %-56s %8.2f   target %s %g: %s\n", C.Label.c_str(), Ratio, C.AtMost ? "<=" : ">=",
+    Print(Out, "  %-56s %8.2f   target %s %g: %s\n", C.Label.c_str(), Ratio, C.AtMost ? "<=" : ">=",
                  C.Target, Met ? "met" : "MISSED");
   }
 
   // Measuring: nanoseconds per byte at each size, level when linear.
-  std::fprintf(Out, "\nMeasuring long markup (fixed-metric canvas):\n");
+  Print(Out, "\nMeasuring long markup (fixed-metric canvas):\n");
   const double Small = SecondsPerIteration(FMeasureName + "/10240");
   for (const char* Size : {"10240", "102400", "1048576"}) {
     const double S = SecondsPerIteration(FMeasureName + "/" + Size);
     if (S < 0) {
-      std::fprintf(Out, "  %8s bytes: not run\n", Size);
+      Print(Out, "  %8s bytes: not run\n", Size);
       continue;
     }
     const double Bytes = std::stod(Size);
-    std::fprintf(Out, "  %8s bytes: %9.3f ms, %6.2f ns/byte", Size, S * 1e3, S * 1e9 / Bytes);
-    if (Small > 0) std::fprintf(Out, ", %5.2f x the per-byte cost at 10 KB", (S / Bytes) / (Small / 10240));
-    std::fprintf(Out, "\n");
+    Print(Out, "  %8s bytes: %9.3f ms, %6.2f ns/byte", Size, S * 1e3, S * 1e9 / Bytes);
+    if (Small > 0) Print(Out, ", %5.2f x the per-byte cost at 10 KB", (S / Bytes) / (Small / 10240));
+    Print(Out, "\n");
   }
   const double Large = SecondsPerIteration(FMeasureName + "/1048576");
   if (Large >= 0) {
-    std::fprintf(Out, "  1 MB in %.3f ms, target < 50 ms: %s\n", Large * 1e3, Large < 0.050 ? "met" : "MISSED");
+    Print(Out, "  1 MB in %.3f ms, target < 50 ms: %s\n", Large * 1e3, Large < 0.050 ? "met" : "MISSED");
     if (Small > 0) {
       const double Growth = (Large / 1048576) / (Small / 10240);
-      std::fprintf(Out, "  linear (per-byte cost at 1 MB within 1.5 x of 10 KB): %s\n",
+      Print(Out, "  linear (per-byte cost at 1 MB within 1.5 x of 10 KB): %s\n",
                    Growth <= 1.5 ? "met" : "MISSED");
     }
   }
-  std::fflush(Out);
+  Out.flush();
 }

@@ -18,6 +18,7 @@ struct TPeerComparison {
 
 class TPeerReporter : public benchmark::ConsoleReporter {
  public:
+  // Colour codes only when standard output is a terminal, not in a log.
   TPeerReporter(std::vector<TPeerComparison> Comparisons, std::string MeasureName);
 
   void ReportRuns(const std::vector<Run>& Runs) override;
