@@ -122,7 +122,8 @@ const std::vector<TOptionSpec>& OptionSpecs() {
       {"text-file", "PATH", "read the markup from a file (one trailing line break is dropped)",
        Path(&TRenderOptions::TextFile)},
       {"output", "PATH", "write the drawn item to this PNG file", Path(&TRenderOptions::OutputPath)},
-      {"measure", nullptr, "print MaxWidth, TotalHeight, PlainText and AnchorCount of the whole text",
+      {"measure", nullptr,
+       "print MaxWidth, TotalHeight, PlainText (a line break shown as \\r) and AnchorCount of the whole text",
        [](TRenderOptions& O, std::string_view, std::string&) { return O.Measure = true, true; }},
       {"hit", "X,Y", "print the hit-test results at the point (result, HitHref, HitAnchor, HitRect)",
        [](TRenderOptions& O, std::string_view V, std::string& E) {
