@@ -12,7 +12,7 @@ namespace {
 
 using TSetter = std::function<bool(TRenderOptions&, std::string_view Value, std::string& Error)>;
 
-struct TOptionSpec {
+struct TOptionDef {
   const char* Name;  // without the leading "--"
   const char* Value;  // the value's placeholder in the usage; nullptr for a flag
   const char* Help;
@@ -117,8 +117,8 @@ TSetter Path(std::string TRenderOptions::*Field) {
 
 constexpr int32_t MaxSide = 16384;
 
-const std::vector<TOptionSpec>& OptionSpecs() {
-  static const std::vector<TOptionSpec> Specs = {
+const std::vector<TOptionDef>& OptionTable() {
+  static const std::vector<TOptionDef> Table = {
       {"text-file", "PATH", "read the markup from a file (one trailing line break is dropped)",
        Path(&TRenderOptions::TextFile)},
       {"output", "PATH", "write the drawn item to this PNG file", Path(&TRenderOptions::OutputPath)},
@@ -183,12 +183,12 @@ const std::vector<TOptionSpec>& OptionSpecs() {
       {"help", nullptr, "print this help and exit",
        [](TRenderOptions& O, std::string_view, std::string&) { return O.Help = true, true; }},
   };
-  return Specs;
+  return Table;
 }
 
-const TOptionSpec* FindSpec(std::string_view Name) {
-  for (const TOptionSpec& Spec : OptionSpecs())
-    if (Name == Spec.Name) return &Spec;
+const TOptionDef* FindOption(std::string_view Name) {
+  for (const TOptionDef& Def : OptionTable())
+    if (Name == Def.Name) return &Def;
   return nullptr;
 }
 
@@ -240,24 +240,24 @@ bool ParseRenderOptions(const std::vector<std::string>& Args, TRenderOptions& Op
       Name = Name.substr(0, Eq);
       HaveValue = true;
     }
-    const TOptionSpec* Spec = FindSpec(Name);
-    if (!Spec) {
+    const TOptionDef* Def = FindOption(Name);
+    if (!Def) {
       Error = "unknown option '--" + std::string(Name) + "'";
       return false;
     }
-    if (!Spec->Value && HaveValue) {
+    if (!Def->Value && HaveValue) {
       Error = "option '--" + std::string(Name) + "' takes no value";
       return false;
     }
-    if (Spec->Value && !HaveValue) {
+    if (Def->Value && !HaveValue) {
       if (I + 1 >= Args.size()) {
-        Error = "option '--" + std::string(Name) + "' needs a value (" + Spec->Value + ")";
+        Error = "option '--" + std::string(Name) + "' needs a value (" + Def->Value + ")";
         return false;
       }
       Value = Args[++I];
     }
     std::string Why;
-    if (!Spec->Set(Options, Value, Why)) {
+    if (!Def->Set(Options, Value, Why)) {
       Error = "bad value '" + std::string(Value) + "' for '--" + std::string(Name) + "': " + Why;
       return false;
     }
@@ -287,12 +287,12 @@ std::string RenderUsage() {
       "Each option takes its value as '--name VALUE' or '--name=VALUE'; '--' ends the\n"
       "options. Colours: markup names (clRed, clWindow, clInfoBk...), #RRGGBB, or clNone.\n"
       "Defaults in brackets.\n\n";
-  for (const TOptionSpec& Spec : OptionSpecs()) {
-    std::string Left = std::string("  --") + Spec.Name;
-    if (Spec.Value) Left += std::string(" ") + Spec.Value;
+  for (const TOptionDef& Def : OptionTable()) {
+    std::string Left = std::string("  --") + Def.Name;
+    if (Def.Value) Left += std::string(" ") + Def.Value;
     if (Left.size() < 28) Left.resize(28, ' ');
     else Left += "\n" + std::string(28, ' ');
-    Usage += Left + Spec.Help + "\n";
+    Usage += Left + Def.Help + "\n";
   }
   Usage +=
       "\nExamples:\n"
