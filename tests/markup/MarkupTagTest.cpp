@@ -9,7 +9,12 @@ namespace {
 constexpr uint8_t B = 1 << fsBold, I = 1 << fsItalic, U = 1 << fsUnderline, S = 1 << fsStrikeOut;
 
 const TRecordedCall& RunX(const TDrawHarness& H, const char* Text) {
-  static const TRecordedCall Missing{ckRun, "(no run x)"};
+  static const TRecordedCall Missing = [] {
+    TRecordedCall Call{};
+    Call.Kind = ckRun;
+    Call.Text = "(no run x)";
+    return Call;
+  }();
   const TRecordedCall* Run = H.RunOf("x");
   EXPECT_NE(Run, nullptr) << Text;
   return Run ? *Run : Missing;

@@ -210,7 +210,8 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
   const int32_t Baseline = Top + (CellHeight - FInfo.Height) + FInfo.Ascent;
 
   const int32_t Angle = FFont.Rotation % 360;
-  const QRect Cell(Left, Top, Advance(Text), CellHeight);
+  // The cell's advance is looked up only when a fill or a turn needs it.
+  const auto Cell = [&] { return QRect(Left, Top, Advance(Text), CellHeight); };
   FPainter.save();
   if (Angle == 0) {
     FPainter.setClipRect(Bounds, Qt::IntersectClip);
@@ -227,11 +228,11 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
     Turn.translate(Left, Baseline);
     Turn.rotate(-double(Angle));
     Turn.translate(-Left, -Baseline);
-    const int32_t Reach = Left - qRound(Turn.mapRect(QRectF(Cell)).left());
+    const int32_t Reach = Left - qRound(Turn.mapRect(QRectF(Cell())).left());
     FPainter.translate(std::max(0, Reach), 0);
     FPainter.setTransform(Turn, true);
   }
-  if (Back.isValid()) FPainter.fillRect(Cell, Back);
+  if (Back.isValid()) FPainter.fillRect(Cell(), Back);
   if (Ink.isValid()) {
     // Set at each run: the host may paint with the same painter in between.
     FPainter.setFont(CurrentQFont());
