@@ -97,8 +97,9 @@ TEST(DrawMarkup, TheResultNeedsThePointInTheLinesBottomBand) {
 }
 
 TEST(DrawMarkup, AnAnchorAcrossLinesReportsItsPartOnTheLastLine) {
-  // 'ab ' and 'cd ' fill the first line (36 of 39 px); 'ef' goes to the second.
-  const char* Text = "ab <A href=\"h\">cd ef</A> g";
+  // 'ab ' and 'cd ' fill the first line (36 of 39 px); 'ef' goes to the
+  // second, where another anchor opens before the second pass walks it.
+  const char* Text = "ab <A href=\"h\">cd ef</A> <A href=\"k\">g</A>";
   const TRect Block = Rect(0, 0, 40, 100);
   for (const TPoint P : {TPoint{25, 6}, TPoint{5, 20}}) {
     TDrawHarness H;

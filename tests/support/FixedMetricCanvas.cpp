@@ -1,5 +1,8 @@
 #include "tests/support/FixedMetricCanvas.h"
 
+#include <algorithm>
+#include <limits>
+
 TFixedMetricCanvas::TFixedMetricCanvas() {
   FFont.Name = "Fixed";
   FFont.Size = 8;
@@ -10,32 +13,43 @@ TFixedMetricCanvas::TFixedMetricCanvas() {
   }
 }
 
-int32_t TFixedMetricCanvas::CharWidth(const TFont& Font) { return (Font.PixelSize() + 1) / 2; }
+namespace {
 
-int32_t TFixedMetricCanvas::LineHeight(const TFont& Font) { return Font.PixelSize() + 2; }
+// Huge fonts from markup give huge metrics: they saturate instead of wrapping.
+int32_t Saturate(int64_t Value) {
+  return int32_t(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+int32_t TFixedMetricCanvas::CharWidth(const TFont& Font) { return Saturate((int64_t(Font.PixelSize()) + 1) / 2); }
+
+int32_t TFixedMetricCanvas::LineHeight(const TFont& Font) { return Saturate(int64_t(Font.PixelSize()) + 2); }
 
 int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
-  const int32_t Char = CharWidth(FFont);
-  const int32_t Tab = 8 * Char;
-  int32_t Width = 0;
+  const int64_t Char = CharWidth(FFont);
+  const int64_t Tab = 8 * Char;
+  int64_t Width = 0;
   for (char C : Text) {
     const unsigned char Byte = static_cast<unsigned char>(C);
     if (Byte == '\t')
       Width = Tab > 0 ? (Width / Tab + 1) * Tab : Width;
     else if ((Byte & 0xC0) != 0x80)
       Width += Char;
+    Width = std::clamp<int64_t>(Width, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   }
-  return Width;
+  return int32_t(Width);
 }
 
 int32_t TFixedMetricCanvas::TextHeight(std::string_view) { return LineHeight(FFont); }
 
 TSize TFixedMetricCanvas::MeasureRun(std::string_view Text) {
-  return TSize{TextWidth(Text), LineHeight(FFont) + ExternalLeading};
+  return TSize{TextWidth(Text), Saturate(int64_t(LineHeight(FFont)) + ExternalLeading)};
 }
 
 TRecordedCall TFixedMetricCanvas::NewCall(TCallKind Kind) const {
-  TRecordedCall Call{Kind};
+  TRecordedCall Call{};
+  Call.Kind = Kind;
   Call.Font = FFont;
   Call.BrushColor = FBrushColor;
   Call.BrushStyle = FBrushStyle;
@@ -79,9 +93,16 @@ void TFixedMetricCanvas::SetClipRect(const std::optional<TRect>& Clip) {
   Calls.push_back(std::move(Call));
 }
 
+// The far edge of something Size long drawn at Start; a position near the end
+// of the 32-bit range (markup can push one there) stops at the range's end.
+static int32_t FarEdge(int32_t Start, int32_t Size) {
+  const int64_t Edge = int64_t(Start) + Size;
+  return Edge > INT32_MAX ? INT32_MAX : (Edge < INT32_MIN ? INT32_MIN : int32_t(Edge));
+}
+
 void TFixedMetricCanvas::Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) {
   TRecordedCall Call = NewCall(ckDraw);
-  Call.Rect = TRect{X, Y, X + Bitmap.Width(), Y + Bitmap.Height()};
+  Call.Rect = TRect{X, Y, FarEdge(X, Bitmap.Width()), FarEdge(Y, Bitmap.Height())};
   Call.BitmapSize = TSize{Bitmap.Width(), Bitmap.Height()};
   Calls.push_back(std::move(Call));
 }
@@ -103,7 +124,7 @@ void TFixedMetricCanvas::CopyPixels(const TRect& Rect, const TBitmap& Bitmap) {
 void TFixedMetricCanvas::DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) {
   if (Index < 0 || Index >= Images.Count()) return;
   TRecordedCall Call = NewCall(ckDrawImage);
-  Call.Rect = TRect{X, Y, X + Images.Width(), Y + Images.Height()};
+  Call.Rect = TRect{X, Y, FarEdge(X, Images.Width()), FarEdge(Y, Images.Height())};
   Call.Index = Index;
   Call.BitmapSize = TSize{Images.Width(), Images.Height()};
   Calls.push_back(std::move(Call));

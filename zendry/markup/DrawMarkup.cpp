@@ -53,6 +53,35 @@ void StartState(TCanvas& Canvas, const TRect& Rect, TMarkupState& State) {
   State.BlockRect = Rect;
 }
 
+// The href in force when a line starts. The snapshots leave Href out and it
+// is kept here instead, copied only when an anchor opening changed it: one
+// long href must not be copied twice for every line.
+struct TLineStartHref {
+  std::string Href;
+  uint64_t Id = 0;
+};
+
+void TakeSnapshot(TMarkupState& State, TMarkupState& Snapshot, TLineStartHref& Start) {
+  std::string Href = std::move(State.Href);
+  State.Href.clear();
+  Snapshot = State;
+  State.Href = std::move(Href);
+  if (State.HrefId != Start.Id) {
+    Start.Href = State.Href;
+    Start.Id = State.HrefId;
+  }
+}
+
+void RestoreSnapshot(TMarkupState& State, const TMarkupState& Snapshot, const TLineStartHref& Start) {
+  const uint64_t Id = State.HrefId;
+  std::string Href = std::move(State.Href);
+  State = Snapshot;
+  if (Id == Start.Id)
+    State.Href = std::move(Href);
+  else
+    State.Href = Start.Href;
+}
+
 // The aligned left edge of a line W wide in L.
 int32_t AlignedLeft(const TRect& L, int32_t Align, int32_t W) {
   switch (Align) {
@@ -83,12 +112,16 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
   Results.FocusHref.clear();
   Results.HitPending = false;
   Results.Hit = false;
+  Results.HrefIds = 0;
+  Results.HitHrefId = 0;
+  Results.FocusHrefId = 0;
 
   TRect L{AddClamped(Rect.Left, 1), Rect.Top, Rect.Right, Rect.Bottom};
   TRemainingText Rest(Text);
   TRemainingText LineText;
   std::string Taken;  // what the first pass took of the current line
   TMarkupState Snapshot;
+  TLineStartHref StartHref;
   TLineState Line;
 
   while (!Rest.Empty()) {
@@ -97,7 +130,7 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     Line.SubExtent = 0;
     Line.SupExtent = 0;
     Line.ImageOffset = 0;
-    Snapshot = State;
+    TakeSnapshot(State, Snapshot, StartHref);
 
     DrawMarkupLine(Canvas, Rest, L, lmMeasure, Options, State, Line, Results);
     const int32_t W = Line.Width;
@@ -107,7 +140,7 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
 
     if (!MeasureOnly) {
       const TRect L2{AlignedLeft(L, State.Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
-      State = Snapshot;
+      RestoreSnapshot(State, Snapshot, StartHref);
       Canvas.SetFont(State.Font);
       std::swap(Taken, Line.Consumed);
       LineText.Assign(Taken);

@@ -189,7 +189,7 @@ void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const 
     if (Line.Width < Offset && Offset < int64_t(Line.Width) + ImageWidth && Line.RunTop < Options.Y &&
         Options.Y < Line.RunBottom) {
       Line.LineHit = true;
-      Results.HitHref = State.Href;
+      CopyHref(State, Results.HitHref, Results.HitHrefId);
       Results.HitPending = true;
     }
   }

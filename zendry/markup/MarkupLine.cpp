@@ -54,7 +54,8 @@ int32_t PaintRun(TCanvas& Canvas, std::string_view Run, int32_t SubExtent, int32
   }
   Canvas.DrawRun(Run, Cell, tpBottomLeft);
   const int32_t Advance = Canvas.MeasureRun(Run).cx;
-  if (State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor) Results.FocusHref = State.Href;
+  if (State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor)
+    CopyHref(State, Results.FocusHref, Results.FocusHrefId);
   Line.PenX = AddClamped(Line.PenX, Advance);
   Line.RunRight = Line.LineRect.Right;
   Line.RunTop = Line.LineRect.Top;
@@ -115,7 +116,7 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
           if (Offset >= int64_t(Line.Width) - Advance && Offset <= Line.Width) {
             Line.LineHit = true;
             if (Line.RunTop < Options.Y && Options.Y < Line.RunBottom) {
-              Results.HitHref = State.Href;
+              CopyHref(State, Results.HitHref, Results.HitHrefId);
               Results.HitPending = true;
             }
           }

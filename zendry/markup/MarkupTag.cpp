@@ -17,6 +17,9 @@ constexpr int32_t ListIndent = 12;
 // draw as a clear ring where U+25E6 comes out a faint speck at item sizes.
 constexpr std::string_view FilledBullet = "\xE2\x80\xA2";
 constexpr std::string_view HollowBullet = "o";
+// No font family has a longer name; the bound keeps every copy of the style
+// state (two per line) and every font selection small whatever the markup says.
+constexpr size_t MaxFaceName = 255;
 
 char UpperAscii(char C) { return (C >= 'a' && C <= 'z') ? char(C - 32) : C; }
 
@@ -89,6 +92,7 @@ void OpenAnchor(TTagContext& T) {
   if (!Options.KeepColors && !KeepsHoverColor) State.Font.Color = Options.ParamColor;
   T.SelectFont();
   State.Href.assign(AttributeValue(T.Attributes(3), "href"));
+  State.HrefId = ++T.Results.HrefIds;
   State.InAnchor = true;
   if (T.Mode == lmHitTest) {
     // An offset from the line's start, not an absolute position.
@@ -136,7 +140,7 @@ void CloseAnchor(TTagContext& T) {
 void ApplyFont(TTagContext& T) {
   TMarkupState& State = T.State;
   const std::string_view Attributes = T.Attributes(5);
-  if (HasAttribute(Attributes, "face")) State.Font.Name.assign(AttributeValue(Attributes, "face"));
+  if (HasAttribute(Attributes, "face")) State.Font.Name.assign(AttributeValue(Attributes, "face").substr(0, MaxFaceName));
   // " color" with its blank: the attribute named exactly color, not bgcolor.
   if (HasAttribute(Attributes, " color") && !T.Options.KeepColors)
     State.Font.Color = ParseMarkupColor(AttributeValue(Attributes, " color"), State.Font.Color);

@@ -56,6 +56,7 @@ struct TMarkupState {
   bool ParaFill = false;
   bool InAnchor = false;
   std::string Href;
+  uint64_t HrefId = 0;  // which anchor opening Href holds (0: none), so copies of it are made once
   int32_t AnchorCount = 0;
   int32_t ListLevel = 0;
   bool Hidden = false;
@@ -102,4 +103,17 @@ struct TMarkupResults {
   bool HitPending = false;
   TRect PendingRect;
   bool Hit = false;  // the call's Boolean result
+  // Anchor openings so far, and which of them HitHref and FocusHref were
+  // last copied from: a long href is copied once, not once per run.
+  uint64_t HrefIds = 0;
+  uint64_t HitHrefId = 0;
+  uint64_t FocusHrefId = 0;
 };
+
+// Copies the state's href into a result unless that result already holds this
+// very opening's href (an href set without an opening, id 0, is always copied).
+inline void CopyHref(const TMarkupState& State, std::string& Href, uint64_t& HrefId) {
+  if (State.HrefId != 0 && HrefId == State.HrefId) return;
+  Href = State.Href;
+  HrefId = State.HrefId;
+}
