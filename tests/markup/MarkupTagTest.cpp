@@ -148,7 +148,8 @@ TEST(MarkupTag, ListItemsIndentByLevelAndDrawTheirBullet) {
   H.Paint("<UL><LI>one", Rect(0, 0, 329, 100));
   const auto Runs = H.Canvas.Runs();
   ASSERT_EQ(Runs.size(), 2u);
-  EXPECT_EQ(Runs[0].Font.Name, "Symbol");
+  // In the text's own font: no symbol face is asked for.
+  EXPECT_EQ(Runs[0].Font, Runs[1].Font);
   EXPECT_EQ(Runs[0].Placement, tpTopLeft);
   EXPECT_EQ(Runs[0].Rect, Rect(1, 0, 329, 13));
   EXPECT_EQ(Runs[1].Font.Name, "Fixed");

@@ -190,18 +190,59 @@ TEST(QtCanvasText, AmpersandIsDrawnLiterally) {
   EXPECT_GE(Ink("a&&b").width(), Ink("a&b").width() + Amp - 1);
 }
 
-// Turned counter-clockwise about the cell's top-left corner: a horizontal
-// word becomes a column that rises from there.
-TEST(QtCanvasText, RotationTurnsAboutTheRunOrigin) {
-  TImageCanvas C(60, 120);
+// A run's filled cell, turned about the left end of its baseline and moved
+// right to start at the run's start: each angle gives an exact box.
+TEST(QtCanvasText, RotationTurnsAboutTheBaselineAndStartsAtTheRun) {
+  const QFontMetrics M = MetricsAt(16);
+  TImageCanvas Probe;
+  Probe.Canvas->SetFont(Sans(12));
+  const TSize Cell = Probe.Canvas->MeasureRun("WWWW");
+  const int Left = 20, Bottom = 70;
+  const int Baseline = Bottom - M.descent();  // the leading lies above the glyphs
+  struct TCase {
+    int32_t Angle;
+    QRect Box;
+  } Cases[] = {
+      {90, QRect(Left, Baseline - Cell.cx, Cell.cy, Cell.cx)},   // reads upward from the baseline
+      {450, QRect(Left, Baseline - Cell.cx, Cell.cy, Cell.cx)},  // whole turns do not count
+      {270, QRect(Left, Baseline, Cell.cy, Cell.cx)},            // reads downward from it
+      {-90, QRect(Left, Baseline, Cell.cy, Cell.cx)},
+      {180, QRect(Left, Baseline - M.descent(), Cell.cx, Cell.cy)},
+      {360, QRect(Left, Bottom - Cell.cy, Cell.cx, Cell.cy)},  // as if not rotated
+  };
+  for (const TCase& Case : Cases) {
+    TImageCanvas C(140, 140);
+    TFont Font = Sans(12);
+    Font.Rotation = Case.Angle;
+    C.Canvas->SetFont(Font);
+    C.Canvas->SetBrushColor(clRed);
+    // The run rectangle is one line high: a turned run is not cut to it vertically.
+    C.Canvas->DrawRun("WWWW", Rect(Left, Bottom - Cell.cy, 140, Bottom), tpBottomLeft);
+    EXPECT_EQ(InkBounds(C.Done()), Case.Box) << Case.Angle;
+  }
+}
+
+TEST(QtCanvasText, RotatedRunsAreClippedToTheColumnsAndTheCanvasClip) {
   TFont Font = Sans(12);
   Font.Rotation = 90;
+  TImageCanvas C(80, 120);
   C.Canvas->SetFont(Font);
-  const TSize Cell = C.Canvas->MeasureRun("WWWW");
   C.Canvas->SetBrushColor(clRed);
-  C.Canvas->DrawRun("WWWW", Rect(10, 0, 60, 100), tpBottomLeft);
-  // The filled cell, turned: as wide as the cell is high, rising by the advance.
-  EXPECT_EQ(InkBounds(C.Done()), QRect(10, 100 - Cell.cy - Cell.cx, Cell.cy, Cell.cx));
+  const TSize Cell = C.Canvas->MeasureRun("WWWW");
+  // Narrower than the turned column: cut at the rectangle's right edge.
+  C.Canvas->DrawRun("WWWW", Rect(10, 90, 15, 100), tpBottomLeft);
+  QRect Ink = InkBounds(C.Image);
+  EXPECT_EQ(Ink.left(), 10);
+  EXPECT_EQ(Ink.right(), 14);
+  EXPECT_LT(Ink.top(), 90 - Cell.cx / 2);  // rises well above the rectangle
+  // The canvas clip cuts it above and below.
+  C.Image.fill(White);
+  C.Canvas->SetClipRect(Rect(0, 60, 80, 95));
+  C.Canvas->DrawRun("WWWW", Rect(10, 90, 70, 100), tpBottomLeft);
+  Ink = InkBounds(C.Done());
+  EXPECT_EQ(Ink.top(), 60);
+  EXPECT_EQ(Ink.bottom(), 94);
+  EXPECT_EQ(Ink.left(), 10);
 }
 
 }  // namespace

@@ -57,7 +57,13 @@ class TCanvas {
   // Draws Text as one line placed in Rect as Placement says, clipped to Rect,
   // tabs expanded, in the font colour; with a solid brush whose colour is not
   // clNone the text cell is first filled in the brush colour, otherwise the
-  // text is drawn transparently. Rotated fonts turn about the text origin.
+  // text is drawn transparently.
+  // A rotated font turns the run counter-clockwise about the left end of its
+  // baseline (angle 0 draws as unrotated), and the turned run is moved right
+  // by as much as it reaches left of Rect.Left, so it starts at the run's
+  // start. Lines are only as tall as their unrotated text, so a rotated run is
+  // clipped to Rect's columns only; above and below, only the clip in force
+  // (ClipRect) cuts it.
   virtual void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) = 0;
 
   // --- Shapes ----------------------------------------------------------------

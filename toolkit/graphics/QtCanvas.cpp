@@ -209,16 +209,30 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
   // The glyphs sit below the leading, which lies at the top of the cell.
   const int32_t Baseline = Top + (CellHeight - FInfo.Height) + FInfo.Ascent;
 
-  const bool Rotated = FFont.Rotation % 360 != 0;
+  const int32_t Angle = FFont.Rotation % 360;
+  // The cell's advance is looked up only when a fill or a turn needs it.
+  const auto Cell = [&] { return QRect(Left, Top, Advance(Text), CellHeight); };
   FPainter.save();
-  FPainter.setClipRect(Bounds, Qt::IntersectClip);
-  if (Rotated) {
-    // Counter-clockwise on the screen, whose y axis points down.
-    FPainter.translate(Left, Top);
-    FPainter.rotate(-double(FFont.Rotation % 360));
-    FPainter.translate(-Left, -Top);
+  if (Angle == 0) {
+    FPainter.setClipRect(Bounds, Qt::IntersectClip);
+  } else {
+    // A line is only as tall as its unrotated text, so a turned run would
+    // rarely fit the run rectangle: it is clipped to the rectangle's columns
+    // only, and above and below by the canvas clip alone.
+    FPainter.setClipRect(QRect(Bounds.left(), -MaxCoordinate, Bounds.width(), 2 * MaxCoordinate), Qt::IntersectClip);
+    // Turned counter-clockwise on the screen (whose y axis points down) about
+    // the left end of the baseline, so the text keeps its baseline's start;
+    // then moved right by as much as the turned cell reaches left of the
+    // run's start (the glyphs' tops at 90 degrees), which would be clipped.
+    QTransform Turn;
+    Turn.translate(Left, Baseline);
+    Turn.rotate(-double(Angle));
+    Turn.translate(-Left, -Baseline);
+    const int32_t Reach = Left - qRound(Turn.mapRect(QRectF(Cell())).left());
+    FPainter.translate(std::max(0, Reach), 0);
+    FPainter.setTransform(Turn, true);
   }
-  if (Back.isValid()) FPainter.fillRect(QRect(Left, Top, Advance(Text), CellHeight), Back);
+  if (Back.isValid()) FPainter.fillRect(Cell(), Back);
   if (Ink.isValid()) {
     // Set at each run: the host may paint with the same painter in between.
     FPainter.setFont(CurrentQFont());

@@ -21,6 +21,16 @@
 //                 leading) ends on the rectangle's bottom;
 //   tpTopLeft:    the cell, without leading, starts at the rectangle's top.
 //
+// Rotation (TFont::Rotation, degrees counter-clockwise, taken modulo 360):
+// the cell placed as above is turned about the left end of its baseline, then
+// shifted right until its turned bounds begin at the rectangle's left edge.
+// Text at 90 degrees thus reads upward from the baseline in a column as wide
+// as the cell is high, its glyphs' tops toward the run's start; at 270 it
+// reads downward from the baseline. The turned run is clipped to the
+// rectangle's columns only (x in Left .. Right - 1): it may rise above or
+// hang below the rectangle, as far as the canvas clip allows. Metrics stay
+// those of the unrotated text.
+//
 // Colours are resolved at each drawing call (ResolveColor); a colour in clNone
 // draws nothing, text included. Bitmaps are scaled without smoothing.
 // DrawFocusRect inverts the colour of every other border pixel, which needs a

@@ -11,11 +11,12 @@
 namespace {
 
 constexpr int32_t ListIndent = 12;
-// The list bullets: a filled one on odd levels, a hollow one on even levels.
-// Texts reach the canvas as UTF-8, so the filled bullet is U+2022.
+// The list bullets: a filled one on odd levels, a hollow one on even levels,
+// both drawn in the current font. Texts reach the canvas as UTF-8, so the
+// filled bullet is U+2022; the hollow one is a plain "o", which common faces
+// draw as a clear ring where U+25E6 comes out a faint speck at item sizes.
 constexpr std::string_view FilledBullet = "\xE2\x80\xA2";
 constexpr std::string_view HollowBullet = "o";
-constexpr std::string_view BulletFontName = "Symbol";
 // No font family has a longer name; the bound keeps every copy of the style
 // state (two per line) and every font selection small whatever the markup says.
 constexpr size_t MaxFaceName = 255;
@@ -220,14 +221,9 @@ void ApplyListItem(TTagContext& T) {
   Line.PenX = AddClamped(Line.PenX, (int64_t(State.ListLevel) - 1) * ListIndent);
   if (T.Painting()) {
     // The bullet fills the last indent step before the text.
-    const std::string SavedName = State.Font.Name;
-    State.Font.Name = BulletFontName;
-    T.SelectFont();
     T.Canvas.SetBrushColor(State.Background);
     T.Canvas.DrawRun(State.ListLevel % 2 != 0 ? FilledBullet : HollowBullet,
                      TRect{Line.PenX, Line.RunTop, Line.RunRight, Line.RunBottom}, tpTopLeft);
-    State.Font.Name = SavedName;
-    T.SelectFont();
   }
   Line.PenX = AddClamped(Line.PenX, ListIndent);
 }
