@@ -3,7 +3,22 @@
 #include <algorithm>
 #include <cstring>
 
-void TRemainingText::Assign(std::string_view Text) {
+namespace {
+
+bool HoldsHashGroup(std::string_view Text) {
+  const char* P = Text.data();
+  const char* End = P + Text.size();
+  while (P != End) {
+    P = static_cast<const char*>(std::memchr(P, '<', size_t(End - P)));
+    if (!P || ++P == End) return false;
+    if (*P == '#') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TRemainingText::Assign(std::string_view Text, bool HashFree) {
   FText = Text;
   FCursor = 0;
   FLive = Text.size();
@@ -12,6 +27,8 @@ void TRemainingText::Assign(std::string_view Text) {
   FHashScan = 0;
   FHashPrev = npos;
   FCloseScan = 0;
+  // Text without a "<#" never gets one: only an unwrap joins bytes.
+  FHashFree = HashFree || !HoldsHashGroup(Text);
 }
 
 size_t TRemainingText::NextLive(size_t Index) const {
@@ -111,7 +128,7 @@ void TRemainingText::Kill(size_t Index) {
 }
 
 void TRemainingText::UnwrapHashTag() {
-  if (FLive < 2) return;
+  if (FHashFree || FLive < 2) return;
   const size_t End = FText.size();
   size_t Scan = FHashScan;
   size_t Prev = FHashPrev;
@@ -147,8 +164,10 @@ void TRemainingText::UnwrapHashTag() {
     Prev = Scan;
   }
   if (Scan >= End) {
+    // The search reached the end: every later one would find nothing too.
     FHashScan = End;
     FHashPrev = Prev;
+    FHashFree = true;
     return;
   }
   // "<" at Prev, "#" at Scan.
@@ -180,6 +199,16 @@ void TRemainingText::UnwrapHashTag() {
     FHashScan = Hash + 1;
     FHashPrev = Hash;
   }
+}
+
+std::string_view TRemainingText::Between(size_t From, size_t To, std::string& Scratch) const {
+  To = std::min(To, FText.size());
+  if (From >= To) return {};
+  if (FDead.empty() || !std::memchr(FDead.data() + From, 1, To - From)) return FText.substr(From, To - From);
+  Scratch.clear();
+  for (size_t I = From; I < To; ++I)
+    if (!Dead(I)) Scratch.push_back(FText[I]);
+  return Scratch;
 }
 
 std::string TRemainingText::Rest() const {

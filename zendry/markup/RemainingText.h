@@ -22,8 +22,9 @@ class TRemainingText {
   TRemainingText() = default;
   explicit TRemainingText(std::string_view Text) { Assign(Text); }
 
-  // Starts over on Text, which must outlive the use of this object.
-  void Assign(std::string_view Text);
+  // Starts over on Text, which must outlive the use of this object. HashFree
+  // tells that Text is known to hold no "<#", which spares looking.
+  void Assign(std::string_view Text, bool HashFree = false);
 
   bool Empty() const { return FLive == 0; }
   // Bytes still in the text.
@@ -48,6 +49,15 @@ class TRemainingText {
   // goes, and so does the first ">" after its "#".
   void UnwrapHashTag();
 
+  // True when no "<#" group is left in the rest.
+  bool HashFree() const { return FHashFree; }
+
+  // Where the front stands in the text given to Assign, and the bytes still
+  // live between two such positions: a view of that text when an unwrap
+  // removed none of them, else a copy in Scratch.
+  size_t Offset() const { return FCursor; }
+  std::string_view Between(size_t From, size_t To, std::string& Scratch) const;
+
   // The whole rest as a string (tests and diagnostics; linear).
   std::string Rest() const;
 
@@ -71,4 +81,6 @@ class TRemainingText {
   // The ">" removed by successive unwraps only move forward: no live ">" lies
   // between the last group's "#" and FCloseScan.
   size_t FCloseScan = 0;
+  // No "<#" group is left in the rest: unwrapping has nothing more to do.
+  bool FHashFree = true;
 };
