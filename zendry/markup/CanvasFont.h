@@ -18,11 +18,12 @@ inline void SyncFont(TCanvas& Canvas, const TMarkupState& State, TLineState& Lin
   if (!Line.FontDirty) return;
   Line.FontDirty = false;
   const TFont& Current = Canvas.Font();
-  if (Current == State.Font) return;
   const TFont& New = State.Font;
-  if (Current.Name != New.Name || Current.Size != New.Size || !(Current.Style == New.Style) ||
-      Current.Rotation != New.Rotation)
-    Line.FontHeight = Line.SpaceWidth = -1;
+  // The name last: markup mostly changes a style or a colour.
+  const bool SameFace = Current.Size == New.Size && Current.Style == New.Style && Current.Rotation == New.Rotation &&
+                        Current.Name == New.Name;
+  if (SameFace && Current.Color == New.Color) return;
+  if (!SameFace) Line.FontHeight = Line.SpaceWidth = -1;
   Canvas.SetFont(New);
 }
 

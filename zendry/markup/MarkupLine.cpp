@@ -93,7 +93,7 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
     if (!Word.empty()) {
       std::string_view Run = Word;
       Line.RunBuffer.clear();
-      if (DecodeEntitiesInto(Word, Line.RunBuffer)) Run = Line.RunBuffer;
+      if (Text.WordMayHoldEntity() && DecodeEntitiesInto(Word, Line.RunBuffer)) Run = Line.RunBuffer;
 
       // What the word would add to the line; it counts only once the line takes it.
       const int32_t RunHeight = FontHeight(Canvas, State, Line);  // the same for every text of a font

@@ -1,9 +1,20 @@
 #include "zendry/markup/RemainingText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
+
+// What a word's scan looks for in each byte: the "<" (1) and the blank (2)
+// that end it, and the "&" (4) that may begin an entity.
+constexpr std::array<uint8_t, 256> WordBytes = [] {
+  std::array<uint8_t, 256> Classes{};
+  Classes[uint8_t('<')] = 1;
+  Classes[uint8_t(' ')] = 2;
+  Classes[uint8_t('&')] = 4;
+  return Classes;
+}();
 
 bool HoldsHashGroup(std::string_view Text) {
   const char* P = Text.data();
@@ -37,11 +48,6 @@ size_t TRemainingText::NextLive(size_t Index) const {
   return Index;
 }
 
-char TRemainingText::First() const {
-  if (FLive == 0) return 0;
-  return FText[NextLive(FCursor)];
-}
-
 std::string_view TRemainingText::Word() {
   if (FLive == 0) return {};
   if (FRemoved == 0) {
@@ -49,10 +55,17 @@ std::string_view TRemainingText::Word() {
     const char* Begin = FText.data() + FCursor;
     const char* End = FText.data() + FText.size();
     const char* P = Begin;
-    while (P != End && *P != '<' && *P != ' ') ++P;
+    uint8_t Seen = 0;
+    for (; P != End; ++P) {
+      const uint8_t Class = WordBytes[static_cast<unsigned char>(*P)];
+      if (Class & 3) break;
+      Seen |= Class;
+    }
     if (P != End && *P == ' ') ++P;
+    FWordAmpersand = Seen != 0;
     return std::string_view(Begin, size_t(P - Begin));
   }
+  FWordAmpersand = true;
   FScratch.clear();
   for (size_t I = FCursor; I < FText.size(); ++I) {
     if (Dead(I)) continue;
@@ -64,9 +77,8 @@ std::string_view TRemainingText::Word() {
   return FScratch;
 }
 
-std::string_view TRemainingText::Front(size_t Count) {
+std::string_view TRemainingText::FrontAcrossRemoved(size_t Count) {
   Count = std::min(Count, FLive);
-  if (FRemoved == 0) return FText.substr(FCursor, Count);
   const size_t Start = NextLive(FCursor);
   // No removed byte in the stretch: view it in place.
   if (Start + Count <= FText.size() && !std::memchr(FDead.data() + Start, 1, Count))
@@ -91,13 +103,9 @@ size_t TRemainingText::Find(char C) const {
   return npos;
 }
 
-void TRemainingText::Remove(size_t Count) {
+void TRemainingText::RemoveAcrossRemoved(size_t Count) {
   Count = std::min(Count, FLive);
   FLive -= Count;
-  if (FRemoved == 0) {
-    FCursor += Count;
-    return;
-  }
   while (Count > 0) {
     if (Dead(FCursor)) {
       --FRemoved;
@@ -127,8 +135,7 @@ void TRemainingText::Kill(size_t Index) {
   --FLive;
 }
 
-void TRemainingText::UnwrapHashTag() {
-  if (FHashFree || FLive < 2) return;
+void TRemainingText::UnwrapNextHashTag() {
   const size_t End = FText.size();
   size_t Scan = FHashScan;
   size_t Prev = FHashPrev;

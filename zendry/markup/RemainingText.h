@@ -30,24 +30,43 @@ class TRemainingText {
   // Bytes still in the text.
   size_t Size() const { return FLive; }
   // The first byte; 0 when empty.
-  char First() const;
+  char First() const {
+    if (FLive == 0) return 0;
+    return FText[FRemoved == 0 ? FCursor : NextLive(FCursor)];
+  }
 
   // The next word: the text before the first "<" when it comes before the
   // first blank; else the text up to and including the first blank; else the
   // whole rest.
   std::string_view Word();
+  // False when the last Word() holds no "&": it has no entity to decode.
+  bool WordMayHoldEntity() const { return FWordAmpersand; }
   // The first Count bytes (fewer when the text is shorter), contiguous.
-  std::string_view Front(size_t Count);
+  std::string_view Front(size_t Count) {
+    if (FRemoved == 0) return FText.substr(FCursor, Count < FLive ? Count : FLive);
+    return FrontAcrossRemoved(Count);
+  }
   // Offset from the front of the first C, or npos.
   size_t Find(char C) const;
 
   // Removes Count bytes from the front (all when Count is larger).
-  void Remove(size_t Count);
+  void Remove(size_t Count) {
+    if (FRemoved == 0) {
+      // Nothing removed ahead: the cursor just moves on.
+      if (Count > FLive) Count = FLive;
+      FLive -= Count;
+      FCursor += Count;
+      return;
+    }
+    RemoveAcrossRemoved(Count);
+  }
   void Clear();
 
   // Unwraps the first "<#" group of the rest as UnwrapHashTag does: its "<"
   // goes, and so does the first ">" after its "#".
-  void UnwrapHashTag();
+  void UnwrapHashTag() {
+    if (!FHashFree && FLive >= 2) UnwrapNextHashTag();
+  }
 
   // True when no "<#" group is left in the rest.
   bool HashFree() const { return FHashFree; }
@@ -64,6 +83,9 @@ class TRemainingText {
  private:
   bool Dead(size_t Index) const { return !FDead.empty() && FDead[Index] != 0; }
   void Kill(size_t Index);
+  std::string_view FrontAcrossRemoved(size_t Count);
+  void RemoveAcrossRemoved(size_t Count);
+  void UnwrapNextHashTag();
   size_t NextLive(size_t Index) const;
 
   std::string_view FText;
@@ -72,6 +94,7 @@ class TRemainingText {
   size_t FRemoved = 0; // removed bytes at or after the cursor, when known to be 0 a fast path applies
   std::vector<uint8_t> FDead;  // per byte of FText: removed by an unwrap; empty until the first one
   std::string FScratch;
+  bool FWordAmpersand = true;
 
   // Unwrapping resumes where the last search stopped: no "<#" starts at a live
   // byte before FHashScan (from the cursor on); FHashPrev is the last live byte
