@@ -81,9 +81,14 @@ int32_t PosText(std::string_view SubStr, std::string_view Text) {
   if (Starts.size() <= ShortSearch) {
     // A tag's attribute text: a plain scan costs less than setting up the
     // two case searches.
-    for (size_t I = 0; I < Starts.size(); ++I)
-      if (UpperAscii(static_cast<unsigned char>(Text[I])) == First && StartsWithText(Text, I + 1, SubStr.substr(1)))
-        return int32_t(I + 1);
+    for (size_t I = 0; I < Starts.size(); ++I) {
+      if (UpperAscii(static_cast<unsigned char>(Text[I])) != First) continue;
+      size_t K = 1;
+      while (K < SubStr.size() &&
+             UpperAscii(static_cast<unsigned char>(Text[I + K])) == UpperAscii(static_cast<unsigned char>(SubStr[K])))
+        ++K;
+      if (K == SubStr.size()) return int32_t(I + 1);
+    }
     return 0;
   }
   TCandidates Upper(Starts, First);
