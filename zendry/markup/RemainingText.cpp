@@ -1,20 +1,9 @@
 #include "zendry/markup/RemainingText.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace {
-
-// What a word's scan looks for in each byte: the "<" (1) and the blank (2)
-// that end it, and the "&" (4) that may begin an entity.
-constexpr std::array<uint8_t, 256> WordBytes = [] {
-  std::array<uint8_t, 256> Classes{};
-  Classes[uint8_t('<')] = 1;
-  Classes[uint8_t(' ')] = 2;
-  Classes[uint8_t('&')] = 4;
-  return Classes;
-}();
 
 bool HoldsHashGroup(std::string_view Text) {
   const char* P = Text.data();
@@ -48,23 +37,7 @@ size_t TRemainingText::NextLive(size_t Index) const {
   return Index;
 }
 
-std::string_view TRemainingText::Word() {
-  if (FLive == 0) return {};
-  if (FRemoved == 0) {
-    // The common path: the rest is one contiguous stretch of the caller's text.
-    const char* Begin = FText.data() + FCursor;
-    const char* End = FText.data() + FText.size();
-    const char* P = Begin;
-    uint8_t Seen = 0;
-    for (; P != End; ++P) {
-      const uint8_t Class = WordBytes[static_cast<unsigned char>(*P)];
-      if (Class & 3) break;
-      Seen |= Class;
-    }
-    if (P != End && *P == ' ') ++P;
-    FWordAmpersand = Seen != 0;
-    return std::string_view(Begin, size_t(P - Begin));
-  }
+std::string_view TRemainingText::WordAcrossRemoved() {
   FWordAmpersand = true;
   FScratch.clear();
   for (size_t I = FCursor; I < FText.size(); ++I) {

@@ -9,6 +9,7 @@
 // either. While nothing is removed from the middle they point into the
 // caller's text; otherwise into a scratch buffer of the object.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,7 +39,23 @@ class TRemainingText {
   // The next word: the text before the first "<" when it comes before the
   // first blank; else the text up to and including the first blank; else the
   // whole rest.
-  std::string_view Word();
+  std::string_view Word() {
+    if (FLive == 0) return {};
+    if (FRemoved != 0) return WordAcrossRemoved();
+    // The common path: the rest is one contiguous stretch of the caller's text.
+    const char* Begin = FText.data() + FCursor;
+    const char* End = FText.data() + FText.size();
+    const char* P = Begin;
+    uint8_t Seen = 0;
+    for (; P != End; ++P) {
+      const uint8_t Class = WordBytes[static_cast<unsigned char>(*P)];
+      if (Class & (WordLess | WordBlank)) break;
+      Seen |= Class;
+    }
+    if (P != End && *P == ' ') ++P;
+    FWordAmpersand = Seen != 0;
+    return std::string_view(Begin, size_t(P - Begin));
+  }
   // False when the last Word() holds no "&": it has no entity to decode.
   bool WordMayHoldEntity() const { return FWordAmpersand; }
   // The first Count bytes (fewer when the text is shorter), contiguous.
@@ -81,6 +98,18 @@ class TRemainingText {
   std::string Rest() const;
 
  private:
+  // What a word's scan looks for in each byte: the "<" and the blank that end
+  // it, and the "&" that may begin an entity.
+  static constexpr uint8_t WordLess = 1, WordBlank = 2, WordAmpersand = 4;
+  static constexpr std::array<uint8_t, 256> WordBytes = [] {
+    std::array<uint8_t, 256> Classes{};
+    Classes[uint8_t('<')] = WordLess;
+    Classes[uint8_t(' ')] = WordBlank;
+    Classes[uint8_t('&')] = WordAmpersand;
+    return Classes;
+  }();
+
+  std::string_view WordAcrossRemoved();
   bool Dead(size_t Index) const { return !FDead.empty() && FDead[Index] != 0; }
   void Kill(size_t Index);
   std::string_view FrontAcrossRemoved(size_t Count);
