@@ -62,11 +62,7 @@ std::string_view TRemainingText::FrontAcrossRemoved(size_t Count) {
   return FScratch;
 }
 
-size_t TRemainingText::Find(char C) const {
-  if (FRemoved == 0) {
-    const size_t At = FText.find(C, FCursor);
-    return At == npos ? npos : At - FCursor;
-  }
+size_t TRemainingText::FindAcrossRemoved(char C) const {
   size_t Offset = 0;
   for (size_t I = FCursor; I < FText.size(); ++I) {
     if (Dead(I)) continue;

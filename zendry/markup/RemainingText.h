@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,17 @@ class TRemainingText {
     return FrontAcrossRemoved(Count);
   }
   // Offset from the front of the first C, or npos.
-  size_t Find(char C) const;
+  size_t Find(char C) const {
+    if (FRemoved != 0) return FindAcrossRemoved(C);
+    // A tag's ">" is mostly a few bytes on: look there before calling memchr.
+    const char* Front = FText.data() + FCursor;
+    const size_t Near = FLive < 32 ? FLive : 32;
+    for (size_t I = 0; I < Near; ++I)
+      if (Front[I] == C) return I;
+    if (Near == FLive) return npos;
+    const void* Hit = std::memchr(Front + Near, C, FLive - Near);
+    return Hit ? size_t(static_cast<const char*>(Hit) - Front) : npos;
+  }
 
   // Removes Count bytes from the front (all when Count is larger).
   void Remove(size_t Count) {
@@ -110,6 +121,7 @@ class TRemainingText {
   }();
 
   std::string_view WordAcrossRemoved();
+  size_t FindAcrossRemoved(char C) const;
   bool Dead(size_t Index) const { return !FDead.empty() && FDead[Index] != 0; }
   void Kill(size_t Index);
   std::string_view FrontAcrossRemoved(size_t Count);
