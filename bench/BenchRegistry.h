@@ -11,6 +11,10 @@ inline constexpr const char* bnHitDrawMarkup = "hittest/DrawMarkup";
 inline constexpr const char* bnHitFreshDocument = "hittest/QTextDocument_fresh";
 inline constexpr const char* bnHitCachedDocument = "hittest/QTextDocument_cached";
 
+// The engine alone, on a canvas that measures and draws nothing.
+inline constexpr const char* bnEnginePaint = "engine/paint";
+inline constexpr const char* bnEngineHitTest = "engine/hittest";
+
 // Followed by "/" and the text's size in bytes.
 inline constexpr const char* bnMeasure = "measure/DrawMarkup";
 
@@ -25,3 +29,4 @@ void RegisterPaintBenchmarks();
 void RegisterHitTestBenchmarks();
 void RegisterMeasureBenchmarks();
 void RegisterImageBenchmarks();
+void RegisterEngineBenchmarks();

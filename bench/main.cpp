@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   RegisterHitTestBenchmarks();
   RegisterMeasureBenchmarks();
   RegisterImageBenchmarks();
+  RegisterEngineBenchmarks();
   TPeerReporter Reporter(Comparisons(), bnMeasure);
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   benchmark::Shutdown();

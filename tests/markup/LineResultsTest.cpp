@@ -97,3 +97,28 @@ TEST(LineResults, ARightAlignedLineEndingInAHiddenBlankEndsAtTheEdge) {
     EXPECT_EQ(Runs[0].Rect.Left, C.Left) << C.Text;
   }
 }
+
+TEST(LineResults, BlanksAndLinesMeasureInTheFontInForce) {
+  // 8 pt: 6 px a byte, lines 13 high; 20 pt: 14 px a byte, lines 29 high.
+  struct Case {
+    const char* Text;
+    int32_t MaxWidth;
+    int32_t TotalHeight;
+  } Cases[] = {
+      // The trailing blank taken off is the last word's own: 14 px, then 6 px.
+      {"a <FONT size=\"20\">b </FONT>", 12 + 14, 29},
+      {"<FONT size=\"20\">a </FONT>b ", 28 + 6, 29},
+      // A line begins as high as the font it starts in, whatever font came before.
+      {"<FONT size=\"20\">a</FONT><BR>b", 14, 29 + 13},
+      {"a<FONT size=\"20\"><BR>b</FONT>", 14, 13 + 29},
+      {"a<FONT size=\"20\"></FONT><BR>b", 6, 13 + 13},
+  };
+  for (const Case& C : Cases) {
+    for (TMarkupAction Action : {maMeasure, maPaint}) {
+      TDrawHarness H;
+      H.Run(C.Text, Rect(0, 0, 329, 100), Action);
+      EXPECT_EQ(H.Results.MaxWidth, C.MaxWidth) << C.Text << " action " << int(Action);
+      EXPECT_EQ(H.Results.TotalHeight, C.TotalHeight) << C.Text << " action " << int(Action);
+    }
+  }
+}

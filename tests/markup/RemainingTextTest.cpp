@@ -18,15 +18,20 @@ std::string PlainWord(const std::string& Text) {
 // Walks Text as a line does (a word, an unwrap, a tag) on the cursor and, side
 // by side, on a plain string with the plain UnwrapHashTag, and fails at the
 // first difference.
+// What was taken since the start, as Between gives it back, is checked at
+// every step too: it is what a line's second pass walks.
 void WalkBothWays(const std::string& Text) {
   TRemainingText Cursor(Text);
   std::string Plain = Text;
+  std::string Taken, Scratch;
   for (int Step = 0; !Plain.empty(); ++Step) {
     ASSERT_LT(Step, 1000) << Text;
     const std::string Word = PlainWord(Plain);
     ASSERT_EQ(Cursor.Word(), Word) << Text << " at step " << Step;
     Plain.erase(0, Word.size());
     Cursor.Remove(Word.size());
+    Taken += Word;
+    ASSERT_EQ(Cursor.Between(0, Cursor.Offset(), Scratch), Taken) << Text << " at step " << Step;
 
     Plain = UnwrapHashTag(Plain);
     Cursor.UnwrapHashTag();
@@ -37,12 +42,14 @@ void WalkBothWays(const std::string& Text) {
       ASSERT_EQ(Cursor.First(), '<');
       const size_t Close = Plain.find('>');
       ASSERT_EQ(Cursor.Find('>'), Close) << Text;
-      const size_t Taken = Close == std::string::npos ? Plain.size() : Close + 1;
-      ASSERT_EQ(Cursor.Front(Taken), Plain.substr(0, Taken));
+      const size_t Tag = Close == std::string::npos ? Plain.size() : Close + 1;
+      ASSERT_EQ(Cursor.Front(Tag), Plain.substr(0, Tag));
       // A window past the tag, as the tag step reads its attributes.
-      ASSERT_EQ(Cursor.Front(2 * Taken + 3), Plain.substr(0, 2 * Taken + 3));
-      Plain.erase(0, Taken);
-      Cursor.Remove(Taken);
+      ASSERT_EQ(Cursor.Front(2 * Tag + 3), Plain.substr(0, 2 * Tag + 3));
+      Taken += Plain.substr(0, Tag);
+      Plain.erase(0, Tag);
+      Cursor.Remove(Tag);
+      ASSERT_EQ(Cursor.Between(0, Cursor.Offset(), Scratch), Taken) << Text << " at step " << Step;
     }
   }
   EXPECT_TRUE(Cursor.Empty()) << Text;

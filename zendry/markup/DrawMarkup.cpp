@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "zendry/markup/CanvasFont.h"
 #include "zendry/markup/MarkupLine.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/RemainingText.h"
@@ -109,6 +110,8 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
   Results.AnchorCount = 0;
   Results.HitAnchor = -1;
   Results.PlainText.clear();
+  // The plain text is never longer than the markup: one allocation at most.
+  Results.PlainText.reserve(Text.size());
   Results.FocusHref.clear();
   Results.HitPending = false;
   Results.Hit = false;
@@ -119,7 +122,7 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
   TRect L{AddClamped(Rect.Left, 1), Rect.Top, Rect.Right, Rect.Bottom};
   TRemainingText Rest(Text);
   TRemainingText LineText;
-  std::string Taken;  // what the first pass took of the current line
+  std::string TakenCopy;  // what the first pass took, when an unwrap left it apart in the text
   TMarkupState Snapshot;
   TLineStartHref StartHref;
   TLineState Line;
@@ -133,6 +136,8 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     TakeSnapshot(State, Snapshot, StartHref);
 
     const size_t RestBefore = Rest.Size();
+    const size_t LineStart = Rest.Offset();
+    const bool HashFree = Rest.HashFree();
     DrawMarkupLine(Canvas, Rest, L, lmMeasure, Options, State, Line, Results);
     const int32_t W = Line.Width;
     const int32_t H = Line.Height;
@@ -142,15 +147,17 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     if (Rest.Size() == RestBefore) break;
 
     if (!MeasureOnly) {
+      // The second pass walks what the first took, as written: in place in
+      // the text unless an unwrap removed bytes inside it.
+      const std::string_view Taken = Rest.Between(LineStart, Line.TakenEnd, TakenCopy);
       const TRect L2{AlignedLeft(L, State.Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
       RestoreSnapshot(State, Snapshot, StartHref);
-      Canvas.SetFont(State.Font);
-      std::swap(Taken, Line.Consumed);
-      LineText.Assign(Taken);
+      MarkFontDirty(Line);
+      LineText.Assign(Taken, HashFree);
       DrawMarkupLine(Canvas, LineText, L2, SecondMode, Options, State, Line, Results);
       if (Line.LineHit) {
         // The hit counts only in the line's bottom text band.
-        const int64_t Band = Canvas.TextHeight("gh");
+        const int64_t Band = FontHeight(Canvas, State, Line);
         const int64_t B = int64_t(L2.Bottom) - Line.ImageOffset;
         if (B - Band < Options.Y && Options.Y < B) Results.Hit = true;
       }
@@ -162,7 +169,7 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     if (!MeasureOnly && int64_t(L.Top) + H > Rect.Bottom) break;
   }
 
-  if (Results.TotalHeight == 0) Results.TotalHeight = Canvas.TextHeight("gh");
+  if (Results.TotalHeight == 0) Results.TotalHeight = FontHeight(Canvas, State, Line);
   Results.AnchorCount = State.AnchorCount;
   return Results.Hit;
 }

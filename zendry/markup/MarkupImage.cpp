@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "zendry/markup/CanvasFont.h"
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupText.h"
@@ -138,18 +139,19 @@ void ApplyFileImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TM
 
 // Text aligned against the line's images: "top" puts the text's bottom one
 // text height below the line's top, "middle" centres it in the line.
-void ApplyImageAlign(TCanvas& Canvas, std::string_view Attributes, TLineState& Line) {
+void ApplyImageAlign(TCanvas& Canvas, std::string_view Attributes, const TMarkupState& State, TLineState& Line) {
   if (!HasAttribute(Attributes, "align")) return;
   if (PosText("\"top", Attributes) > 0)
-    Line.ImageOffset = Line.Height - Canvas.TextHeight("gh");
+    Line.ImageOffset = Line.Height - FontHeight(Canvas, State, Line);
   else if (PosText("\"middle", Attributes) > 0)
-    Line.ImageOffset = (Line.Height - Canvas.TextHeight("gh")) / 2;  // toward zero
+    Line.ImageOffset = (Line.Height - FontHeight(Canvas, State, Line)) / 2;  // toward zero
 }
 
 }  // namespace
 
 void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const TMarkupOptions& Options,
                    TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
+  SyncFont(Canvas, State, Line);
   const std::string_view Attributes = AttributeText(Tag, 3);
   std::string_view Source = AttributeValue(Attributes, "src");
   const int32_t RequestedWidth = RequestedExtent(Attributes, "width");
@@ -207,7 +209,7 @@ void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const 
   Line.PenX = AddClamped(Line.PenX, ImageWidth);
   Line.Height = std::max(Line.Height, ImageHeight);
 
-  ApplyImageAlign(Canvas, Attributes, Line);
+  ApplyImageAlign(Canvas, Attributes, State, Line);
 }
 
 TSize DrawSystemIcon(TCanvas& Canvas, int32_t X, int32_t Y, std::string_view Source, bool Large, bool Draw,

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
+#include "zendry/markup/CanvasFont.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupTag.h"
 #include "zendry/markup/MarkupText.h"
 
 namespace {
 
-void StartLine(TCanvas& Canvas, const TRect& LineRect, TLineMode Mode, TMarkupState& State, TLineState& Line) {
+void StartLine(TCanvas& Canvas, const TRemainingText& Text, const TRect& LineRect, TLineMode Mode,
+               TMarkupState& State, TLineState& Line) {
   Line.LineRect = LineRect;
-  if (Mode == lmMeasure) Line.Consumed.clear();
+  if (Mode == lmMeasure) Line.TakenEnd = Text.Offset();
   Line.Width = 0;
   Line.TrailingSpace = 0;
-  Line.Height = Canvas.TextHeight("gh");
+  Line.Height = FontHeight(Canvas, State, Line);
   Line.EndLine = false;
   Line.Overflow = false;
   Line.ListItemSeen = false;
@@ -65,7 +67,8 @@ int32_t PaintRun(TCanvas& Canvas, std::string_view Run, int32_t SubExtent, int32
 
 // The first pass stops the line before a focused anchor's end; its part on
 // this line gets its own frame, and the next part starts at the next line.
-void FrameFocusedPart(TCanvas& Canvas, TLineState& Line, TMarkupResults& Results) {
+void FrameFocusedPart(TCanvas& Canvas, const TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
+  SyncFont(Canvas, State, Line);
   TRect& Focus = Results.FocusRect;
   Focus.Right = Line.PenX;
   Focus.Bottom = Line.RunBottom;
@@ -82,7 +85,7 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
                     const TMarkupOptions& Options, TMarkupState& State, TLineState& Line,
                     TMarkupResults& Results) {
   const bool Measuring = Mode == lmMeasure;
-  StartLine(Canvas, LineRect, Mode, State, Line);
+  StartLine(Canvas, Text, LineRect, Mode, State, Line);
   const int64_t Available = int64_t(LineRect.Right) - LineRect.Left;
 
   while (!Text.Empty() && !Line.EndLine && !Line.Overflow) {
@@ -90,10 +93,10 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
     if (!Word.empty()) {
       std::string_view Run = Word;
       Line.RunBuffer.clear();
-      if (DecodeEntitiesInto(Word, Line.RunBuffer)) Run = Line.RunBuffer;
+      if (Text.WordMayHoldEntity() && DecodeEntitiesInto(Word, Line.RunBuffer)) Run = Line.RunBuffer;
 
       // What the word would add to the line; it counts only once the line takes it.
-      const int32_t RunHeight = Canvas.TextHeight(Run);
+      const int32_t RunHeight = FontHeight(Canvas, State, Line);  // the same for every text of a font
       int32_t SubExtent = Line.SubExtent;
       int32_t SupExtent = Line.SupExtent;
       if (State.Subscript) SubExtent = std::max(SubExtent, RunHeight / 4);
@@ -130,14 +133,12 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
         Line.SubExtent = SubExtent;
         Line.SupExtent = SupExtent;
         Line.Height = Height;
-        if (Measuring) {
-          Results.PlainText.append(Run);
-          Line.Consumed.append(Word);
-        }
+        if (Measuring) Results.PlainText.append(Run);
         // Only a blank that was advanced can trail the line; a hidden run
         // advances nothing, so it leaves what trails as it was.
-        if (!State.Hidden) Line.TrailingSpace = Word.back() == ' ' ? Canvas.TextWidth(" ") : 0;
+        if (!State.Hidden) Line.TrailingSpace = Word.back() == ' ' ? SpaceWidth(Canvas, State, Line) : 0;
         Text.Remove(Word.size());
+        if (Measuring) Line.TakenEnd = Text.Offset();
       } else {
         Line.EndLine = true;
         Line.Width = SubClamped(Line.Width, Advance);
@@ -158,5 +159,5 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
   Line.Width = SubClamped(Line.Width, Line.TrailingSpace);
   Results.MaxWidth = std::max(Results.MaxWidth, Line.Width);
   if (Mode == lmPaint && State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor)
-    FrameFocusedPart(Canvas, Line, Results);
+    FrameFocusedPart(Canvas, State, Line, Results);
 }

@@ -9,8 +9,9 @@
 
 // LineRect: Left where the line starts, Top its top, Right the right edge of
 // the area, Bottom the bottom of the area (measuring) or of the line. What the
-// line takes is removed from Text; when measuring it is also left, as
-// written, in Line.Consumed, which is what the second pass walks. Line's
+// line takes is removed from Text; when measuring, Line.TakenEnd marks where
+// it ends in Text, and what lies before it since the line began is what the
+// second pass walks. Line's
 // SubExtent, SupExtent and ImageOffset are carried in and out; Width, Height
 // and LineHit are results.
 void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect, TLineMode Mode,

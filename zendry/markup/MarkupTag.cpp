@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "zendry/markup/CanvasFont.h"
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupColor.h"
 #include "zendry/markup/MarkupImage.h"
@@ -43,7 +44,8 @@ struct TTagContext {
   TMarkupResults& Results;
 
   bool Painting() const { return Mode == lmPaint; }
-  void SelectFont() { Canvas.SetFont(State.Font); }
+  void SelectFont() { MarkFontDirty(Line); }
+  void SyncFont() { ::SyncFont(Canvas, State, Line); }
   void SetStyle(TFontStyle Style, bool On) {
     State.Font.Style.Set(Style, On);
     SelectFont();
@@ -54,6 +56,7 @@ struct TTagContext {
   }
   // Fills and outlines Rect in Color; the brush goes back to the text background.
   void Fill(const TRect& Rect, TColor Color) {
+    SyncFont();
     Canvas.SetBrushColor(Color);
     Canvas.SetPenColor(Color);
     Canvas.Rectangle(Rect);
@@ -130,7 +133,7 @@ void CloseAnchor(TTagContext& T) {
     TRect& Focus = Results.FocusRect;
     Focus.Right = Line.PenX;
     Focus.Bottom = SubClamped(Line.TextBottom, Line.ImageOffset);
-    Focus.Top = SubClamped(Focus.Bottom, T.Canvas.TextHeight("gh"));
+    Focus.Top = SubClamped(Focus.Bottom, FontHeight(T.Canvas, State, Line));
     Focus.Left = SubClamped(Focus.Left, 1);
     Focus.Right = AddClamped(Focus.Right, 1);
     if (T.Painting()) T.Canvas.DrawFocusRect(Focus);
@@ -189,6 +192,7 @@ void ApplyBody(TTagContext& T) {
   const std::string_view Attributes = T.Attributes(6);
   if (HasAttribute(Attributes, "background") && T.Painting()) {
     const std::string_view Value = AttributeValue(Attributes, "background");
+    T.SyncFont();
     if (PosText("file://", Value) > 0) TileBackground(T.Canvas, State.BlockRect, std::string(Value.substr(7)));
   }
   if (HasAttribute(Attributes, "bgcolor") && T.Painting()) {
@@ -221,6 +225,7 @@ void ApplyListItem(TTagContext& T) {
   Line.PenX = AddClamped(Line.PenX, (int64_t(State.ListLevel) - 1) * ListIndent);
   if (T.Painting()) {
     // The bullet fills the last indent step before the text.
+    T.SyncFont();
     T.Canvas.SetBrushColor(State.Background);
     T.Canvas.DrawRun(State.ListLevel % 2 != 0 ? FilledBullet : HollowBullet,
                      TRect{Line.PenX, Line.RunTop, Line.RunRight, Line.RunBottom}, tpTopLeft);
@@ -253,6 +258,7 @@ void CloseRotation(TTagContext& T) {
 void ApplyRule(TTagContext& T) {
   T.Line.EndLine = true;
   if (!T.Painting()) return;
+  T.SyncFont();
   const TColor SavedPen = T.Canvas.PenColor();
   const int32_t Y = AddClamped(T.Line.TextBottom, 1);
   T.Canvas.SetPenColor(clBlack);
@@ -407,8 +413,8 @@ void ApplyMarkupTag(TCanvas& Canvas, TRemainingText& Text, TLineMode Mode, const
 
   if (Line.Overflow) return;
   if (HasClose) {
-    if (Mode == lmMeasure) Line.Consumed.append(Tag.substr(0, Close + 1));
     Text.Remove(Close + 1);
+    if (Mode == lmMeasure) Line.TakenEnd = Text.Offset();
   } else {
     Text.Clear();
   }

@@ -7,8 +7,8 @@
 #include "zendry/markup/RemainingText.h"
 
 // Text begins with "<". When the tag holds a ">", everything up to and
-// including it is removed from Text (and, when measuring, appended to
-// Line.Consumed); without a ">", the whole rest is removed. When the tag sets
+// including it is taken from Text (and, when measuring, Line.TakenEnd moves
+// past it); without a ">", the whole rest is dropped, not taken. When the tag sets
 // Line.Overflow nothing is removed: it begins the next line.
 void ApplyMarkupTag(TCanvas& Canvas, TRemainingText& Text, TLineMode Mode, const TMarkupOptions& Options,
                     TMarkupState& State, TLineState& Line, TMarkupResults& Results);

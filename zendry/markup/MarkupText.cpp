@@ -8,6 +8,9 @@ constexpr unsigned char UpperAscii(unsigned char C) { return (C >= 'a' && C <= '
 
 constexpr size_t NoPos = std::string_view::npos;
 
+// Searches over at most this many starts scan byte by byte.
+constexpr size_t ShortSearch = 64;
+
 // Position of the byte C in Text at or after From, or NoPos.
 size_t FindByte(std::string_view Text, size_t From, unsigned char C) {
   if (From >= Text.size()) return NoPos;
@@ -75,6 +78,19 @@ int32_t PosText(std::string_view SubStr, std::string_view Text) {
   const unsigned char First = UpperAscii(static_cast<unsigned char>(SubStr[0]));
   // Only a start at or before Last leaves room for the whole substring.
   const std::string_view Starts = Text.substr(0, Text.size() - SubStr.size() + 1);
+  if (Starts.size() <= ShortSearch) {
+    // A tag's attribute text: a plain scan costs less than setting up the
+    // two case searches.
+    for (size_t I = 0; I < Starts.size(); ++I) {
+      if (UpperAscii(static_cast<unsigned char>(Text[I])) != First) continue;
+      size_t K = 1;
+      while (K < SubStr.size() &&
+             UpperAscii(static_cast<unsigned char>(Text[I + K])) == UpperAscii(static_cast<unsigned char>(SubStr[K])))
+        ++K;
+      if (K == SubStr.size()) return int32_t(I + 1);
+    }
+    return 0;
+  }
   TCandidates Upper(Starts, First);
   TCandidates Lower(Starts, First >= 'A' && First <= 'Z' ? First + 32 : -1);
   for (;;) {

@@ -85,7 +85,12 @@ struct TLineState {
   bool Overflow = false;
   bool ListItemSeen = false;
   bool LineHit = false;
-  std::string Consumed;  // measuring: the words as written and the tags, in order
+  // The canvas font (CanvasFont.h): State.Font not yet given to the canvas,
+  // and the canvas font's metrics once asked. Kept for the whole call.
+  bool FontDirty = false;
+  int32_t FontHeight = -1;  // TextHeight of the canvas font; -1 until asked
+  int32_t SpaceWidth = -1;  // TextWidth(" ") of the canvas font; -1 until asked
+  size_t TakenEnd = 0;   // measuring: the rest's offset just past the last word or tag the line took
   std::string RunBuffer; // scratch for the decoded run, kept to spare an allocation per word
 };
 

@@ -3,7 +3,22 @@
 #include <algorithm>
 #include <cstring>
 
-void TRemainingText::Assign(std::string_view Text) {
+namespace {
+
+bool HoldsHashGroup(std::string_view Text) {
+  const char* P = Text.data();
+  const char* End = P + Text.size();
+  while (P != End) {
+    P = static_cast<const char*>(std::memchr(P, '<', size_t(End - P)));
+    if (!P || ++P == End) return false;
+    if (*P == '#') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TRemainingText::Assign(std::string_view Text, bool HashFree) {
   FText = Text;
   FCursor = 0;
   FLive = Text.size();
@@ -12,6 +27,8 @@ void TRemainingText::Assign(std::string_view Text) {
   FHashScan = 0;
   FHashPrev = npos;
   FCloseScan = 0;
+  // Text without a "<#" never gets one: only an unwrap joins bytes.
+  FHashFree = HashFree || !HoldsHashGroup(Text);
 }
 
 size_t TRemainingText::NextLive(size_t Index) const {
@@ -20,22 +37,8 @@ size_t TRemainingText::NextLive(size_t Index) const {
   return Index;
 }
 
-char TRemainingText::First() const {
-  if (FLive == 0) return 0;
-  return FText[NextLive(FCursor)];
-}
-
-std::string_view TRemainingText::Word() {
-  if (FLive == 0) return {};
-  if (FRemoved == 0) {
-    // The common path: the rest is one contiguous stretch of the caller's text.
-    const char* Begin = FText.data() + FCursor;
-    const char* End = FText.data() + FText.size();
-    const char* P = Begin;
-    while (P != End && *P != '<' && *P != ' ') ++P;
-    if (P != End && *P == ' ') ++P;
-    return std::string_view(Begin, size_t(P - Begin));
-  }
+std::string_view TRemainingText::WordAcrossRemoved() {
+  FWordAmpersand = true;
   FScratch.clear();
   for (size_t I = FCursor; I < FText.size(); ++I) {
     if (Dead(I)) continue;
@@ -47,9 +50,8 @@ std::string_view TRemainingText::Word() {
   return FScratch;
 }
 
-std::string_view TRemainingText::Front(size_t Count) {
+std::string_view TRemainingText::FrontAcrossRemoved(size_t Count) {
   Count = std::min(Count, FLive);
-  if (FRemoved == 0) return FText.substr(FCursor, Count);
   const size_t Start = NextLive(FCursor);
   // No removed byte in the stretch: view it in place.
   if (Start + Count <= FText.size() && !std::memchr(FDead.data() + Start, 1, Count))
@@ -60,11 +62,7 @@ std::string_view TRemainingText::Front(size_t Count) {
   return FScratch;
 }
 
-size_t TRemainingText::Find(char C) const {
-  if (FRemoved == 0) {
-    const size_t At = FText.find(C, FCursor);
-    return At == npos ? npos : At - FCursor;
-  }
+size_t TRemainingText::FindAcrossRemoved(char C) const {
   size_t Offset = 0;
   for (size_t I = FCursor; I < FText.size(); ++I) {
     if (Dead(I)) continue;
@@ -74,13 +72,9 @@ size_t TRemainingText::Find(char C) const {
   return npos;
 }
 
-void TRemainingText::Remove(size_t Count) {
+void TRemainingText::RemoveAcrossRemoved(size_t Count) {
   Count = std::min(Count, FLive);
   FLive -= Count;
-  if (FRemoved == 0) {
-    FCursor += Count;
-    return;
-  }
   while (Count > 0) {
     if (Dead(FCursor)) {
       --FRemoved;
@@ -110,8 +104,7 @@ void TRemainingText::Kill(size_t Index) {
   --FLive;
 }
 
-void TRemainingText::UnwrapHashTag() {
-  if (FLive < 2) return;
+void TRemainingText::UnwrapNextHashTag() {
   const size_t End = FText.size();
   size_t Scan = FHashScan;
   size_t Prev = FHashPrev;
@@ -147,8 +140,10 @@ void TRemainingText::UnwrapHashTag() {
     Prev = Scan;
   }
   if (Scan >= End) {
+    // The search reached the end: every later one would find nothing too.
     FHashScan = End;
     FHashPrev = Prev;
+    FHashFree = true;
     return;
   }
   // "<" at Prev, "#" at Scan.
@@ -180,6 +175,16 @@ void TRemainingText::UnwrapHashTag() {
     FHashScan = Hash + 1;
     FHashPrev = Hash;
   }
+}
+
+std::string_view TRemainingText::Between(size_t From, size_t To, std::string& Scratch) const {
+  To = std::min(To, FText.size());
+  if (From >= To) return {};
+  if (FDead.empty() || !std::memchr(FDead.data() + From, 1, To - From)) return FText.substr(From, To - From);
+  Scratch.clear();
+  for (size_t I = From; I < To; ++I)
+    if (!Dead(I)) Scratch.push_back(FText[I]);
+  return Scratch;
 }
 
 std::string TRemainingText::Rest() const {
