@@ -1,6 +1,7 @@
 // Runs drawn from the thread's glyph cache must look exactly as QPainter's own
 // drawText draws them, for every face a text is met in, after the cache
 // starts over, on other threads, and clipped exactly to their rectangle.
+#include <functional>
 #include <thread>
 
 #include <QFontMetrics>
@@ -37,11 +38,14 @@ constexpr int Left = 30, Top = 20;
 // What QPainter::drawText draws for Text placed at the top left of Bounds and
 // clipped to it: each stretch between tabs at its stop, tabs every eight
 // average character widths.
-QImage Expected(const TFont& Font, std::string_view Text, const QRect& Bounds,
-                Qt::LayoutDirection Direction = Qt::LayoutDirectionAuto) {
+// How a test sets the painter up before anything is drawn (direction, scale).
+using TSetUp = std::function<void(QPainter&)>;
+void AsItIs(QPainter&) {}
+
+QImage Expected(const TFont& Font, std::string_view Text, const QRect& Bounds, const TSetUp& SetUp = AsItIs) {
   QImage Image = TImageCanvas::Filled(ImageWidth, ImageHeight, White);
   QPainter Painter(&Image);
-  Painter.setLayoutDirection(Direction);
+  SetUp(Painter);
   const QFont QtFont = QFontOf(Font);
   const QFontMetrics Metrics(QtFont);
   Painter.setFont(QtFont);
@@ -70,24 +74,27 @@ QRect Differences(const QImage& A, const QImage& B) {
   return Bounds;
 }
 
-// The run drawn twice on one canvas: once shaped, once from the cache.
+// The run drawn twice on one canvas: once shaped, once from the cache, each
+// time by a new painter and canvas on C's image, as paint events do.
 void ExpectDrawnAsQt(TImageCanvas& C, const TFont& Font, std::string_view Text, const TRect& Bounds,
-                     Qt::LayoutDirection Direction = Qt::LayoutDirectionAuto) {
-  const QImage Wanted = Expected(Font, Text, ToQ(Bounds), Direction);
-  C.Canvas->SetFont(Font);
-  C.Canvas->SetBrushStyle(bsClear);
+                     const TSetUp& SetUp = AsItIs) {
+  const QImage Wanted = Expected(Font, Text, ToQ(Bounds), SetUp);
   for (int Pass = 0; Pass < 2; ++Pass) {
+    C.Canvas.reset();
+    C.Painter.reset();
     C.Image.fill(White);
-    C.Canvas->DrawRun(Text, Bounds, tpTopLeft);
-    C.Painter->end();  // the image is read only once painting has ended
-    EXPECT_EQ(Differences(C.Image, Wanted), QRect()) << "\"" << Text << "\" at " << Font.PixelSize() << " px, style "
-                               << int(Font.Style.Mask()) << ", pass " << Pass;
-    C.Painter->begin(&C.Image);
-    C.Painter->setLayoutDirection(Direction);
+    C.Painter.emplace(&C.Image);
+    SetUp(*C.Painter);
     C.Canvas.emplace(*C.Painter);
     C.Canvas->SetFont(Font);
     C.Canvas->SetBrushStyle(bsClear);
+    C.Canvas->DrawRun(Text, Bounds, tpTopLeft);
+    C.Done();
+    EXPECT_EQ(Differences(C.Image, Wanted), QRect()) << "\"" << Text << "\" at " << Font.PixelSize() << " px, style "
+                                                     << int(Font.Style.Mask()) << ", pass " << Pass;
   }
+  C.Begin();  // a canvas to go on with, in Font
+  C.Canvas->SetFont(Font);
 }
 
 const TRect Wide = Rect(Left, Top, ImageWidth - 10, ImageHeight - 10);
@@ -127,11 +134,16 @@ TEST(QtCanvasGlyphs, RunsLookAsQtDrawsThemInEveryFace) {
   ExpectDrawnAsQt(C, Face(8), "two\nlines\r", Wide);
 }
 
-TEST(QtCanvasGlyphs, RunsFollowThePaintersDirection) {
+// The painter's direction, and a scale such as a high-density screen's.
+TEST(QtCanvasGlyphs, RunsFollowThePaintersDirectionAndScale) {
   TImageCanvas C(ImageWidth, ImageHeight);
-  for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-    C.Painter->setLayoutDirection(Direction);
-    for (const char* Text : Texts) ExpectDrawnAsQt(C, Face(8), Text, Wide, Direction);
+  for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft})
+    for (const char* Text : Texts)
+      ExpectDrawnAsQt(C, Face(8), Text, Wide, [Direction](QPainter& P) { P.setLayoutDirection(Direction); });
+  const auto Doubled = [](QPainter& P) { P.scale(2, 2); };
+  for (const TFont& Font : {Face(8), Face(8, {fsUnderline})}) {
+    ExpectDrawnAsQt(C, Font, "Keyboard : Cherry", Rect(10, 10, 120, 50), Doubled);
+    ExpectDrawnAsQt(C, Font, "Keyboard : Cherry", Rect(10, 10, 40, 19), Doubled);
   }
 }
 

@@ -56,7 +56,8 @@ TFaceInfo MeasureFace(const QFontMetrics& Metrics, int32_t PixelSize) {
 }  // namespace
 
 TQtCanvas::TQtCanvas(QPainter& Painter) : FPainter(Painter), FCache(TTextCache::Current()) {
-  FPlainPainter = !FPainter.hasClipping() && FPainter.deviceTransform().type() <= QTransform::TxTranslate;
+  FOwnClipOnly = !FPainter.hasClipping();
+  FGlyphsToPixels = FPainter.deviceTransform().type() <= QTransform::TxTranslate;
   FPainter.save();
   ResetPainter();
   SelectFace();
@@ -183,13 +184,13 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
     else
       Known = false;
   }
-  const bool Fits = Known && (Reach.isEmpty() || Bounds.contains(Reach));
+  const bool Fits = FGlyphsToPixels && Known && (Reach.isEmpty() || Bounds.contains(Reach));
   // Over a painter clip of the host's own, a clip is cut from it and given back.
-  const bool Scoped = !Fits && !FPlainPainter;
+  const bool Scoped = !Fits && !FOwnClipOnly;
   if (Scoped) {
     FPainter.save();
     FPainter.setClipRect(Bounds, Qt::IntersectClip);
-  } else if (FPlainPainter && !ClipRun(Fits ? std::nullopt : std::optional<QRect>(Bounds))) {
+  } else if (FOwnClipOnly && !ClipRun(Fits ? std::nullopt : std::optional<QRect>(Bounds))) {
     return;
   }
 

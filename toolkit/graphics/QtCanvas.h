@@ -130,10 +130,13 @@ class TQtCanvas : public TCanvas {
   TColor FPenColor = clBlack;
   TPoint FPenPos;
   std::optional<TRect> FClip;
-  // The painter had no clip of its own and a plain (translating) transform at
-  // construction: runs may then set and keep their clip by replacing the
-  // painter's, and may be drawn unclipped when they fit.
-  bool FPlainPainter = false;
+  // The painter had no clip of its own at construction: a run's clip may then
+  // replace the painter's, and stay until something else is drawn.
+  bool FOwnClipOnly = false;
+  // The painter maps logical to device pixels by a translation alone, so a
+  // run's glyph bounds are those of its pixels: a run that fits is drawn
+  // unclipped.
+  bool FGlyphsToPixels = false;
   std::optional<QRect> FRunClip;  // the run's part of the painter's clip now
   QPen FInkPen;                   // the last run's pen, shared with the painter
 };
