@@ -175,38 +175,62 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
   const int32_t Width = Run ? Run->Advance : Advance(Text);
   const QRect Cell(Left, Top, Width, CellHeight);
 
-  // Unclipped when all the run can paint lies inside its rectangle.
+  // What the run can paint: its filled cell, its glyphs and their lines.
   QRect Reach = Back.isValid() ? Cell : QRect();
-  bool Known = true;
+  bool Known = FGlyphsToPixels;
   if (Ink.isValid()) {
     if (Glyphs)
       Reach |= Glyphs->Ink.translated(Left, Baseline);
     else
       Known = false;
   }
-  const bool Fits = FGlyphsToPixels && Known && (Reach.isEmpty() || Bounds.contains(Reach));
-  // Over a painter clip of the host's own, a clip is cut from it and given back.
-  const bool Scoped = !Fits && !FOwnClipOnly;
-  if (Scoped) {
-    FPainter.save();
-    FPainter.setClipRect(Bounds, Qt::IntersectClip);
-  } else if (FOwnClipOnly && !ClipRun(Fits ? std::nullopt : std::optional<QRect>(Bounds))) {
+  if (!FOwnClipOnly) {
+    // Over a painter clip of the host's own, a clip is cut from it and given back.
+    const bool Scoped = !Known || !(Reach.isEmpty() || Bounds.contains(Reach));
+    if (Scoped) {
+      FPainter.save();
+      FPainter.setClipRect(Bounds, Qt::IntersectClip);
+    }
+    PaintRun(Text, Glyphs, Cell, Left, Baseline, Ink, Back);
+    if (Scoped) FPainter.restore();
     return;
   }
+  // Any clip that cuts what the run paints as Bounds cuts it will do, so the
+  // clip in force stays when it does, and a clip set opens the sides of Bounds
+  // that the run does not reach over: the runs of a line then share it.
+  if (!Known) {
+    if (!ClipRun(Bounds)) return;
+  } else if (!Reach.isEmpty() && !(FRunClip && FRunClip->contains(Reach))) {
+    if (Bounds.contains(Reach)) {
+      ClipRun(std::nullopt);
+    } else {
+      QRect Clip = Bounds;
+      if (Reach.left() >= Bounds.left()) Clip.setLeft(-MaxCoordinate);
+      if (Reach.top() >= Bounds.top()) Clip.setTop(-MaxCoordinate);
+      if (Reach.right() <= Bounds.right()) Clip.setRight(MaxCoordinate);
+      if (Reach.bottom() <= Bounds.bottom()) Clip.setBottom(MaxCoordinate);
+      if (!ClipRun(Clip)) return;
+    }
+  }
+  PaintRun(Text, Glyphs, Cell, Left, Baseline, Ink, Back);
+}
 
+void TQtCanvas::PaintRun(std::string_view Text, const TShapedRun* Glyphs, const QRect& Cell, int32_t Left,
+                         int32_t Baseline, const QColor& Ink, const QColor& Back) {
   if (Back.isValid()) FPainter.fillRect(Cell, Back);
   if (Ink.isValid()) {
-    // One pen per colour, so setting it again is a pointer comparison.
-    if (FInkPen.color() != Ink) FInkPen = QPen(Ink);
+    // One pen per colour and width, so setting it again is a pointer
+    // comparison. Glyphs take only the pen's colour; its flat cap and width
+    // are those of the underline and strike-out, which use it as well when
+    // they are one pixel thick.
+    const qreal Width = Glyphs && !Glyphs->Lines.isEmpty() ? Glyphs->Thickness : 1;
+    if (FInkPen.color() != Ink || FInkPen.widthF() != Width) FInkPen = QPen(Ink, Width, Qt::SolidLine, Qt::FlatCap);
     FPainter.setPen(FInkPen);
     if (Glyphs) {
       const QPointF Origin(Left, Baseline);
       for (const QGlyphRun& Part : Glyphs->Glyphs) FPainter.drawGlyphRun(Origin, Part);
-      if (!Glyphs->Lines.isEmpty()) {
-        FPainter.setPen(QPen(Ink, Glyphs->Thickness, Qt::SolidLine, Qt::FlatCap));
-        for (const TShapedRun::TLine& Line : Glyphs->Lines)
-          FPainter.drawLine(QLineF(Left + Line.Left, Baseline + Line.Y, Left + Line.Left + Line.Width, Baseline + Line.Y));
-      }
+      for (const TShapedRun::TLine& Line : Glyphs->Lines)
+        FPainter.drawLine(QLineF(Left + Line.Left, Baseline + Line.Y, Left + Line.Left + Line.Width, Baseline + Line.Y));
     } else {
       FPainter.setFont(CurrentQFont());
       // drawText at a point neither expands tabs nor reads "&" as a mnemonic.
@@ -215,7 +239,6 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
       });
     }
   }
-  if (Scoped) FPainter.restore();
 }
 
 void TQtCanvas::DrawTurnedRun(std::string_view Text, const QRect& Bounds, int32_t Left, int32_t Top,

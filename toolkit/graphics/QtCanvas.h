@@ -106,6 +106,10 @@ class TQtCanvas : public TCanvas {
   TTextCache::TRun* HeldRun(std::string_view Text);
   // Finds (or measures once) what the canvas needs of the current face.
   void SelectFace();
+  // Fills the run's cell and draws its glyphs (or its text, without glyphs)
+  // with the clip as it is set.
+  void PaintRun(std::string_view Text, const TShapedRun* Glyphs, const QRect& Cell, int32_t Left, int32_t Baseline,
+                const QColor& Ink, const QColor& Back);
   void DrawTurnedRun(std::string_view Text, const QRect& Bounds, int32_t Left, int32_t Top, int32_t Baseline,
                      int32_t CellHeight, int32_t Angle, const QColor& Ink, const QColor& Back);
   // Sets the painter's clip to the canvas clip cut by Run (nullopt: the canvas
@@ -138,5 +142,6 @@ class TQtCanvas : public TCanvas {
   // unclipped.
   bool FGlyphsToPixels = false;
   std::optional<QRect> FRunClip;  // the run's part of the painter's clip now
-  QPen FInkPen;                   // the last run's pen, shared with the painter
+  // The last run's pen, shared with the painter.
+  QPen FInkPen{QColor(Qt::black), 1, Qt::SolidLine, Qt::FlatCap};
 };
