@@ -148,6 +148,26 @@ TEST(DrawMarkup, MeasureOnlyLaysOutTheWholeTextAndDrawsNothing) {
   EXPECT_TRUE(H.Canvas.Calls.empty());
 }
 
+TEST(DrawMarkup, ALineOfOnlyAnUnterminatedTagStillCounts) {
+  // The tag swallows the rest and leaves nothing to show, but its line is
+  // processed like any other: it is as high as the text and is walked twice.
+  struct Case {
+    const char* Text;
+    int32_t TotalHeight;
+  } Cases[] = {
+      {"<B", 13},
+      {"x<BR><FONT size=\"20\"", 26},
+      {"x<BR><Z", 26},
+  };
+  for (const Case& C : Cases) {
+    TDrawHarness H;
+    H.Measure(C.Text, Rect(0, 0, 329, 100));
+    EXPECT_EQ(H.Results.TotalHeight, C.TotalHeight) << C.Text;
+    H.Paint(C.Text, Rect(0, 0, 329, 100));
+    EXPECT_EQ(H.Results.TotalHeight, C.TotalHeight) << C.Text;
+  }
+}
+
 TEST(DrawMarkup, AlignmentPlacesTheLineInTheRectangle) {
   struct Case {
     const char* Text;

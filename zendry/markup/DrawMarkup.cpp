@@ -132,11 +132,14 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     Line.ImageOffset = 0;
     TakeSnapshot(State, Snapshot, StartHref);
 
+    const size_t RestBefore = Rest.Size();
     DrawMarkupLine(Canvas, Rest, L, lmMeasure, Options, State, Line, Results);
     const int32_t W = Line.Width;
     const int32_t H = Line.Height;
     const int64_t LineHeight = int64_t(H) + Line.SubExtent + Line.SupExtent;
-    if (Line.Consumed.empty()) break;  // every line takes something; never spin on one that does not
+    // Every line takes something from the text (a tag without ">" takes all of
+    // it and leaves nothing to show); never spin on one that would not.
+    if (Rest.Size() == RestBefore) break;
 
     if (!MeasureOnly) {
       const TRect L2{AlignedLeft(L, State.Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
