@@ -240,6 +240,21 @@ TEST(QtCanvasGlyphs, TheRunCacheStaysBounded) {
   ExpectDrawnAsQt(C, Font, Long.substr(0, 40) + "\t" + Long, Wide);
 }
 
+// Held runs and face names are compared a word at a time: a text that differs
+// from another of its size in any one byte is another text.
+TEST(QtCanvasGlyphs, HeldTextsDifferInEveryByte) {
+  for (size_t Size = 0; Size <= 24; ++Size) {
+    const std::string Text = std::string("abcdefghijklmnopqrstuvwxyz").substr(0, Size);
+    EXPECT_TRUE(SameText(Text, std::string(Text))) << Size;
+    EXPECT_FALSE(SameText(Text, Text + "a")) << Size;
+    for (size_t At = 0; At < Size; ++At) {
+      std::string Other = Text;
+      Other[At] = 'A';
+      EXPECT_FALSE(SameText(Text, Other)) << Size << " " << At;
+    }
+  }
+}
+
 // Off the application's thread runs are drawn without held glyphs, the same.
 TEST(QtCanvasGlyphs, OtherThreadsDrawTheSame) {
   const auto Draw = [] {

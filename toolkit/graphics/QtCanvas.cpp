@@ -79,7 +79,7 @@ void TQtCanvas::ResetPainter() {
 
 void TQtCanvas::SetFont(const TFont& Font) {
   // The numbers first: the name is compared only when they all match.
-  if (Font.Size == FFont.Size && Font.Style == FFont.Style && Font.Name == FFont.Name) {
+  if (Font.Size == FFont.Size && Font.Style == FFont.Style && SameText(Font.Name, FFont.Name)) {
     FFont.Color = Font.Color;
     FFont.Rotation = Font.Rotation;
     return;

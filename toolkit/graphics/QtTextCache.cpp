@@ -21,32 +21,6 @@ std::string FaceKey(int32_t PixelSize, TFontStyles Style, std::string_view Name)
   return Key;
 }
 
-// Runs are short words: they are hashed and compared eight or four bytes at a
-// time, the last load overlapping the one before rather than looping on bytes.
-uint64_t Load64(const char* Bytes) {
-  uint64_t Word;
-  std::memcpy(&Word, Bytes, sizeof Word);
-  return Word;
-}
-
-uint32_t Load32(const char* Bytes) {
-  uint32_t Word;
-  std::memcpy(&Word, Bytes, sizeof Word);
-  return Word;
-}
-
-// A text of at most eight bytes as one word holding every byte (of 1 to 3
-// bytes, bytes 0, Size / 2 and Size - 1; of 4 to 7, the first and the last
-// four), so texts of one size are equal when their words are; of a longer
-// text, its last eight bytes.
-uint64_t TailWord(const char* Bytes, size_t Size) {
-  if (Size >= 8) return Load64(Bytes + Size - 8);
-  if (Size >= 4) return (uint64_t(Load32(Bytes)) << 32) | Load32(Bytes + Size - 4);
-  if (Size == 0) return 0;
-  return (uint64_t(static_cast<unsigned char>(Bytes[0])) << 16) |
-         (uint64_t(static_cast<unsigned char>(Bytes[Size / 2])) << 8) | static_cast<unsigned char>(Bytes[Size - 1]);
-}
-
 uint64_t Mix(uint64_t Hash, uint64_t Word) {
   Hash = (Hash ^ Word) * 0x9E3779B97F4A7C15ull;
   return Hash ^ (Hash >> 29);
@@ -56,14 +30,8 @@ uint64_t RunHash(uint32_t Face, std::string_view Text) {
   const char* Bytes = Text.data();
   size_t Size = Text.size();
   uint64_t Hash = Mix(0, (uint64_t(Face) << 32) | Size);  // the size tells overlapping tails apart
-  for (; Size > 8; Bytes += 8, Size -= 8) Hash = Mix(Hash, Load64(Bytes));
-  return Mix(Hash, TailWord(Bytes, Size));
-}
-
-bool SameBytes(const char* A, const char* B, size_t Size) {
-  if (Size > 16) return std::memcmp(A, B, Size) == 0;
-  if (Size > 8) return Load64(A) == Load64(B) && TailWord(A, Size) == TailWord(B, Size);
-  return TailWord(A, Size) == TailWord(B, Size);
+  for (; Size > 8; Bytes += 8, Size -= 8) Hash = Mix(Hash, TextBytes::Load64(Bytes));
+  return Mix(Hash, TextBytes::TailWord(Bytes, Size));
 }
 
 size_t SlotOf(uint64_t Hash) { return size_t((Hash * 0x9E3779B97F4A7C15ull) >> (64 - SlotBits)); }
@@ -88,7 +56,7 @@ TTextCache& TTextCache::Current() {
 
 const TFaceInfo* TTextCache::FindFace(int32_t PixelSize, TFontStyles Style, std::string_view Name) {
   for (const TRecentFace& Face : FRecent)
-    if (Face.PixelSize == PixelSize && Face.Style == Style && Face.Name == Name) return &Face.Info;
+    if (Face.PixelSize == PixelSize && Face.Style == Style && SameText(Face.Name, Name)) return &Face.Info;
   const auto Found = FFaces.find(FaceKey(PixelSize, Style, Name));
   if (Found == FFaces.end()) return nullptr;
   const TFaceInfo Info = Found->second;
@@ -130,7 +98,7 @@ TTextCache::TRun* TTextCache::FindRun(uint32_t Face, std::string_view Text) {
     TRun& Run = FRuns[I];
     if (Run.Face == 0) return nullptr;
     if (Run.Hash == Hash && Run.Face == Face && Run.Length == Text.size() &&
-        SameBytes(FTexts.data() + Run.Offset, Text.data(), Text.size()))
+        SameText(std::string_view(FTexts.data() + Run.Offset, Run.Length), Text))
       return &Run;
   }
 }

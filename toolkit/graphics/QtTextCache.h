@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -18,6 +19,42 @@
 
 #include "toolkit/graphics/Font.h"
 #include "toolkit/graphics/QtTextRuns.h"
+
+// Runs and face names are short: they are hashed and compared eight or four
+// bytes at a time, the last load overlapping the one before rather than
+// looping on bytes.
+namespace TextBytes {
+inline uint64_t Load64(const char* Bytes) {
+  uint64_t Word;
+  std::memcpy(&Word, Bytes, sizeof Word);
+  return Word;
+}
+
+inline uint32_t Load32(const char* Bytes) {
+  uint32_t Word;
+  std::memcpy(&Word, Bytes, sizeof Word);
+  return Word;
+}
+
+// A text of at most eight bytes as one word holding every byte (of 1 to 3
+// bytes, bytes 0, Size / 2 and Size - 1; of 4 to 7, the first and the last
+// four), so texts of one size are equal when their words are; of a longer
+// text, its last eight bytes.
+inline uint64_t TailWord(const char* Bytes, size_t Size) {
+  if (Size >= 8) return Load64(Bytes + Size - 8);
+  if (Size >= 4) return (uint64_t(Load32(Bytes)) << 32) | Load32(Bytes + Size - 4);
+  if (Size == 0) return 0;
+  return (uint64_t(static_cast<unsigned char>(Bytes[0])) << 16) |
+         (uint64_t(static_cast<unsigned char>(Bytes[Size / 2])) << 8) | static_cast<unsigned char>(Bytes[Size - 1]);
+}
+}  // namespace TextBytes
+
+inline bool SameText(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  if (A.size() > 16) return std::memcmp(A.data(), B.data(), A.size()) == 0;
+  if (A.size() > 8 && TextBytes::Load64(A.data()) != TextBytes::Load64(B.data())) return false;
+  return TextBytes::TailWord(A.data(), A.size()) == TextBytes::TailWord(B.data(), B.size());
+}
 
 // What the canvas knows of a face (name, pixel size, style) without a QFont.
 struct TFaceInfo {
