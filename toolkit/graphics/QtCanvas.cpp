@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
-#include <string>
-#include <unordered_map>
 
 #include <QPainter>
 #include <QPolygon>
@@ -22,11 +19,6 @@ constexpr int32_t MaxDrawnPixelSize = 1000;
 // Qt's rasteriser works in fixed point; coordinates beyond this lie off any
 // device anyway, and clamping them keeps widths from overflowing.
 constexpr int32_t MaxCoordinate = 1 << 24;
-// The run cache: words are short; a long text is measured each time rather
-// than held.
-constexpr size_t MaxCachedText = 256;
-constexpr size_t MaxCachedRuns = 4096;
-constexpr size_t MaxFonts = 256;
 
 int32_t ClampCoordinate(int32_t Value) { return std::clamp(Value, -MaxCoordinate, MaxCoordinate); }
 
@@ -35,8 +27,6 @@ QRect ToQRect(const TRect& Rect) {
   const int32_t Right = ClampCoordinate(Rect.Right), Bottom = ClampCoordinate(Rect.Bottom);
   return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
 }
-
-QString FromUtf8(std::string_view Text) { return QString::fromUtf8(Text.data(), qsizetype(Text.size())); }
 
 int32_t ClampedPixelSize(const TFont& Font) {
   const int32_t Size = Font.PixelSize();
@@ -53,34 +43,8 @@ QFont MakeQFont(const TFont& Font) {
   return Result;
 }
 
-// --- Per-thread tables shared by all canvases --------------------------------
-// They hold plain numbers and strings only, no Qt objects, so they may outlive
-// the application object at exit.
-
-struct TFontTables {
-  std::unordered_map<std::string, TQtCanvas::TFontInfo> Fonts;  // by face key
-  std::unordered_map<std::string, int32_t> Runs;                  // by font id + text
-  std::string Scratch;                                            // lookup key, reused
-  uint32_t NextFontId = 1;
-};
-
-TFontTables& Tables() {
-  thread_local TFontTables Instance;
-  return Instance;
-}
-
-// The face key: what the glyphs depend on (colour and rotation do not count).
-std::string FaceKey(const TFont& Font) {
-  // Size and style first, behind a fixed separator, so no name can forge a key.
-  std::string Key = std::to_string(ClampedPixelSize(Font));
-  Key.push_back(':');
-  Key.push_back(char('0' + Font.Style.Mask()));
-  Key += Font.Name;
-  return Key;
-}
-
-TQtCanvas::TFontInfo MeasureFont(const QFontMetrics& Metrics, int32_t PixelSize) {
-  TQtCanvas::TFontInfo Info;
+TFaceInfo MeasureFace(const QFontMetrics& Metrics, int32_t PixelSize) {
+  TFaceInfo Info;
   Info.PixelSize = PixelSize;
   Info.Ascent = Metrics.ascent();
   Info.Height = Metrics.height();
@@ -89,33 +53,11 @@ TQtCanvas::TFontInfo MeasureFont(const QFontMetrics& Metrics, int32_t PixelSize)
   return Info;
 }
 
-// Advance of text without tabs.
-int32_t PlainAdvance(const QFontMetrics& Metrics, std::string_view Text) {
-  return Text.empty() ? 0 : Metrics.horizontalAdvance(FromUtf8(Text));
-}
-
-// Calls Segment(Offset, Text) for each stretch between tabs, a tab moving to
-// the next stop strictly right of the position; returns the total advance.
-template <typename TSegment>
-int32_t WalkTabs(const QFontMetrics& Metrics, int32_t TabWidth, std::string_view Text, TSegment&& Segment) {
-  int64_t X = 0;
-  for (;;) {
-    const size_t Tab = Text.find('\t');
-    const std::string_view Part = Text.substr(0, Tab);
-    if (!Part.empty()) {
-      Segment(int32_t(std::min<int64_t>(X, INT32_MAX)), Part);
-      X += PlainAdvance(Metrics, Part);
-    }
-    if (Tab == std::string_view::npos) break;
-    X = (X / TabWidth + 1) * TabWidth;
-    Text.remove_prefix(Tab + 1);
-  }
-  return int32_t(std::min<int64_t>(X, INT32_MAX));
-}
-
 }  // namespace
 
-TQtCanvas::TQtCanvas(QPainter& Painter) : FPainter(Painter) {
+TQtCanvas::TQtCanvas(QPainter& Painter) : FPainter(Painter), FCache(TTextCache::Current()) {
+  FOwnClipOnly = !FPainter.hasClipping();
+  FGlyphsToPixels = FPainter.deviceTransform().type() <= QTransform::TxTranslate;
   FPainter.save();
   ResetPainter();
   SelectFace();
@@ -130,36 +72,32 @@ void TQtCanvas::ResetPainter() {
   // Qt turns an intersection with no clipping in force into a replacement, so
   // this honours the painter's own clip when it has one.
   if (FClip) FPainter.setClipRect(ToQRect(*FClip), Qt::IntersectClip);
+  FRunClip.reset();
 }
 
 // --- Fonts and text ------------------------------------------------------------
 
 void TQtCanvas::SetFont(const TFont& Font) {
-  if (Font == FFont) return;
-  const bool SameFace = Font.Name == FFont.Name && Font.Size == FFont.Size && Font.Style == FFont.Style;
+  // The numbers first: the name is compared only when they all match.
+  if (Font.Size == FFont.Size && Font.Style == FFont.Style && SameText(Font.Name, FFont.Name)) {
+    FFont.Color = Font.Color;
+    FFont.Rotation = Font.Rotation;
+    return;
+  }
   FFont = Font;
-  if (!SameFace) SelectFace();
+  SelectFace();
 }
 
 void TQtCanvas::SelectFace() {
   FQFont.reset();
   FMetrics.reset();
-  TFontTables& T = Tables();
-  std::string Key = FaceKey(FFont);
-  if (auto Found = T.Fonts.find(Key); Found != T.Fonts.end()) {
-    FInfo = Found->second;
+  const int32_t PixelSize = ClampedPixelSize(FFont);
+  if (const TFaceInfo* Known = FCache.FindFace(PixelSize, FFont.Style, FFont.Name)) {
+    FInfo = *Known;
     return;
   }
-  const int32_t PixelSize = ClampedPixelSize(FFont);
-  FInfo = PixelSize > 0 ? MeasureFont(Metrics(), PixelSize) : TFontInfo{};
-  FInfo.Id = T.NextFontId++;
-  if (T.NextFontId == 0) {  // ids wrapped: old entries could be mistaken for new
-    T.Runs.clear();
-    T.Fonts.clear();
-    T.NextFontId = 1;
-  }
-  if (T.Fonts.size() >= MaxFonts) T.Fonts.clear();
-  T.Fonts.emplace(std::move(Key), FInfo);
+  const TFaceInfo Measured = PixelSize > 0 ? MeasureFace(Metrics(), PixelSize) : TFaceInfo{};
+  FInfo = FCache.AddFace(PixelSize, FFont.Style, FFont.Name, Measured);
 }
 
 const QFont& TQtCanvas::CurrentQFont() {
@@ -172,22 +110,16 @@ const QFontMetrics& TQtCanvas::Metrics() {
   return *FMetrics;
 }
 
+TTextCache::TRun* TQtCanvas::HeldRun(std::string_view Text) {
+  if (Text.size() > TTextCache::MaxRunText) return nullptr;
+  if (TTextCache::TRun* Run = FCache.FindRun(FInfo.Id, Text)) return Run;
+  return FCache.AddRun(FInfo.Id, Text, WalkTabs(Metrics(), FInfo.TabWidth, Text, [](int32_t, std::string_view) {}));
+}
+
 int32_t TQtCanvas::Advance(std::string_view Text) {
   if (FInfo.PixelSize == 0 || Text.empty()) return 0;
-  const bool Cacheable = Text.size() <= MaxCachedText;
-  TFontTables& T = Tables();
-  if (Cacheable) {
-    T.Scratch.resize(sizeof FInfo.Id + Text.size());
-    std::memcpy(T.Scratch.data(), &FInfo.Id, sizeof FInfo.Id);
-    std::memcpy(T.Scratch.data() + sizeof FInfo.Id, Text.data(), Text.size());
-    if (auto Found = T.Runs.find(T.Scratch); Found != T.Runs.end()) return Found->second;
-  }
-  const int32_t Width = WalkTabs(Metrics(), FInfo.TabWidth, Text, [](int32_t, std::string_view) {});
-  if (Cacheable) {
-    if (T.Runs.size() >= MaxCachedRuns) T.Runs.clear();
-    T.Runs.emplace(T.Scratch, Width);
-  }
-  return Width;
+  if (const TTextCache::TRun* Run = HeldRun(Text)) return Run->Advance;
+  return WalkTabs(Metrics(), FInfo.TabWidth, Text, [](int32_t, std::string_view) {});
 }
 
 int32_t TQtCanvas::TextWidth(std::string_view Text) { return Advance(Text); }
@@ -195,6 +127,22 @@ int32_t TQtCanvas::TextWidth(std::string_view Text) { return Advance(Text); }
 int32_t TQtCanvas::TextHeight(std::string_view) { return FInfo.Height; }
 
 TSize TQtCanvas::MeasureRun(std::string_view Text) { return TSize{Advance(Text), FInfo.Height + FInfo.Leading}; }
+
+bool TQtCanvas::ClipRun(const std::optional<QRect>& Run) {
+  std::optional<QRect> Clip;
+  if (FClip) Clip = ToQRect(*FClip);
+  if (Run) Clip = Clip ? (*Clip & *Run) : *Run;
+  if (Run && Clip->isEmpty()) return false;
+  if (Run == FRunClip) return true;
+  FRunClip = Run;
+  // With no clip of the painter's own, the canvas clip is the painter's whole
+  // clip, so it is replaced rather than saved and restored.
+  if (Clip)
+    FPainter.setClipRect(*Clip, Qt::ReplaceClip);
+  else
+    FPainter.setClipping(false);
+  return true;
+}
 
 void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) {
   if (FInfo.PixelSize == 0 || Text.empty() || Rect.IsEmpty()) return;
@@ -208,38 +156,118 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
   const int32_t Top = Placement == tpBottomLeft ? Bounds.top() + Bounds.height() - CellHeight : Bounds.top();
   // The glyphs sit below the leading, which lies at the top of the cell.
   const int32_t Baseline = Top + (CellHeight - FInfo.Height) + FInfo.Ascent;
-
   const int32_t Angle = FFont.Rotation % 360;
-  // The cell's advance is looked up only when a fill or a turn needs it.
-  const auto Cell = [&] { return QRect(Left, Top, Advance(Text), CellHeight); };
-  FPainter.save();
-  if (Angle == 0) {
-    FPainter.setClipRect(Bounds, Qt::IntersectClip);
-  } else {
-    // A line is only as tall as its unrotated text, so a turned run would
-    // rarely fit the run rectangle: it is clipped to the rectangle's columns
-    // only, and above and below by the canvas clip alone.
-    FPainter.setClipRect(QRect(Bounds.left(), -MaxCoordinate, Bounds.width(), 2 * MaxCoordinate), Qt::IntersectClip);
-    // Turned counter-clockwise on the screen (whose y axis points down) about
-    // the left end of the baseline, so the text keeps its baseline's start;
-    // then moved right by as much as the turned cell reaches left of the
-    // run's start (the glyphs' tops at 90 degrees), which would be clipped.
-    QTransform Turn;
-    Turn.translate(Left, Baseline);
-    Turn.rotate(-double(Angle));
-    Turn.translate(-Left, -Baseline);
-    const int32_t Reach = Left - qRound(Turn.mapRect(QRectF(Cell())).left());
-    FPainter.translate(std::max(0, Reach), 0);
-    FPainter.setTransform(Turn, true);
+  if (Angle != 0) return DrawTurnedRun(Text, Bounds, Left, Top, Baseline, CellHeight, Angle, Ink, Back);
+
+  TTextCache::TRun* Run = HeldRun(Text);
+  const TShapedRun* Glyphs = nullptr;
+  if (Ink.isValid() && Run) {
+    Glyphs = FCache.Shaped(*Run);
+    if (!Glyphs && FCache.HoldsGlyphs())
+      Glyphs = &FCache.SetShaped(*Run, ShapeRun(CurrentQFont(), Metrics(), FInfo.TabWidth, Text));
+    // The glyphs are laid out left to right, as drawText lays them out on a
+    // painter that reads so, or that takes the direction from such a text.
+    const Qt::LayoutDirection Direction = FPainter.layoutDirection();
+    if (Glyphs && !(Glyphs->Drawable && (Direction == Qt::LeftToRight ||
+                                         (Direction == Qt::LayoutDirectionAuto && !Glyphs->RightToLeft))))
+      Glyphs = nullptr;
   }
-  if (Back.isValid()) FPainter.fillRect(Cell(), Back);
+  const int32_t Width = Run ? Run->Advance : Advance(Text);
+  const QRect Cell(Left, Top, Width, CellHeight);
+
+  // What the run can paint: its filled cell, its glyphs and their lines.
+  QRect Reach = Back.isValid() ? Cell : QRect();
+  bool Known = FGlyphsToPixels;
   if (Ink.isValid()) {
-    // Set at each run: the host may paint with the same painter in between.
+    if (Glyphs)
+      Reach |= Glyphs->Ink.translated(Left, Baseline);
+    else
+      Known = false;
+  }
+  if (!FOwnClipOnly) {
+    // Over a painter clip of the host's own, a clip is cut from it and given back.
+    const bool Scoped = !Known || !(Reach.isEmpty() || Bounds.contains(Reach));
+    if (Scoped) {
+      FPainter.save();
+      FPainter.setClipRect(Bounds, Qt::IntersectClip);
+    }
+    PaintRun(Text, Glyphs, Cell, Left, Baseline, Ink, Back);
+    if (Scoped) FPainter.restore();
+    return;
+  }
+  // Any clip that cuts what the run paints as Bounds cuts it will do, so the
+  // clip in force stays when it does, and a clip set opens the sides of Bounds
+  // that the run does not reach over: the runs of a line then share it.
+  if (!Known) {
+    if (!ClipRun(Bounds)) return;
+  } else if (!Reach.isEmpty() && !(FRunClip && FRunClip->contains(Reach))) {
+    if (Bounds.contains(Reach)) {
+      ClipRun(std::nullopt);
+    } else {
+      QRect Clip = Bounds;
+      if (Reach.left() >= Bounds.left()) Clip.setLeft(-MaxCoordinate);
+      if (Reach.top() >= Bounds.top()) Clip.setTop(-MaxCoordinate);
+      if (Reach.right() <= Bounds.right()) Clip.setRight(MaxCoordinate);
+      if (Reach.bottom() <= Bounds.bottom()) Clip.setBottom(MaxCoordinate);
+      if (!ClipRun(Clip)) return;
+    }
+  }
+  PaintRun(Text, Glyphs, Cell, Left, Baseline, Ink, Back);
+}
+
+void TQtCanvas::PaintRun(std::string_view Text, const TShapedRun* Glyphs, const QRect& Cell, int32_t Left,
+                         int32_t Baseline, const QColor& Ink, const QColor& Back) {
+  if (Back.isValid()) FPainter.fillRect(Cell, Back);
+  if (Ink.isValid()) {
+    // One pen per colour and width, so setting it again is a pointer
+    // comparison. Glyphs take only the pen's colour; its flat cap and width
+    // are those of the underline and strike-out, which use it as well when
+    // they are one pixel thick.
+    const qreal Width = Glyphs && !Glyphs->Lines.isEmpty() ? Glyphs->Thickness : 1;
+    if (FInkPen.color() != Ink || FInkPen.widthF() != Width) FInkPen = QPen(Ink, Width, Qt::SolidLine, Qt::FlatCap);
+    FPainter.setPen(FInkPen);
+    if (Glyphs) {
+      const QPointF Origin(Left, Baseline);
+      for (const QGlyphRun& Part : Glyphs->Glyphs) FPainter.drawGlyphRun(Origin, Part);
+      for (const TShapedRun::TLine& Line : Glyphs->Lines)
+        FPainter.drawLine(QLineF(Left + Line.Left, Baseline + Line.Y, Left + Line.Left + Line.Width, Baseline + Line.Y));
+    } else {
+      FPainter.setFont(CurrentQFont());
+      // drawText at a point neither expands tabs nor reads "&" as a mnemonic.
+      WalkTabs(Metrics(), FInfo.TabWidth, Text, [&](int32_t Offset, std::string_view Part) {
+        FPainter.drawText(QPoint(Left + Offset, Baseline), QStringOfUtf8(Part));
+      });
+    }
+  }
+}
+
+void TQtCanvas::DrawTurnedRun(std::string_view Text, const QRect& Bounds, int32_t Left, int32_t Top,
+                              int32_t Baseline, int32_t CellHeight, int32_t Angle, const QColor& Ink,
+                              const QColor& Back) {
+  EndRunClip();
+  const QRect Cell(Left, Top, Advance(Text), CellHeight);
+  FPainter.save();
+  // A line is only as tall as its unrotated text, so a turned run would
+  // rarely fit the run rectangle: it is clipped to the rectangle's columns
+  // only, and above and below by the canvas clip alone.
+  FPainter.setClipRect(QRect(Bounds.left(), -MaxCoordinate, Bounds.width(), 2 * MaxCoordinate), Qt::IntersectClip);
+  // Turned counter-clockwise on the screen (whose y axis points down) about
+  // the left end of the baseline, so the text keeps its baseline's start;
+  // then moved right by as much as the turned cell reaches left of the
+  // run's start (the glyphs' tops at 90 degrees), which would be clipped.
+  QTransform Turn;
+  Turn.translate(Left, Baseline);
+  Turn.rotate(-double(Angle));
+  Turn.translate(-Left, -Baseline);
+  const int32_t Reach = Left - qRound(Turn.mapRect(QRectF(Cell)).left());
+  FPainter.translate(std::max(0, Reach), 0);
+  FPainter.setTransform(Turn, true);
+  if (Back.isValid()) FPainter.fillRect(Cell, Back);
+  if (Ink.isValid()) {
     FPainter.setFont(CurrentQFont());
     FPainter.setPen(Ink);
-    // drawText at a point neither expands tabs nor reads "&" as a mnemonic.
     WalkTabs(Metrics(), FInfo.TabWidth, Text, [&](int32_t Offset, std::string_view Part) {
-      FPainter.drawText(QPoint(Left + Offset, Baseline), FromUtf8(Part));
+      FPainter.drawText(QPoint(Left + Offset, Baseline), QStringOfUtf8(Part));
     });
   }
   FPainter.restore();
@@ -248,6 +276,7 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
 // --- Shapes --------------------------------------------------------------------
 
 void TQtCanvas::Rectangle(const TRect& Rect) {
+  EndRunClip();
   const QRect R = ToQRect(Rect);
   if (R.isEmpty()) return;
   if (FBrushStyle == bsSolid) {
@@ -268,6 +297,7 @@ void TQtCanvas::Rectangle(const TRect& Rect) {
 void TQtCanvas::MoveTo(int32_t X, int32_t Y) { FPenPos = TPoint{ClampCoordinate(X), ClampCoordinate(Y)}; }
 
 void TQtCanvas::LineTo(int32_t X, int32_t Y) {
+  EndRunClip();
   const TPoint From = FPenPos;
   MoveTo(X, Y);
   const TPoint To = FPenPos;
@@ -290,6 +320,7 @@ void TQtCanvas::LineTo(int32_t X, int32_t Y) {
 }
 
 void TQtCanvas::DrawFocusRect(const TRect& Rect) {
+  EndRunClip();
   const QRect R = ToQRect(Rect);
   if (R.isEmpty()) return;
   // Only the part that can show is walked: the device, and the clip in force.
@@ -344,17 +375,20 @@ void TQtCanvas::SetClipRect(const std::optional<TRect>& Clip) {
 // --- Bitmaps ---------------------------------------------------------------------
 
 void TQtCanvas::Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) {
+  EndRunClip();
   if (Bitmap.Empty()) return;
   FPainter.drawImage(QPoint(ClampCoordinate(X), ClampCoordinate(Y)), QImageOfBitmap(Bitmap));
 }
 
 void TQtCanvas::StretchDraw(const TRect& Rect, const TBitmap& Bitmap) {
+  EndRunClip();
   const QRect Target = ToQRect(Rect);
   if (Bitmap.Empty() || Target.isEmpty()) return;
   FPainter.drawImage(Target, QImageOfBitmap(Bitmap));
 }
 
 void TQtCanvas::CopyPixels(const TRect& Rect, const TBitmap& Bitmap) {
+  EndRunClip();
   const QRect Target = ToQRect(Rect);
   if (Bitmap.Empty() || Target.isEmpty()) return;
   // The colour channels as they are, made opaque: Qt reads RGB32 pixels as

@@ -12,9 +12,10 @@
 // Text: a TFont becomes a QFont of TFont::PixelSize() pixels (96 per inch,
 // independent of the screen), clamped to 1 .. 1000 pixels; a font of pixel
 // size 0 measures 0 and draws nothing. Tabs stop every 8 average character
-// widths. Measured advances are cached per thread, keyed by font and text, in
-// a bounded table shared by all canvases, so a canvas made for each paint
-// still measures known words without asking Qt.
+// widths. Runs are cached per thread, keyed by face and text, in a bounded
+// table shared by all canvases (QtTextCache.h): a canvas made for each paint
+// measures known words without asking Qt, and draws a run drawn before from
+// its glyphs, shaped once.
 //
 // Placement of a run's text cell (advance x height):
 //   tpBottomLeft: the cell with the external leading above it (height +
@@ -31,6 +32,11 @@
 // hang below the rectangle, as far as the canvas clip allows. Metrics stay
 // those of the unrotated text.
 //
+// A run is clipped to its rectangle only when what it paints (its cell, its
+// glyphs' bounds) reaches out of it; the painter then keeps that clip, and the
+// run's pen, until the canvas draws something else. A host painting with the
+// same painter while the canvas lives sets its own pen and clip.
+//
 // Colours are resolved at each drawing call (ResolveColor); a colour in clNone
 // draws nothing, text included. Bitmaps are scaled without smoothing.
 // DrawFocusRect inverts the colour of every other border pixel, which needs a
@@ -41,8 +47,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPen>
+#include <QRect>
 
 #include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/QtTextCache.h"
 
 class QPainter;
 
@@ -87,31 +96,37 @@ class TQtCanvas : public TCanvas {
   const TImageList& SystemIcons(bool Large) override;
   int32_t SystemIconIndex(const std::string& Path, bool Large) override;
 
-  // What the canvas knows of a font without a QFont: shared by all canvases of
-  // a thread (see QtCanvas.cpp).
-  struct TFontInfo {
-    uint32_t Id = 0;  // unique per font description; keys the run cache
-    int32_t PixelSize = 0;
-    int32_t Ascent = 0;
-    int32_t Height = 0;  // ascent + descent
-    int32_t Leading = 0;  // external leading, never negative
-    int32_t TabWidth = 0;
-  };
-
  private:
   // The QFont and its metrics for the current font, made when first needed.
   const QFontMetrics& Metrics();
   const QFont& CurrentQFont();
   int32_t Advance(std::string_view Text);
+  // The held run of Text in the current face, measured and held first when
+  // new; nullptr for a run too long to be held.
+  TTextCache::TRun* HeldRun(std::string_view Text);
   // Finds (or measures once) what the canvas needs of the current face.
   void SelectFace();
+  // Fills the run's cell and draws its glyphs (or its text, without glyphs)
+  // with the clip as it is set.
+  void PaintRun(std::string_view Text, const TShapedRun* Glyphs, const QRect& Cell, int32_t Left, int32_t Baseline,
+                const QColor& Ink, const QColor& Back);
+  void DrawTurnedRun(std::string_view Text, const QRect& Bounds, int32_t Left, int32_t Top, int32_t Baseline,
+                     int32_t CellHeight, int32_t Angle, const QColor& Ink, const QColor& Back);
+  // Sets the painter's clip to the canvas clip cut by Run (nullopt: the canvas
+  // clip alone), when it is not set already; false when nothing would show.
+  bool ClipRun(const std::optional<QRect>& Run);
+  // The canvas clip alone again, before anything but a run is drawn.
+  void EndRunClip() {
+    if (FRunClip) ClipRun(std::nullopt);
+  }
   // Puts back the painter's state of construction, then what every drawing
   // call relies on (composition, hints, the clip set here).
   void ResetPainter();
 
   QPainter& FPainter;
   TFont FFont;
-  TFontInfo FInfo;
+  TTextCache& FCache;
+  TFaceInfo FInfo;
   std::optional<QFont> FQFont;
   std::optional<QFontMetrics> FMetrics;
   TColor FBrushColor = clWhite;
@@ -119,4 +134,14 @@ class TQtCanvas : public TCanvas {
   TColor FPenColor = clBlack;
   TPoint FPenPos;
   std::optional<TRect> FClip;
+  // The painter had no clip of its own at construction: a run's clip may then
+  // replace the painter's, and stay until something else is drawn.
+  bool FOwnClipOnly = false;
+  // The painter maps logical to device pixels by a translation alone, so a
+  // run's glyph bounds are those of its pixels: a run that fits is drawn
+  // unclipped.
+  bool FGlyphsToPixels = false;
+  std::optional<QRect> FRunClip;  // the run's part of the painter's clip now
+  // The last run's pen, shared with the painter.
+  QPen FInkPen{QColor(Qt::black), 1, Qt::SolidLine, Qt::FlatCap};
 };

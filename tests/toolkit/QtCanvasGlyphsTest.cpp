@@ -1,0 +1,274 @@
+// Runs drawn from the thread's glyph cache must look exactly as QPainter's own
+// drawText draws them, for every face a text is met in, after the cache
+// starts over, on other threads, and clipped exactly to their rectangle.
+#include <functional>
+#include <thread>
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "tests/toolkit/ImageCanvas.h"
+#include "toolkit/graphics/QtTextCache.h"
+
+namespace {
+
+TFont Face(int32_t Size, TFontStyles Style = {}, const char* Name = "DejaVu Sans") {
+  TFont Font;
+  Font.Name = Name;
+  Font.Size = Size;
+  Font.Style = Style;
+  Font.Color = clBlack;
+  return Font;
+}
+
+QFont QFontOf(const TFont& Font) {
+  QFont Result(QString::fromStdString(Font.Name));
+  Result.setPixelSize(Font.PixelSize());
+  Result.setBold(Font.Style.Contains(fsBold));
+  Result.setItalic(Font.Style.Contains(fsItalic));
+  Result.setUnderline(Font.Style.Contains(fsUnderline));
+  Result.setStrikeOut(Font.Style.Contains(fsStrikeOut));
+  return Result;
+}
+
+constexpr int ImageWidth = 260, ImageHeight = 120;
+constexpr int Left = 30, Top = 20;
+
+// What QPainter::drawText draws for Text placed at the top left of Bounds and
+// clipped to it: each stretch between tabs at its stop, tabs every eight
+// average character widths.
+// How a test sets the painter up before anything is drawn (direction, scale).
+using TSetUp = std::function<void(QPainter&)>;
+void AsItIs(QPainter&) {}
+
+QImage Expected(const TFont& Font, std::string_view Text, const QRect& Bounds, const TSetUp& SetUp = AsItIs) {
+  QImage Image = TImageCanvas::Filled(ImageWidth, ImageHeight, White);
+  QPainter Painter(&Image);
+  SetUp(Painter);
+  const QFont QtFont = QFontOf(Font);
+  const QFontMetrics Metrics(QtFont);
+  Painter.setFont(QtFont);
+  Painter.setPen(Qt::black);
+  Painter.setClipRect(Bounds);
+  const int Stop = 8 * Metrics.averageCharWidth();
+  int X = 0;
+  for (;;) {
+    const size_t Tab = Text.find('\t');
+    const QString Part = QString::fromUtf8(Text.substr(0, Tab).data(), qsizetype(Text.substr(0, Tab).size()));
+    if (!Part.isEmpty()) Painter.drawText(QPoint(Bounds.left() + X, Bounds.top() + Metrics.ascent()), Part);
+    X += Part.isEmpty() ? 0 : Metrics.horizontalAdvance(Part);
+    if (Tab == std::string_view::npos) break;
+    X = (X / Stop + 1) * Stop;
+    Text.remove_prefix(Tab + 1);
+  }
+  return Image;
+}
+
+// Where two images of one size differ (empty when they are the same).
+QRect Differences(const QImage& A, const QImage& B) {
+  QRect Bounds;
+  for (int Y = 0; Y < A.height(); ++Y)
+    for (int X = 0; X < A.width(); ++X)
+      if (A.pixel(X, Y) != B.pixel(X, Y)) Bounds |= QRect(X, Y, 1, 1);
+  return Bounds;
+}
+
+// The run drawn twice on one canvas: once shaped, once from the cache, each
+// time by a new painter and canvas on C's image, as paint events do.
+void ExpectDrawnAsQt(TImageCanvas& C, const TFont& Font, std::string_view Text, const TRect& Bounds,
+                     const TSetUp& SetUp = AsItIs) {
+  const QImage Wanted = Expected(Font, Text, ToQ(Bounds), SetUp);
+  for (int Pass = 0; Pass < 2; ++Pass) {
+    C.Canvas.reset();
+    C.Painter.reset();
+    C.Image.fill(White);
+    C.Painter.emplace(&C.Image);
+    SetUp(*C.Painter);
+    C.Canvas.emplace(*C.Painter);
+    C.Canvas->SetFont(Font);
+    C.Canvas->SetBrushStyle(bsClear);
+    C.Canvas->DrawRun(Text, Bounds, tpTopLeft);
+    C.Done();
+    EXPECT_EQ(Differences(C.Image, Wanted), QRect()) << "\"" << Text << "\" at " << Font.PixelSize() << " px, style "
+                                                     << int(Font.Style.Mask()) << ", pass " << Pass;
+  }
+  C.Begin();  // a canvas to go on with, in Font
+  C.Canvas->SetFont(Font);
+}
+
+const TRect Wide = Rect(Left, Top, ImageWidth - 10, ImageHeight - 10);
+
+const char* const Texts[] = {
+    "Desktop",
+    "Pentium 750",
+    "a&b && c",
+    "  spaced  ",
+    "col\tumn\t\tend",
+    "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d abc",  // Hebrew first: read right to left by its first letter
+    "abc \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7",  // Arabic after Latin
+    "e\xcc\x81\xcc\xa3 A\xcc\x8a",                   // combining marks
+    "\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80",     // characters the face lacks
+    "bad \xff\xfe\xc3 bytes",
+    "line\xe2\x80\xa8separator",
+    std::string_view("nul\0byte", 8).data(),
+};
+
+// Every text in several faces, in turn on the same canvas: a face change with
+// the same text must never draw the other face's glyphs.
+TEST(QtCanvasGlyphs, RunsLookAsQtDrawsThemInEveryFace) {
+  const TFont Faces[] = {Face(8),
+                         Face(8, {fsBold}),
+                         Face(8, {fsItalic}),
+                         Face(8, {fsUnderline}),
+                         Face(8, {fsStrikeOut, fsUnderline}),
+                         Face(12),
+                         Face(10, {}, "DejaVu Serif"),
+                         Face(60, {fsUnderline})};
+  TImageCanvas C(ImageWidth, ImageHeight);
+  for (const TFont& Font : Faces)
+    for (const char* Text : Texts) ExpectDrawnAsQt(C, Font, Text, Wide);
+  // The NUL byte, which the table above cuts short.
+  ExpectDrawnAsQt(C, Face(8), std::string_view("nul\0byte", 8), Wide);
+  // A line feed or a control byte stays on the run's line, as drawText draws it.
+  ExpectDrawnAsQt(C, Face(8), "two\nlines\r", Wide);
+}
+
+// The painter's direction, and a scale such as a high-density screen's.
+TEST(QtCanvasGlyphs, RunsFollowThePaintersDirectionAndScale) {
+  TImageCanvas C(ImageWidth, ImageHeight);
+  for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft})
+    for (const char* Text : Texts)
+      ExpectDrawnAsQt(C, Face(8), Text, Wide, [Direction](QPainter& P) { P.setLayoutDirection(Direction); });
+  const auto Doubled = [](QPainter& P) { P.scale(2, 2); };
+  for (const TFont& Font : {Face(8), Face(8, {fsUnderline})}) {
+    ExpectDrawnAsQt(C, Font, "Keyboard : Cherry", Rect(10, 10, 120, 50), Doubled);
+    ExpectDrawnAsQt(C, Font, "Keyboard : Cherry", Rect(10, 10, 40, 19), Doubled);
+  }
+}
+
+// A run is clipped to its rectangle wherever its glyphs reach out, even when
+// its cell fits: an italic overhang on the right, accents above, descenders
+// below, a glyph that reaches left of the run's start.
+TEST(QtCanvasGlyphs, GlyphsReachingOutOfTheRectangleAreClipped) {
+  struct TCase {
+    TFont Font;
+    const char* Text;
+  } Cases[] = {
+      {Face(20, {fsItalic}), "Wolf"}, {Face(20), "\xc3\x85\xc3\x89 gjpq"}, {Face(20, {fsItalic}), "jump"},
+      {Face(20, {fsUnderline}), "gy"}, {Face(8), "Keyboard"},
+  };
+  for (const TCase& Case : Cases) {
+    TImageCanvas Probe;
+    Probe.Canvas->SetFont(Case.Font);
+    const int32_t Width = Probe.Canvas->TextWidth(Case.Text);
+    const int32_t Height = Probe.Canvas->TextHeight(Case.Text);
+    // The cell exactly, then narrower, then shorter on each side.
+    const TRect Rects[] = {Rect(Left, Top, Left + Width, Top + Height), Rect(Left, Top, Left + Width - 3, Top + Height),
+                           Rect(Left, Top, Left + Width, Top + Height - 3),
+                           Rect(Left, Top, Left + Width + 40, Top + Height + 40)};
+    TImageCanvas C(ImageWidth, ImageHeight);
+    for (const TRect& Bounds : Rects) ExpectDrawnAsQt(C, Case.Font, Case.Text, Bounds);
+  }
+}
+
+// The clip a run leaves on the painter is not the canvas's: what is drawn
+// next is cut by the canvas clip alone.
+TEST(QtCanvasGlyphs, ARunsClipEndsWithTheRun) {
+  TImageCanvas C(60, 40);
+  C.Canvas->SetBrushColor(clRed);
+  C.Canvas->DrawRun("WWWWWW", Rect(10, 10, 20, 30), tpTopLeft);
+  C.Canvas->SetPenColor(clBlue);
+  C.Canvas->SetBrushColor(clBlue);
+  C.Canvas->Rectangle(Rect(0, 0, 60, 5));
+  C.Canvas->MoveTo(0, 35);
+  C.Canvas->LineTo(60, 35);
+  C.Canvas->SetClipRect(Rect(0, 0, 50, 40));
+  C.Canvas->SetBrushColor(clRed);
+  C.Canvas->DrawRun("WWWWWW", Rect(40, 10, 60, 30), tpTopLeft);
+  C.Canvas->SetBrushColor(clBlue);
+  C.Canvas->Rectangle(Rect(0, 6, 60, 8));
+  const QImage& Image = C.Done();
+  EXPECT_EQ(InkBounds(Image), QRect(0, 0, 60, 36));
+  EXPECT_EQ(CountPixels(Image, qRgb(0, 0, 255)), 60 * 5 + 60 + 50 * 2);
+  for (int X = 20; X < 40; ++X) EXPECT_EQ(Image.pixel(X, 20), White) << X;  // the first run stops at 20
+  for (int X = 50; X < 60; ++X) EXPECT_EQ(Image.pixel(X, 20), White) << X;  // the second at the canvas clip
+}
+
+// On a painter with a clip of its own, a run is cut by both.
+TEST(QtCanvasGlyphs, RunsStayInsideThePaintersOwnClip) {
+  QImage Image = TImageCanvas::Filled(80, 40, White);
+  QPainter Painter(&Image);
+  Painter.setClipRect(QRect(0, 0, 25, 40));
+  {
+    TQtCanvas Canvas(Painter);
+    Canvas.SetBrushColor(clRed);
+    Canvas.DrawRun("WWWWWW", Rect(5, 5, 20, 35), tpTopLeft);
+    Canvas.DrawRun("WWWWWW", Rect(22, 5, 80, 35), tpTopLeft);
+    Canvas.DrawRun("W", Rect(5, 20, 80, 35), tpTopLeft);
+  }
+  Painter.end();
+  const QRect Ink = InkBounds(Image);
+  EXPECT_EQ(Ink.left(), 5);
+  EXPECT_EQ(Ink.right(), 24);
+}
+
+// The cache holds a bounded number of runs; a run measured before it started
+// over measures and draws as before.
+TEST(QtCanvasGlyphs, TheRunCacheStaysBounded) {
+  TImageCanvas C(ImageWidth, ImageHeight);
+  const TFont Font = Face(9, {fsItalic});
+  C.Canvas->SetFont(Font);
+  const int32_t First = C.Canvas->TextWidth("first word");
+  ExpectDrawnAsQt(C, Font, "first word", Wide);
+  const TTextCache& Cache = TTextCache::Current();
+  for (size_t I = 0; I < 2 * TTextCache::MaxRuns + 10; ++I) {
+    const std::string Word = "w" + std::to_string(I);
+    if (I % 64 == 0)
+      C.Canvas->DrawRun(Word, Wide, tpTopLeft);
+    else
+      C.Canvas->TextWidth(Word);
+    ASSERT_LE(Cache.RunCount(), TTextCache::MaxRuns);
+  }
+  EXPECT_EQ(C.Canvas->TextWidth("first word"), First);
+  ExpectDrawnAsQt(C, Font, "first word", Wide);
+  // A run too long to be held is measured and drawn all the same.
+  const std::string Long(TTextCache::MaxRunText + 1, 'x');
+  const size_t Held = Cache.RunCount();
+  EXPECT_EQ(C.Canvas->TextWidth(Long), QFontMetrics(QFontOf(Font)).horizontalAdvance(QString::fromStdString(Long)));
+  EXPECT_EQ(Cache.RunCount(), Held);
+  ExpectDrawnAsQt(C, Font, Long.substr(0, 40) + "\t" + Long, Wide);
+}
+
+// Held runs and face names are compared a word at a time: a text that differs
+// from another of its size in any one byte is another text.
+TEST(QtCanvasGlyphs, HeldTextsDifferInEveryByte) {
+  for (size_t Size = 0; Size <= 24; ++Size) {
+    const std::string Text = std::string("abcdefghijklmnopqrstuvwxyz").substr(0, Size);
+    EXPECT_TRUE(SameText(Text, std::string(Text))) << Size;
+    EXPECT_FALSE(SameText(Text, Text + "a")) << Size;
+    for (size_t At = 0; At < Size; ++At) {
+      std::string Other = Text;
+      Other[At] = 'A';
+      EXPECT_FALSE(SameText(Text, Other)) << Size << " " << At;
+    }
+  }
+}
+
+// Off the application's thread runs are drawn without held glyphs, the same.
+TEST(QtCanvasGlyphs, OtherThreadsDrawTheSame) {
+  const auto Draw = [] {
+    TImageCanvas C(ImageWidth, ImageHeight);
+    C.Canvas->SetFont(Face(8, {fsUnderline}));
+    C.Canvas->DrawRun("Pentium 750", Wide, tpTopLeft);
+    return C.Done();
+  };
+  const QImage Here = Draw();
+  QImage There;
+  std::thread Worker([&] { There = Draw(); });
+  Worker.join();
+  EXPECT_EQ(There, Here);
+  EXPECT_EQ(Here, Expected(Face(8, {fsUnderline}), "Pentium 750", ToQ(Wide)));
+}
+
+}  // namespace
