@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
   adwaita-icon-theme shared-mime-info
 )
 # Any extra packages named on the command line (the demo's screenshots, say).
