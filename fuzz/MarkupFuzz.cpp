@@ -50,20 +50,40 @@ const TImageList& FuzzImages() {
   return Images;
 }
 
-// A canvas with a few files and resources that image tags can name, two of
-// which exist but cannot be read.
-void PrepareCanvas(TFixedMetricCanvas& Canvas, uint8_t Flags, uint8_t FontByte) {
+// The canvas of every call: one for the whole run, as building one (its icon
+// lists) costs more than a call. Each call starts it afresh: no recorded
+// calls, no clip, the pen at the origin, the font and brush from the input;
+// a few files and resources that image tags can name, two of which exist but
+// cannot be read.
+TFixedMetricCanvas& FuzzCanvas() {
+  static TFixedMetricCanvas Canvas = [] {
+    TFixedMetricCanvas New;
+    New.Files["a.bmp"] = TBitmap(8, 8, 0xFF00FF00u);
+    New.Files["c:\\a.bmp"] = TBitmap(3, 5, 0xFF0000FFu);
+    New.Resources["RES"] = TBitmap(4, 4, 0xFFFF0000u);
+    New.Unreadable = {"bad.bmp", "BAD"};
+    New.IconIndexes["a.txt"] = 3;
+    return New;
+  }();
+  return Canvas;
+}
+
+TFixedMetricCanvas& PrepareCanvas(uint8_t Flags, uint8_t FontByte) {
+  TFixedMetricCanvas& Canvas = FuzzCanvas();
+  Canvas.SetClipRect(std::nullopt);
+  Canvas.MoveTo(0, 0);
+  Canvas.SetPenColor(clBlack);
+  Canvas.Calls.clear();
   Canvas.ExternalLeading = (Flags & 64) ? 1 : 0;
-  TFont Font = Canvas.Font();
+  TFont Font;
+  Font.Name = "Fixed";
+  Font.Color = clWindowText;
   Font.Size = int32_t(FontByte % 40) - 4;
   Font.Style.Set(fsBold, (Flags & 128) != 0);
   Canvas.SetFont(Font);
   Canvas.SetBrushColor(clWindow);
-  Canvas.Files["a.bmp"] = TBitmap(8, 8, 0xFF00FF00u);
-  Canvas.Files["c:\\a.bmp"] = TBitmap(3, 5, 0xFF0000FFu);
-  Canvas.Resources["RES"] = TBitmap(4, 4, 0xFFFF0000u);
-  Canvas.Unreadable = {"bad.bmp", "BAD"};
-  Canvas.IconIndexes["a.txt"] = 3;
+  Canvas.SetBrushStyle(bsSolid);
+  return Canvas;
 }
 
 bool IsDrawing(TCallKind Kind) { return Kind != ckSetClip; }
@@ -72,8 +92,8 @@ bool IsDrawing(TCallKind Kind) { return Kind != ckSetClip; }
 // must be as they were on entry when it returns, and also when the toolkit's
 // invalid-bitmap error leaves it (the only error it may let through).
 TMarkupResults Draw(std::string_view Text, const TRect& Rect, TMarkupAction Action, const TMarkupOptions& Options,
-                    uint8_t Flags, uint8_t FontByte, TFixedMetricCanvas& Canvas) {
-  PrepareCanvas(Canvas, Flags, FontByte);
+                    uint8_t Flags, uint8_t FontByte) {
+  TFixedMetricCanvas& Canvas = PrepareCanvas(Flags, FontByte);
   const TFont EntryFont = Canvas.Font();
   const TColor EntryBrush = Canvas.BrushColor();
   TMarkupResults Results;
@@ -113,22 +133,14 @@ void FuzzDrawMarkup(const uint8_t* Options, std::string_view Text) {
   Call.ShadowOffset = Signed(Options[8]);
   Call.ImageScale = Options[9] / 16.0;
 
-  {
-    TFixedMetricCanvas Canvas;
-    Draw(Text, Rect, maPaint, Call, Flags, Options[10], Canvas);
-  }
-  {
-    TFixedMetricCanvas Canvas;
-    const TMarkupResults Measured = Draw(Text, Rect, maMeasure, Call, Flags, Options[10], Canvas);
-    Check(!Measured.Hit && Measured.HitAnchor == -1, "measuring hits nothing");
-    for (const TRecordedCall& Recorded : Canvas.Calls) Check(!IsDrawing(Recorded.Kind), "measuring draws nothing");
-  }
+  Draw(Text, Rect, maPaint, Call, Flags, Options[10]);
+  const TMarkupResults Measured = Draw(Text, Rect, maMeasure, Call, Flags, Options[10]);
+  Check(!Measured.Hit && Measured.HitAnchor == -1, "measuring hits nothing");
+  for (const TRecordedCall& Recorded : FuzzCanvas().Calls) Check(!IsDrawing(Recorded.Kind), "measuring draws nothing");
   // Hit-testing through both forms of the call: the same implementation.
-  TFixedMetricCanvas Canvas;
-  const TMarkupResults Hit = Draw(Text, Rect, maHitTest, Call, Flags, Options[10], Canvas);
+  const TMarkupResults Hit = Draw(Text, Rect, maHitTest, Call, Flags, Options[10]);
 
-  TFixedMetricCanvas Positional;
-  PrepareCanvas(Positional, Flags, Options[10]);
+  TFixedMetricCanvas& Positional = PrepareCanvas(Flags, Options[10]);
   std::string HitHref = "\x01unchanged", PlainText, FocusHref;
   int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
   TRect HitRect{-7, -7, -7, -7};

@@ -93,9 +93,16 @@ void TFixedMetricCanvas::SetClipRect(const std::optional<TRect>& Clip) {
   Calls.push_back(std::move(Call));
 }
 
+// The far edge of something Size long drawn at Start; a position near the end
+// of the 32-bit range (markup can push one there) stops at the range's end.
+static int32_t FarEdge(int32_t Start, int32_t Size) {
+  const int64_t Edge = int64_t(Start) + Size;
+  return Edge > INT32_MAX ? INT32_MAX : (Edge < INT32_MIN ? INT32_MIN : int32_t(Edge));
+}
+
 void TFixedMetricCanvas::Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) {
   TRecordedCall Call = NewCall(ckDraw);
-  Call.Rect = TRect{X, Y, X + Bitmap.Width(), Y + Bitmap.Height()};
+  Call.Rect = TRect{X, Y, FarEdge(X, Bitmap.Width()), FarEdge(Y, Bitmap.Height())};
   Call.BitmapSize = TSize{Bitmap.Width(), Bitmap.Height()};
   Calls.push_back(std::move(Call));
 }
@@ -117,7 +124,7 @@ void TFixedMetricCanvas::CopyPixels(const TRect& Rect, const TBitmap& Bitmap) {
 void TFixedMetricCanvas::DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) {
   if (Index < 0 || Index >= Images.Count()) return;
   TRecordedCall Call = NewCall(ckDrawImage);
-  Call.Rect = TRect{X, Y, X + Images.Width(), Y + Images.Height()};
+  Call.Rect = TRect{X, Y, FarEdge(X, Images.Width()), FarEdge(Y, Images.Height())};
   Call.Index = Index;
   Call.BitmapSize = TSize{Images.Width(), Images.Height()};
   Calls.push_back(std::move(Call));
