@@ -192,8 +192,15 @@ TEST(MarkupTag, ParagraphAndBodyBackgroundsFillTheBlock) {
   EXPECT_EQ(H.RunOf("b")->BrushColor, clRed);
   EXPECT_EQ(H.RunOf("c")->BrushColor, clRed);  // the closing FONT restores the body colour
 
+  // A background file is tiled over the block, under the colour fill.
+  H.Canvas.Files["bg.bmp"] = TBitmap(60, 60, 0xFF00FF00u);
+  H.Paint("<BODY background=\"file://bg.bmp\" bgcolor=\"clRed\">a", Rect(0, 0, 100, 100));
+  std::vector<TCallKind> Kinds;
+  for (const TRecordedCall& Call : H.Canvas.Calls) Kinds.push_back(Call.Kind);
+  EXPECT_EQ(Kinds, (std::vector<TCallKind>{ckSetClip, ckDraw, ckDraw, ckDraw, ckDraw, ckSetClip, ckRectangle, ckRun}));
+
   // Backgrounds are painting effects only: measuring draws and fills nothing.
-  H.Measure("<P bgcolor=\"clYellow\"><BODY bgcolor=\"clRed\">a");
+  H.Measure("<P bgcolor=\"clYellow\"><BODY background=\"file://bg.bmp\" bgcolor=\"clRed\">a");
   EXPECT_TRUE(H.Canvas.Calls.empty());
 }
 
