@@ -22,16 +22,6 @@ constexpr std::string_view HollowBullet = "o";
 // state (two per line) and every font selection small whatever the markup says.
 constexpr size_t MaxFaceName = 255;
 
-char UpperAscii(char C) { return (C >= 'a' && C <= 'z') ? char(C - 32) : C; }
-
-// Prefix test with ASCII letters compared without regard to case.
-bool BeginsWith(std::string_view Text, std::string_view Prefix) {
-  if (Text.size() < Prefix.size()) return false;
-  for (size_t I = 0; I < Prefix.size(); ++I)
-    if (UpperAscii(Text[I]) != UpperAscii(Prefix[I])) return false;
-  return true;
-}
-
 // Everything one tag works on.
 struct TTagContext {
   TCanvas& Canvas;
@@ -275,15 +265,15 @@ void ApplyOpeningTag(TTagContext& T, char Kind) {
       OpenAnchor(T);
       break;
     case 'B':
-      if (BeginsWith(Tag, "<BR>")) {
+      if (StartsText("<BR>", Tag)) {
         T.Line.EndLine = true;
         if (T.Mode == lmMeasure) T.Results.PlainText.push_back('\r');
-      } else if (BeginsWith(Tag, "<B>")) {
+      } else if (StartsText("<B>", Tag)) {
         T.SetStyle(fsBold, true);
-      } else if (BeginsWith(Tag, "<BLINK")) {
+      } else if (StartsText("<BLINK", Tag)) {
         // Drawn in the item's own background until the closing tag.
         if (!T.Options.Selected) T.SetFontColor(State.EntryBackground);
-      } else if (BeginsWith(Tag, "<BODY")) {
+      } else if (StartsText("<BODY", Tag)) {
         ApplyBody(T);
       }
       break;
@@ -294,11 +284,11 @@ void ApplyOpeningTag(TTagContext& T, char Kind) {
       ApplyRule(T);
       break;
     case 'I':
-      if (BeginsWith(Tag, "<I>"))
+      if (StartsText("<I>", Tag))
         T.SetStyle(fsItalic, true);
-      else if (BeginsWith(Tag, "<IND"))
+      else if (StartsText("<IND", Tag))
         ApplyIndent(T);
-      else if (BeginsWith(Tag, "<IMG"))
+      else if (StartsText("<IMG", Tag))
         ApplyImageTag(T.Canvas, Tag, T.Mode, T.Options, State, T.Line, T.Results);
       break;
     case 'L':
@@ -311,17 +301,17 @@ void ApplyOpeningTag(TTagContext& T, char Kind) {
       ApplyRotation(T);
       break;
     case 'S':
-      if (BeginsWith(Tag, "<S>"))
+      if (StartsText("<S>", Tag))
         T.SetStyle(fsStrikeOut, true);
-      else if (BeginsWith(Tag, "<SUB>"))
+      else if (StartsText("<SUB>", Tag))
         State.Subscript = true;
-      else if (BeginsWith(Tag, "<SUP>"))
+      else if (StartsText("<SUP>", Tag))
         State.Superscript = true;
-      else if (BeginsWith(Tag, "<SHAD>"))
+      else if (StartsText("<SHAD>", Tag))
         State.Shadow = true;
       break;
     case 'U':
-      if (BeginsWith(Tag, "<UL>")) {
+      if (StartsText("<UL>", Tag)) {
         if (State.ListLevel < INT32_MAX) ++State.ListLevel;
       } else {
         T.SetStyle(fsUnderline, true);
@@ -343,7 +333,7 @@ void ApplyClosingTag(TTagContext& T, char Kind) {
       CloseAnchor(T);
       break;
     case 'B':
-      if (BeginsWith(Tag, "</BL"))
+      if (StartsText("</BL", Tag))
         T.SetFontColor(State.BaseFont.Color);
       else
         T.SetStyle(fsBold, false);
@@ -377,7 +367,7 @@ void ApplyClosingTag(TTagContext& T, char Kind) {
       break;
     }
     case 'U':
-      if (BeginsWith(Tag, "</UL>") && State.ListLevel > 0)
+      if (StartsText("</UL>", Tag) && State.ListLevel > 0)
         --State.ListLevel;
       else
         T.SetStyle(fsUnderline, false);

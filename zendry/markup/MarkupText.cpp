@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr unsigned char UpperAscii(unsigned char C) { return (C >= 'a' && C <= 'z') ? C - 32 : C; }
 
 constexpr size_t NoPos = std::string_view::npos;
 
@@ -16,15 +15,6 @@ size_t FindByte(std::string_view Text, size_t From, unsigned char C) {
   if (From >= Text.size()) return NoPos;
   const void* Hit = std::memchr(Text.data() + From, C, Text.size() - From);
   return Hit ? size_t(static_cast<const char*>(Hit) - Text.data()) : NoPos;
-}
-
-// True when Text, from At, begins with Pattern (lower case), ASCII letters in any case.
-bool StartsWithText(std::string_view Text, size_t At, std::string_view Pattern) {
-  if (Text.size() - At < Pattern.size()) return false;
-  for (size_t K = 0; K < Pattern.size(); ++K)
-    if (UpperAscii(static_cast<unsigned char>(Text[At + K])) != UpperAscii(static_cast<unsigned char>(Pattern[K])))
-      return false;
-  return true;
 }
 
 // The candidates for the first byte of a search in one letter case. At is the
@@ -67,7 +57,7 @@ constexpr TEntity Entities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"
 // The entity that Run begins with at At (an "&"), or nullptr.
 const TEntity* EntityAt(std::string_view Run, size_t At) {
   for (const TEntity& Entity : Entities)
-    if (StartsWithText(Run, At, Entity.Written)) return &Entity;
+    if (SameAsciiTextAt(Run, At, Entity.Written)) return &Entity;
   return nullptr;
 }
 
@@ -75,17 +65,17 @@ const TEntity* EntityAt(std::string_view Run, size_t At) {
 
 int32_t PosText(std::string_view SubStr, std::string_view Text) {
   if (SubStr.empty() || SubStr.size() > Text.size()) return 0;
-  const unsigned char First = UpperAscii(static_cast<unsigned char>(SubStr[0]));
+  const unsigned char First = static_cast<unsigned char>(UpperAscii(SubStr[0]));
   // Only a start at or before Last leaves room for the whole substring.
   const std::string_view Starts = Text.substr(0, Text.size() - SubStr.size() + 1);
   if (Starts.size() <= ShortSearch) {
     // A tag's attribute text: a plain scan costs less than setting up the
     // two case searches.
     for (size_t I = 0; I < Starts.size(); ++I) {
-      if (UpperAscii(static_cast<unsigned char>(Text[I])) != First) continue;
+      if (static_cast<unsigned char>(UpperAscii(Text[I])) != First) continue;
       size_t K = 1;
       while (K < SubStr.size() &&
-             UpperAscii(static_cast<unsigned char>(Text[I + K])) == UpperAscii(static_cast<unsigned char>(SubStr[K])))
+             UpperAscii(Text[I + K]) == UpperAscii(SubStr[K]))
         ++K;
       if (K == SubStr.size()) return int32_t(I + 1);
     }
@@ -101,16 +91,12 @@ int32_t PosText(std::string_view SubStr, std::string_view Text) {
     if (I == Lower.At && !Lower.Hit) { Lower.SearchFrom(I); continue; }
     size_t K = 1;
     while (K < SubStr.size() &&
-           UpperAscii(static_cast<unsigned char>(Text[I + K])) == UpperAscii(static_cast<unsigned char>(SubStr[K])))
+           UpperAscii(Text[I + K]) == UpperAscii(SubStr[K]))
       ++K;
     if (K == SubStr.size()) return int32_t(I + 1);
     if (I == Upper.At) Upper.SearchFrom(I + 1);
     if (I == Lower.At) Lower.SearchFrom(I + 1);
   }
-}
-
-bool StartsText(std::string_view Prefix, std::string_view Text) {
-  return !Prefix.empty() && StartsWithText(Text, 0, Prefix);
 }
 
 std::string DecodeEntities(std::string_view Run) {

@@ -7,19 +7,10 @@ namespace {
 constexpr size_t NoPos = std::string_view::npos;
 constexpr std::string_view HrefOpen = "href=\"";
 
-constexpr unsigned char UpperAscii(unsigned char C) { return (C >= 'a' && C <= 'z') ? C - 32 : C; }
-
-bool SameText(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (size_t I = 0; I < A.size(); ++I)
-    if (UpperAscii(static_cast<unsigned char>(A[I])) != UpperAscii(static_cast<unsigned char>(B[I]))) return false;
-  return true;
-}
-
 // The first closing anchor tag ("</A" or "</a") at or after From, or NoPos.
 size_t FindAnchorClose(std::string_view Text, size_t From) {
   for (size_t At = Text.find("</", From); At != NoPos; At = Text.find("</", At + 1))
-    if (At + 2 < Text.size() && UpperAscii(static_cast<unsigned char>(Text[At + 2])) == 'A') return At;
+    if (At + 2 < Text.size() && UpperAscii(Text[At + 2]) == 'A') return At;
   return NoPos;
 }
 
@@ -38,7 +29,7 @@ TParamMatch FindParamValue(std::string_view Text, std::string_view Href) {
     const size_t NameStart = HrefStart + HrefOpen.size();
     const size_t NameEnd = Text.find('"', NameStart);
     if (NameEnd == NoPos) return {};
-    if (!SameText(Text.substr(NameStart, NameEnd - NameStart), Href)) {
+    if (!SameAsciiText(Text.substr(NameStart, NameEnd - NameStart), Href)) {
       Cursor = NameStart;
       continue;
     }
