@@ -11,7 +11,7 @@
 #include <string>
 
 #include "toolkit/graphics/ImageList.h"
-#include "toolkit/graphics/QtCanvas.h"
+#include "toolkit/qt/QtCanvas.h"
 #include "zendry/markup/MarkupTypes.h"
 
 struct TDemoItem {

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
-#include "toolkit/graphics/QtCanvas.h"
+#include "toolkit/qt/QtCanvas.h"
 
 constexpr QRgb White = 0xFFFFFFFFu;
 

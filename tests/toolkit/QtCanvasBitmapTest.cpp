@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/ImageCanvas.h"
-#include "toolkit/graphics/QtBitmapLoader.h"
+#include "toolkit/qt/QtBitmapLoader.h"
 
 namespace {
 

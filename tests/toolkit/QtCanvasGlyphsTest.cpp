@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/ImageCanvas.h"
-#include "toolkit/graphics/QtTextCache.h"
+#include "toolkit/qt/QtTextCache.h"
 
 namespace {
 

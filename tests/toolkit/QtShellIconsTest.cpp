@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/ImageCanvas.h"
-#include "toolkit/graphics/QtShellIcons.h"
+#include "toolkit/qt/QtShellIcons.h"
 
 namespace {
 

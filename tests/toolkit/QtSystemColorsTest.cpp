@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/ImageCanvas.h"
-#include "toolkit/graphics/QtSystemColors.h"
+#include "toolkit/qt/QtSystemColors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "toolkit/graphics/QtCanvas.h"
+#include "toolkit/qt/QtCanvas.h"
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {

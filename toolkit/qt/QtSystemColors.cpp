@@ -38,7 +38,7 @@
 // clWindow is the background of lists and edit boxes, which Qt calls Base;
 // Qt's Window is the dialog background, the desktop's button face.
 
-#include "toolkit/graphics/QtSystemColors.h"
+#include "toolkit/qt/QtSystemColors.h"
 
 #include <array>
 #include <optional>

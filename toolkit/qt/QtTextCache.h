@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "toolkit/graphics/Font.h"
-#include "toolkit/graphics/QtTextRuns.h"
+#include "toolkit/qt/QtTextRuns.h"
 
 // Runs and face names are short: they are hashed and compared eight or four
 // bytes at a time, the last load overlapping the one before rather than

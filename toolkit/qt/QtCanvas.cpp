@@ -1,4 +1,4 @@
-#include "toolkit/graphics/QtCanvas.h"
+#include "toolkit/qt/QtCanvas.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,9 +7,9 @@
 #include <QPolygon>
 #include <QTransform>
 
-#include "toolkit/graphics/QtBitmapLoader.h"
-#include "toolkit/graphics/QtShellIcons.h"
-#include "toolkit/graphics/QtSystemColors.h"
+#include "toolkit/qt/QtBitmapLoader.h"
+#include "toolkit/qt/QtShellIcons.h"
+#include "toolkit/qt/QtSystemColors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/graphics/QtBitmapLoader.h"
+#include "toolkit/qt/QtBitmapLoader.h"
 
 #include <cstring>
 

@@ -51,7 +51,7 @@
 #include <QRect>
 
 #include "toolkit/graphics/Canvas.h"
-#include "toolkit/graphics/QtTextCache.h"
+#include "toolkit/qt/QtTextCache.h"
 
 class QPainter;
 

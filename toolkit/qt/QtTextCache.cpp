@@ -1,4 +1,4 @@
-#include "toolkit/graphics/QtTextCache.h"
+#include "toolkit/qt/QtTextCache.h"
 
 #include <cstring>
 

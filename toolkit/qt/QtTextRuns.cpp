@@ -1,4 +1,4 @@
-#include "toolkit/graphics/QtTextRuns.h"
+#include "toolkit/qt/QtTextRuns.h"
 
 #include <cmath>
 

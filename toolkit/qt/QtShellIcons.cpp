@@ -1,4 +1,4 @@
-#include "toolkit/graphics/QtShellIcons.h"
+#include "toolkit/qt/QtShellIcons.h"
 
 #include <array>
 #include <functional>
@@ -19,7 +19,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 
-#include "toolkit/graphics/QtBitmapLoader.h"
+#include "toolkit/qt/QtBitmapLoader.h"
 
 namespace {
 
