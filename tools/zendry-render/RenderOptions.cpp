@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "zendry/control/ZendryDefaults.h"
 #include "zendry/markup/MarkupColor.h"
 
 namespace {
@@ -194,16 +195,8 @@ const TOptionDef* FindOption(std::string_view Name) {
 
 }  // namespace
 
-TMarkupOptions TRenderOptions::DefaultMarkupOptions() {
-  TMarkupOptions Markup;
-  Markup.ParamColor = clGreen;
-  Markup.HoverColor = clNone;
-  Markup.HoverFontColor = clNone;
-  Markup.Hover = true;
-  Markup.ShadowColor = clGray;
-  Markup.ShadowOffset = 1;
-  return Markup;
-}
+// An item is drawn as a new TZendry draws it.
+TMarkupOptions TRenderOptions::DefaultMarkupOptions() { return ZendryMarkupOptions(); }
 
 bool ParseRenderOptions(const std::vector<std::string>& Args, TRenderOptions& Options, std::string& Error) {
   bool HaveText = false;
