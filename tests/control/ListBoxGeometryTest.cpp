@@ -174,4 +174,20 @@ TEST(ListKeys, ATypedCharacterFollowsItsKeyDown) {
   EXPECT_EQ(Box.Log, (std::vector<std::string>{"keydown 65", "keypress 98", "keydown 32", "keypress 32"}));
 }
 
+TEST(ListKeys, EnterAndEscapeGoOnToTheDialogUnlessTheListTakesThem) {
+  QWidget Dialog;
+  TRecordingListBox Box(&Dialog);
+  ShowSettled(Dialog);
+  Box.SetFocus();
+  for (const Qt::Key Key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Down}) {
+    QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier, Key == Qt::Key_Return ? "\r" : "");
+    QApplication::sendEvent(&Box, &Press);
+    EXPECT_EQ(Press.isAccepted(), Key == Qt::Key_Down) << Key;
+  }
+  Box.OnKeyDown = [](QObject*, uint16_t& Key, TShiftState) { Key = 0; };
+  QKeyEvent Taken(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&Box, &Taken);
+  EXPECT_TRUE(Taken.isAccepted());
+}
+
 }  // namespace
