@@ -9,6 +9,10 @@
 
 #include "ControlFixtures.h"
 #include "toolkit/controls/ExceptionBoundary.h"
+#include "toolkit/controls/FrameControl.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -247,6 +251,44 @@ TEST_F(EventBoundary, TheDefaultHandlerWritesToQtsMessages) {
   qInstallMessageHandler(Old);
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_NE(Messages[0].find("press failed"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The check-box glyph: the three states look different from each other,
+// inactive differs from active, and nothing is drawn outside the glyph.
+TEST(FrameControl, DrawsTheStylesCheckBoxInItsRectangle) {
+  QWidget Widget;
+  const auto Draw = [&](uint32_t State) {
+    QImage Image(30, 30, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::white);
+    QPainter Painter(&Image);
+    DrawFrameControl(Painter, Rect(8, 8, 22, 22), DFC_BUTTON, State, &Widget);
+    return Image;
+  };
+  const QImage Unchecked = Draw(DFCS_BUTTONCHECK);
+  const QImage Checked = Draw(DFCS_BUTTONCHECK | DFCS_CHECKED);
+  const QImage Grayed = Draw(DFCS_BUTTON3STATE | DFCS_CHECKED);
+  const QImage Inactive = Draw(DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE);
+  EXPECT_NE(Unchecked, Checked);
+  EXPECT_NE(Checked, Grayed);
+  EXPECT_NE(Unchecked, Grayed);
+  EXPECT_NE(Checked, Inactive);
+  for (int Y = 0; Y < 30; ++Y)
+    for (int X = 0; X < 30; ++X)
+      if (X < 8 || Y < 8 || X >= 22 || Y >= 22) {
+        ASSERT_EQ(Checked.pixel(X, Y), qRgb(255, 255, 255)) << X << "," << Y;
+      }
+  QImage Blank(30, 30, QImage::Format_ARGB32_Premultiplied);
+  Blank.fill(Qt::white);
+  QPainter Painter(&Blank);
+  DrawFrameControl(Painter, Rect(8, 8, 22, 22), 3, DFCS_CHECKED, &Widget);
+  Painter.end();
+  QImage White(30, 30, QImage::Format_ARGB32_Premultiplied);
+  White.fill(Qt::white);
+  EXPECT_EQ(Blank, White);  // not a button: nothing drawn
 }
 
 }  // namespace
