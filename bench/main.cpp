@@ -3,6 +3,9 @@
 // QT_QPA_PLATFORM names another.
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "bench/BenchRegistry.h"
 #include "bench/DemoItems.h"
@@ -13,6 +16,8 @@ namespace {
 std::vector<TPeerComparison> Comparisons() {
   return {
       {"paint: DrawMarkup / QPainter::drawText of the plain text", bnPaintDrawMarkup, bnPaintDrawText, 1.0, true},
+      {"paint: DrawMarkup / drawStaticText, the pre-shaped floor", bnPaintDrawMarkup, bnPaintStaticText, 2.0, true,
+       true},
       {"paint: fresh QTextDocument / DrawMarkup", bnPaintFreshDocument, bnPaintDrawMarkup, 10.0, false},
       {"paint: cached QTextDocument / DrawMarkup", bnPaintCachedDocument, bnPaintDrawMarkup, 0, true},
       {"hit test: fresh QTextDocument / DrawMarkup", bnHitFreshDocument, bnHitDrawMarkup, 20.0, false},
@@ -24,14 +29,37 @@ std::vector<TPeerComparison> Comparisons() {
   };
 }
 
+// Each benchmark runs this many times unless the command line says otherwise,
+// and the summary takes the median: one run slowed by other work on the
+// machine then moves no verdict.
+constexpr const char* DefaultRepetitions = "--benchmark_repetitions=5";
+
+bool Given(const std::vector<char*>& Args, const char* Flag) {
+  for (const char* Arg : Args)
+    if (std::strncmp(Arg, Flag, std::strlen(Flag)) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int QtArgc = 1;
   QApplication App(QtArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  // Repetitions by default, the table showing their mean, median and spread
+  // rather than every single run.
+  std::vector<char*> Args(argv, argv + argc);
+  std::string Repetitions = DefaultRepetitions, AggregatesOnly = "--benchmark_display_aggregates_only=true";
+  if (!Given(Args, "--benchmark_repetitions")) {
+    Args.push_back(Repetitions.data());
+    if (!Given(Args, "--benchmark_display_aggregates_only") && !Given(Args, "--benchmark_report_aggregates_only"))
+      Args.push_back(AggregatesOnly.data());
+  }
+  int ArgCount = int(Args.size());
+  Args.push_back(nullptr);
+  benchmark::Initialize(&ArgCount, Args.data());
+  if (benchmark::ReportUnrecognizedArguments(ArgCount, Args.data())) return 1;
 
   CreateSurface();
   RegisterPaintBenchmarks();
