@@ -135,7 +135,6 @@ void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) 
 }
 
 void TCustomListBox::paintEvent(QPaintEvent* Event) {
-  if (FScrollSyncPosted) SyncScrollBar();
   FPendingUpdate -= Event->region();
   const bool Erase = FErasePending;
   FErasePending = false;
