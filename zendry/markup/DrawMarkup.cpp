@@ -12,8 +12,7 @@ namespace {
 
 void StartState(const TMarkupCanvas& Canvas, const TRect& Rect, TMarkupState& State) {
   State.Font = Canvas.EntryFont();
-  State.RotationSavedFont = State.Font;
-  State.Rotated = false;
+  State.Rotated = false;  // RotationSavedFont is read only once a rotation has set it
   State.BaseFont = State.Font;
   State.Background = clNone;
   State.EntryBackground = Canvas.EntryBrushColor();

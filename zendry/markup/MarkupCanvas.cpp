@@ -28,9 +28,9 @@ void TMarkupCanvas::SelectPendingFont() {
 void TMarkupCanvas::DrawRunInColor(std::string_view Text, const TRect& Rect, TTextPlacement Placement,
                                    TColor Color) {
   SelectFont();
-  FColored = FFont;
-  FColored.Color = Color;
-  FCanvas.SetFont(FColored);
+  TFont Colored = FFont;
+  Colored.Color = Color;
+  FCanvas.SetFont(Colored);
   FCanvas.DrawRun(Text, Rect, Placement);
   FCanvas.SetFont(FFont);
 }

@@ -124,5 +124,4 @@ class TMarkupCanvas {
   TFont FEntryFont;
   TColor FEntryBrush;
   TColor FEntryPen;
-  TFont FColored;  // DrawRunInColor's font, kept to spare an allocation per shadow
 };
