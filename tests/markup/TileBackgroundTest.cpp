@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/support/FixedMetricCanvas.h"
@@ -15,6 +16,13 @@ std::vector<TPoint> TileCorners(const TFixedMetricCanvas& Canvas) {
   return Corners;
 }
 
+// TileBackground as the engine calls it, through its view of the canvas.
+void Tile(TFixedMetricCanvas& Canvas, const TRect& Block, const std::string& Path) {
+  const TFont Font = Canvas.Font();
+  TMarkupCanvas Markup(Canvas, Font);
+  TileBackground(Markup, Block, Path);
+}
+
 std::vector<std::optional<TRect>> Clips(const TFixedMetricCanvas& Canvas) {
   std::vector<std::optional<TRect>> Result;
   for (const TRecordedCall& Call : Canvas.Calls)
@@ -27,7 +35,7 @@ std::vector<std::optional<TRect>> Clips(const TFixedMetricCanvas& Canvas) {
 TEST(TileBackground, TilesFromTheBlocksCornerInsideItsClip) {
   TFixedMetricCanvas Canvas;
   Canvas.Files["tile.bmp"] = TBitmap(16, 8, 0xFF112233u);
-  TileBackground(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
+  Tile(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
 
   const std::vector<TPoint> Expected = {{5, 5},  {21, 5},  {37, 5},  {5, 13}, {21, 13},
                                         {37, 13}, {5, 21}, {21, 21}, {37, 21}};
@@ -47,7 +55,7 @@ TEST(TileBackground, GivesTheCallersClipBackAndNeverDrawsOutsideIt) {
   Canvas.SetClipRect(CallerClip);
   Canvas.Calls.clear();
 
-  TileBackground(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
+  Tile(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
 
   EXPECT_EQ(Canvas.ClipRect(), CallerClip);
   ASSERT_EQ(Clips(Canvas).size(), 2u);
@@ -63,7 +71,7 @@ TEST(TileBackground, OnlyTilesThatCanBeSeenAreDrawn) {
   Canvas.Files["dot.bmp"] = TBitmap(10, 10);
   Canvas.SetClipRect(Rect(95, 0, 115, 5));
   Canvas.Calls.clear();
-  TileBackground(Canvas, Rect(0, -1000000000, 1000000000, 1000000000), "dot.bmp");
+  Tile(Canvas, Rect(0, -1000000000, 1000000000, 1000000000), "dot.bmp");
   const std::vector<TPoint> Expected = {{90, 0}, {100, 0}, {110, 0}};
   EXPECT_EQ(TileCorners(Canvas), Expected);
 }
@@ -85,7 +93,7 @@ TEST(TileBackground, NothingToTileLeavesTheCanvasAlone) {
     Canvas.Files["empty.bmp"] = TBitmap();
     if (C.CallerClip) Canvas.SetClipRect(C.CallerClip);
     Canvas.Calls.clear();
-    TileBackground(Canvas, C.Block, C.Path);
+    Tile(Canvas, C.Block, C.Path);
     EXPECT_TRUE(Canvas.Calls.empty()) << C.Path;
     EXPECT_EQ(Canvas.ClipRect(), C.CallerClip) << C.Path;
   }
@@ -95,6 +103,6 @@ TEST(TileBackground, UnreadableFileThrowsWithTheClipUntouched) {
   TFixedMetricCanvas Canvas;
   Canvas.Unreadable.insert("broken.bmp");
   Canvas.SetClipRect(Rect(1, 2, 3, 4));
-  EXPECT_THROW(TileBackground(Canvas, Rect(0, 0, 40, 20), "broken.bmp"), EInvalidGraphic);
+  EXPECT_THROW(Tile(Canvas, Rect(0, 0, 40, 20), "broken.bmp"), EInvalidGraphic);
   EXPECT_EQ(Canvas.ClipRect(), Rect(1, 2, 3, 4));
 }
