@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ControlFixtures.h"
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/qt/QtMeasureCanvas.h"
 #include "zendry/control/CheckMetrics.h"
@@ -95,7 +96,13 @@ class InteractionTest : public ::testing::Test {
   }
 
   // Lets posted work (repaints, the scroll bar) run, and forgets what it painted.
-  void Settle() { Paints->Take(); }
+  // Showing the scroll bar resizes the viewport, which paints again later.
+  void Settle() {
+    for (int Round = 0; Round < 10; ++Round) {
+      QTest::qWait(1);
+      if (Paints->Take().isEmpty()) return;
+    }
+  }
 
   // Where plain text Text, drawn right after the plain text Before, lies in
   // item Index's first line: its left and right edges and the middle of its
@@ -130,15 +137,15 @@ class InteractionTest : public ::testing::Test {
   void MoveTo(QPoint ClientPoint) { QTest::mouseMove(Viewport(), ClientPoint); }
   // Out of the list onto the form around it.
   void MoveOffList() { QTest::mouseMove(Form.get(), QPoint(400, 240)); }
+  // A press where the pointer is: it is moved there first, as a hand would.
   void Press(QPoint ClientPoint, Qt::MouseButton Button = Qt::LeftButton) {
+    MoveTo(ClientPoint);
     QTest::mousePress(Viewport(), Button, Qt::NoModifier, ClientPoint);
     QTest::mouseRelease(Viewport(), Button, Qt::NoModifier, ClientPoint);
   }
-  // What Qt delivers for a double click: press, release, double click, release.
-  void DoubleClick(QPoint ClientPoint) {
-    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, ClientPoint);
-    QTest::mouseDClick(Viewport(), Qt::LeftButton, Qt::NoModifier, ClientPoint);
-    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, ClientPoint);
+  void DoubleClickAt(QPoint ClientPoint) {
+    MoveTo(ClientPoint);
+    DoubleClick(Viewport(), ClientPoint);
   }
   // The toolkit's hint question at a client point, as Qt asks it when the
   // pointer has rested there.
