@@ -103,6 +103,10 @@ class TMarkupCanvas {
     SelectFont();
     FCanvas.DrawImage(Images, Index, X, Y);
   }
+  void TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) {
+    SelectFont();
+    FCanvas.TileBitmap(Rect, Origin, Bitmap);
+  }
 
   // --- Resources: looked up only, nothing measured or drawn --------------------
   std::optional<TBitmap> LoadBitmapFile(const std::string& Path) { return FCanvas.LoadBitmapFile(Path); }
