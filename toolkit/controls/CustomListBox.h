@@ -34,12 +34,16 @@
 //
 // Painting (paintEvent of the viewport): first the background-erase step
 // EraseBackground, when the pending update asked for one (InvalidateRect with
-// Erase; a control may skip the erase); then one owner-draw request
-// (HandleDrawItem) per item that meets the update rectangle, with odSelected
-// for the current item and odFocused for it while the list has the keyboard
-// focus. An empty list that has the focus gets one request for item -1. The
-// host's HandleDrawItem binds the canvas, fills and draws the text plainly in
-// the list's font (DrawItem) and frames the focused item.
+// Erase; a control may skip the erase) or when the paint covers more than was
+// invalidated (the window shown, resized or rendered elsewhere, as grab does:
+// the desktop erases those too); then one owner-draw request (HandleDrawItem)
+// per item whose rectangle meets the update region, with odSelected for the
+// current item and odFocused for it while the list has the keyboard focus.
+// An owner-drawn last item is also asked for when the region lies below it,
+// since a control may paint it down to the bottom of the client area. An
+// empty list that has the focus gets one request for item -1. The host's
+// HandleDrawItem binds the canvas, fills and draws the text plainly in the
+// list's font (DrawItem) and frames the focused item.
 
 #include <cstdint>
 #include <memory>
@@ -266,6 +270,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void BindCanvas(QPainter& DC);
   void ReleaseCanvas();
   bool CanvasBound() const { return FBoundCanvas != nullptr; }
+  // The painter the canvas is bound to during an owner-draw request, for what
+  // the canvas does not draw itself (the style's glyphs); null otherwise.
+  QPainter* CanvasPainter() const;
 
   // --- Focus ---------------------------------------------------------------------
   void SetFocus();

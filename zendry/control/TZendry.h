@@ -18,9 +18,11 @@
 //   TZendryPickers.cpp  the popup menu and drop-down list of values
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "toolkit/controls/CustomListBox.h"
@@ -199,6 +201,8 @@ class TZendry : public TCustomListBox {
   void CheckWriteIndex(int32_t Index) const;
   void RemoveDuplicates();
   void RestoreDuplicates();
+  // A warning the first time an item text fails to paint.
+  void ReportPaintFailure(int32_t Index, std::exception_ptr Error);
 
   // Behind the published properties.
   bool FAllowGrayed = TZendryDefaults::AllowGrayed;
@@ -226,6 +230,8 @@ class TZendry : public TCustomListBox {
   std::unique_ptr<TPopupMenu> FParamMenu;
   std::unique_ptr<TPopupListBox> FParamListBox;
   int32_t FSkipPaintCount = 0;
+  // The item texts whose painting failed, each reported once.
+  std::unordered_set<std::string> FPaintFailures;
 
   TZendryRecordPool FRecords;
 };
