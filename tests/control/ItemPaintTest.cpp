@@ -193,6 +193,10 @@ TEST(ItemPaint, SelectionOnlyWithShowSelection) {
     EXPECT_EQ(Image.pixel(0, Image.height() - 1), Window);
     const int Other = Case.Current == 1 ? 0 : 1;
     EXPECT_EQ(CountIn(Image, RowRect(*Zendry, Other), Highlight), 0);
+    // Moving the selection away takes the highlight along, below the last item too.
+    Zendry->SetItemIndex(0);
+    const QImage Moved = Client(*Zendry);
+    EXPECT_EQ(CountIn(Moved, QRect(0, Row, Moved.width(), Moved.height() - Row), Highlight), 0);
   }
 }
 

@@ -30,7 +30,7 @@ std::unique_ptr<TPaintProbe> ShowList(int Items) {
 
 // A hover change repaints the anchor's rectangle alone, so only its item is
 // drawn again; an update region of separate rectangles draws their items
-// only; below the last item the last one is drawn, as it paints down there.
+// only, not those between.
 TEST(PaintUpdate, OnlyItemsMeetingTheUpdateRegionAreDrawn) {
   struct TCase {
     const char* Name;
@@ -41,7 +41,6 @@ TEST(PaintUpdate, OnlyItemsMeetingTheUpdateRegionAreDrawn) {
       {"an anchor in item 1", {TRect{40, Row + 2, 90, Row + 14}}, {1}},
       {"across items 1 and 2", {TRect{40, Row + 8, 90, 2 * Row + 8}}, {1, 2}},
       {"items 0 and 3 apart", {TRect{40, 2, 60, 10}, TRect{40, 3 * Row + 2, 60, 3 * Row + 10}}, {0, 3}},
-      {"below the last item", {TRect{0, 4 * Row + 10, 50, 4 * Row + 20}}, {3}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

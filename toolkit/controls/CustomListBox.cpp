@@ -510,12 +510,13 @@ void TCustomListBox::CreateWnd() {
     std::vector<TItemData> Data = std::move(FSaveData);
     const int32_t N = Saved->Count();
     FStore->Reserve(N);
+    const bool Redraw = FRedraw;
     SetRedraw(false);
     for (int32_t I = 0; I < N; ++I) {
       const int32_t Index = AddString(Saved->Text(I));
       WriteItemData(Index, Data[size_t(I)]);
     }
-    SetRedraw(true);
+    SetRedraw(Redraw);
     SetItemIndex(FSaveItemIndex);
     FTopIndex = FSaveTopIndex;
   }

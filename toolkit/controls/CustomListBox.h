@@ -40,7 +40,8 @@
 // per item whose rectangle meets the update region, with odSelected for the
 // current item and odFocused for it while the list has the keyboard focus.
 // An owner-drawn last item is also asked for when the region lies below it,
-// since a control may paint it down to the bottom of the client area. An
+// since a control may paint it down to the bottom of the client area; for
+// the same reason a change of its selection or focus repaints down there. An
 // empty list that has the focus gets one request for item -1. The host's
 // HandleDrawItem binds the canvas, fills and draws the text plainly in the
 // list's font (DrawItem) and frames the focused item.

@@ -44,7 +44,12 @@ void TCustomListBox::InvalidateRect(const TRect& Rect, bool Erase) {
 void TCustomListBox::Invalidate() { InvalidateRect(ClientRect(), true); }
 
 void TCustomListBox::InvalidateItem(int32_t Index, bool Erase) {
-  if (Index >= 0 && Index < Count()) InvalidateRect(ItemRect(Index), Erase);
+  if (Index < 0 || Index >= Count()) return;
+  TRect R = ItemRect(Index);
+  // An owner-drawn last item may paint down to the client area's bottom, so
+  // a change of its selection or focus repaints down there too.
+  if (FStyle != lbStandard && Index == Count() - 1) R.Bottom = std::max(R.Bottom, ClientHeight());
+  InvalidateRect(R, Erase);
 }
 
 void TCustomListBox::InvalidateFrom(int32_t Index) {
@@ -137,7 +142,6 @@ void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) 
 }
 
 void TCustomListBox::paintEvent(QPaintEvent* Event) {
-  if (FScrollSyncPosted) SyncScrollBar();
   const QRegion& Region = Event->region();
   // A paint over more than was invalidated is the window's own (shown,
   // resized, rendered into a pixmap): erased, as the desktop erases it.

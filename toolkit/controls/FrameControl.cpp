@@ -1,28 +1,28 @@
 #include "toolkit/controls/FrameControl.h"
 
-#include <algorithm>
-
+#include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
 
-void DrawCheckFrameControl(QPainter& Painter, const QWidget& Widget, const TRect& Glyph, uint32_t Flags) {
+void DrawFrameControl(QPainter& DC, const TRect& Glyph, uint32_t Type, uint32_t State, const QWidget* Widget) {
+  if (Type != DFC_BUTTON || Glyph.IsEmpty()) return;
   QStyleOptionButton Option;
-  Option.rect = QRect(Glyph.Left, Glyph.Top, std::max(0, Glyph.Width()), std::max(0, Glyph.Height()));
-  Option.direction = Widget.layoutDirection();
-  Option.fontMetrics = Widget.fontMetrics();
-  Option.palette = Widget.palette();
-  const bool Inactive = (Flags & DFCS_INACTIVE) != 0;
-  // The style paints with the palette's current group; the active one keeps
-  // the glyph the same whether or not the window has the focus.
-  Option.palette.setCurrentColorGroup(Inactive ? QPalette::Disabled : QPalette::Active);
-  Option.state = Inactive ? QStyle::State_None : QStyle::State_Enabled;
-  if (Flags & DFCS_CHECKED)
-    Option.state |= (Flags & DFCS_BUTTON3STATE) ? QStyle::State_NoChange : QStyle::State_On;
-  else
+  if (Widget) Option.initFrom(Widget);
+  Option.rect = QRect(Glyph.Left, Glyph.Top, Glyph.Width(), Glyph.Height());
+  Option.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus |
+                    QStyle::State_MouseOver | QStyle::State_Enabled);
+  if (!(State & DFCS_INACTIVE)) Option.state |= QStyle::State_Enabled;
+  if (!(State & DFCS_CHECKED))
     Option.state |= QStyle::State_Off;
-  Painter.save();
-  Widget.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &Option, &Painter, &Widget);
-  Painter.restore();
+  else if (State & DFCS_BUTTON3STATE)
+    Option.state |= QStyle::State_NoChange;
+  else
+    Option.state |= QStyle::State_On;
+  Option.palette.setCurrentColorGroup((State & DFCS_INACTIVE) ? QPalette::Disabled : QPalette::Active);
+  QStyle* Style = Widget ? Widget->style() : QApplication::style();
+  DC.save();
+  Style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &Option, &DC, Widget);
+  DC.restore();
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The platform's check-box glyph (DrawFrameControl with DFC_BUTTON): the
-// current QStyle's check-box indicator, drawn into a rectangle. The flags keep
-// the desktop's values.
+// The platform's check-box glyph (DrawFrameControl with DFC_BUTTON), drawn by
+// the application's style: QStyle's check-box indicator.
 
 #include <cstdint>
 
@@ -10,14 +9,14 @@
 class QPainter;
 class QWidget;
 
-constexpr uint32_t DFCS_BUTTONCHECK = 0x0000u;   // a two-state check box
-constexpr uint32_t DFCS_BUTTON3STATE = 0x0008u;  // a three-state check box
-constexpr uint32_t DFCS_INACTIVE = 0x0100u;      // drawn inactive (disabled)
-constexpr uint32_t DFCS_CHECKED = 0x0400u;       // drawn checked
+constexpr uint32_t DFC_BUTTON = 4;
+constexpr uint32_t DFCS_BUTTONCHECK = 0x0000;
+constexpr uint32_t DFCS_BUTTON3STATE = 0x0008;
+constexpr uint32_t DFCS_INACTIVE = 0x0100;
+constexpr uint32_t DFCS_CHECKED = 0x0400;
 
-// Draws the check-box indicator of Widget's style into Glyph (painter
-// coordinates) with Widget's palette: checked (State_On), the checked
-// three-state box (State_NoChange) or unchecked (State_Off); enabled unless
-// DFCS_INACTIVE, which also draws it in the palette's disabled colours. The
-// painter's state is as it was afterwards.
-void DrawCheckFrameControl(QPainter& Painter, const QWidget& Widget, const TRect& Glyph, uint32_t Flags);
+// Draws a check box into Glyph (client coordinates of DC): unchecked, checked
+// (DFCS_CHECKED), or partly checked (DFCS_BUTTON3STATE with DFCS_CHECKED);
+// greyed with DFCS_INACTIVE. Widget gives the style its palette; the painter's
+// clip is honoured. Other frame-control types draw nothing.
+void DrawFrameControl(QPainter& DC, const TRect& Glyph, uint32_t Type, uint32_t State, const QWidget* Widget);

@@ -200,6 +200,9 @@ class TZendry : public TCustomListBox {
   friend class TPopupListBox;
   void CheckWriteIndex(int32_t Index) const;
   void RemoveDuplicates();
+  // Sets the flag of every item whose text equals an earlier one, ignoring
+  // case by the user's locale; true when there is one.
+  bool MarkDuplicates(std::vector<uint8_t>& Duplicate);
   void RestoreDuplicates();
   // A warning the first time an item text fails to paint.
   void ReportPaintFailure(int32_t Index, std::exception_ptr Error);

@@ -136,13 +136,13 @@ void TZendry::PaintCheckBox(const TRect& Cell, TItemState CheckState, bool Enabl
     // The glyph goes straight onto the painter: the clip in force is the
     // canvas's own again first.
     C.SetClipRect(Saved);
-    DrawCheckFrameControl(*DC, *this, G, Flags);
+    DrawFrameControl(*DC, G, DFC_BUTTON, Flags, this);
     return;
   }
   // Only the inside of the glyph shows: its two-pixel border is clipped away.
   const TRect Inside{G.Left + 2, G.Top + 2, G.Right - 2, G.Bottom - 2};
   C.SetClipRect(Saved ? Intersection(*Saved, Inside) : Inside);
-  DrawCheckFrameControl(*DC, *this, G, Flags);
+  DrawFrameControl(*DC, G, DFC_BUTTON, Flags, this);
   C.SetClipRect(Saved);
   // A one-pixel frame right around the visible inside; the outermost ring of
   // the glyph's rectangle is left as it was.
