@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/control/PaintProbe.h"
+#include "tests/control/ControlFixtures.h"
 #include "tests/support/WidgetPixels.h"
 #include "zendry/control/CheckMetrics.h"
 
@@ -35,16 +35,14 @@ TEST(CheckBoxPaint, StyleGlyphForEachStateAndLook) {
 
   for (const TLook& Look : Looks) {
     SCOPED_TRACE(Look.Name);
-    TPaintProbe Zendry;
+    TZendryProbe Zendry;
     for (const char* Text : {"unchecked", "checked", "grayed", "last"}) Zendry.Items().Add(Text);
     Zendry.SetItemState(1, isChecked);
     Zendry.SetItemState(2, isGrayed);
     Zendry.SetFlat(Look.Flat);
     Zendry.SetColor(clYellow);
     for (int Item = 0; Item < 3 && !Look.Enabled; ++Item) Zendry.DisableItem(Item);
-    Zendry.resize(160, 100);
-    Zendry.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Zendry));
+    ShowSettled(Zendry, 160, 100);
     const QImage Image = Shown(*Zendry.viewport());
 
     for (int Item = 0; Item < 3; ++Item) {
@@ -85,7 +83,7 @@ TEST(CheckBoxPaint, LeavesClipBrushAndPenAsFound) {
                          {"3-D, item clip", false, TRect{0, 0, 80, 16}}};
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    TPaintProbe Zendry;
+    TZendryProbe Zendry;
     Zendry.Items().Add("x");
     Zendry.SetFlat(Case.Flat);
     QImage Image(80, 16, QImage::Format_RGB32);

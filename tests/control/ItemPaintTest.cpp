@@ -10,7 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/control/PaintProbe.h"
+#include "tests/control/ControlFixtures.h"
 #include "tests/support/WidgetPixels.h"
 #include "toolkit/qt/QtCanvas.h"
 #include "zendry/control/CheckMetrics.h"
@@ -26,12 +26,10 @@ QRect RowRect(const TZendry& Zendry, int Index) {
 }
 
 // A list of Texts shown on the screen, Width x Height overall.
-std::unique_ptr<TPaintProbe> ShowList(const std::vector<std::string>& Texts, int Width = 240, int Height = 120) {
-  auto Zendry = std::make_unique<TPaintProbe>();
+std::unique_ptr<TZendryProbe> ShowList(const std::vector<std::string>& Texts, int Width = 240, int Height = 120) {
+  auto Zendry = std::make_unique<TZendryProbe>();
   for (const std::string& Text : Texts) Zendry->Items().Add(Text);
-  Zendry->resize(Width, Height);
-  Zendry->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(Zendry.get()));
+  ShowSettled(*Zendry, Width, Height);
   return Zendry;
 }
 
@@ -162,8 +160,6 @@ TEST(ItemPaint, SelectionOnlyWithShowSelection) {
     SCOPED_TRACE(Case.Name);
     auto Zendry = ShowList({"Wg", "Case : <A href=\"case\">Desktop</A>", "Wg <A href=\"x\">W</A>"});
     Zendry->SetParamColor(clRed);
-    Zendry->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Zendry.get()));
     Zendry->setFocus();
     ASSERT_TRUE(Zendry->hasFocus());
     const QImage Unselected = Client(*Zendry);
@@ -241,7 +237,7 @@ TEST(ItemPaint, EachItemStaysInItsRow) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     auto List = ShowList({"above", Case.Text, "below"}, 200, 80);
-    TPaintProbe& Zendry = *List;
+    TZendryProbe& Zendry = *List;
     Zendry.SetShadowOffset(Case.ShadowOffset);
     Zendry.SetShadowColor(clRed);
     const QRect Own = RowRect(Zendry, 1);

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/control/PaintProbe.h"
+#include "tests/control/ControlFixtures.h"
 #include "tests/support/WidgetPixels.h"
 #include "zendry/control/CheckMetrics.h"
 
@@ -16,13 +16,10 @@ namespace {
 
 constexpr int Row = 16;
 
-std::unique_ptr<TPaintProbe> ShowList(int Items) {
-  auto Zendry = std::make_unique<TPaintProbe>();
+std::unique_ptr<TZendryProbe> ShowList(int Items) {
+  auto Zendry = std::make_unique<TZendryProbe>();
   for (int I = 0; I < Items; ++I) Zendry->Items().Add("item " + std::to_string(I));
-  Zendry->resize(200, 120);
-  Zendry->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(Zendry.get()));
-  Shown(*Zendry);
+  ShowSettled(*Zendry, 200, 120);
   return Zendry;
 }
 
@@ -45,17 +42,17 @@ TEST(PaintUpdate, OnlyItemsMeetingTheUpdateRegionAreDrawn) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     auto Zendry = ShowList(4);
-    Zendry->Requests.clear();
+    Zendry->ResetCounts();
     for (const TRect& R : Case.Invalid) Zendry->InvalidateRect(R, false);
     Zendry->Update();
-    EXPECT_EQ(Zendry->Requests, Case.Drawn);
+    EXPECT_EQ(Zendry->DrawnItems, Case.Drawn);
   }
 }
 
 // While painting is suppressed an owner-draw request paints nothing; the next
 // erase is skipped (answered as not done) and ends the suppression.
 TEST(PaintUpdate, SkipNextPaintHoldsOffOnePaintUntilTheErase) {
-  TPaintProbe Zendry;
+  TZendryProbe Zendry;
   Zendry.Items().Add("Wg Wg");
   constexpr QRgb Marker = 0xFFFF00FFu;
   QImage Image(120, Row, QImage::Format_RGB32);
