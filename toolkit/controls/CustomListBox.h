@@ -181,6 +181,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void SetParentCtl3D(bool Parent) { FParentCtl3D = Parent; }
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& Font);
+  // While true, Font follows the widget's own font as the parent (a form)
+  // gives it: at each change of it, Font takes its face, size and style
+  // (pixel sizes read at 96 per inch) and keeps its colour.
   bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool Parent) { FParentFont = Parent; }
   bool ShowHint() const { return FShowHint; }
@@ -418,6 +421,7 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void PressAt(QMouseEvent* Event, bool Double);
   void NavigateKey(uint16_t Key);
   void HandleHintEvent(QEvent* Event);
+  void TakeWidgetFont();
 
   std::unique_ptr<TListItemStore> FStore;
   std::unique_ptr<TListBoxStrings> FItems;
