@@ -26,8 +26,10 @@ namespace {
 // press (inside it or not) and is dismissed when another window becomes
 // active. That is what a drop-down list needs on every platform, and the
 // only top-level kind that a Wayland compositor lets the program place.
+// Frameless said outright: a platform that would otherwise draw a frame
+// around it (the offscreen one does) places the list itself at its position.
 Qt::WindowFlags WindowFlagsFor(const TCreateParams& Params) {
-  return (Params.Style & WS_POPUP) ? Qt::WindowFlags(Qt::Popup) : Qt::WindowFlags(Qt::Widget);
+  return (Params.Style & WS_POPUP) ? (Qt::Popup | Qt::FramelessWindowHint) : Qt::WindowFlags(Qt::Widget);
 }
 
 int32_t ClampToInt(int64_t Value) {

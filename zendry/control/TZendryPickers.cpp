@@ -47,13 +47,15 @@ void TZendry::ParamMenuClick(QObject* Sender) {
 void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R, const TStrings& values,
                             const std::string& current) {
   TPopupListBox& List = *FParamListBox;
-  const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
-  List.SetTop(P.Y);
-  List.SetLeft(P.X);
   List.FParamOwner = this;
   List.FParamHref = href;
   List.FParamIndex = idx;
+  // Made a popup window first, so that its position is that of the list
+  // itself and not of a window frame around it.
   List.SetParent(this);
+  const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
+  List.SetTop(P.Y);
+  List.SetLeft(P.X);
   List.SetVisible(true);
   List.Items().BeginUpdate();
   List.Items().Clear();
