@@ -326,8 +326,14 @@ TItemFromPoint TCustomListBox::ItemFromPoint(int32_t X, int32_t Y) const {
 
 // --- Properties --------------------------------------------------------------------------
 
+namespace {
+
+bool OwnerDrawn(const TCreateParams& Params) { return (Params.Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+
+}  // namespace
+
 int32_t TCustomListBox::ItemHeight() const {
-  if (FHandleAllocated && FStyle == lbStandard) return FWndItemHeight;
+  if (FHandleAllocated && !OwnerDrawn(FWndParams)) return FWndItemHeight;
   return FItemHeight;
 }
 
@@ -391,7 +397,7 @@ void TCustomListBox::SetFont(const TFont& Font) {
 }
 
 void TCustomListBox::FontChanged() {
-  if (!FHandleAllocated || FStyle != lbStandard) return;
+  if (!FHandleAllocated || OwnerDrawn(FWndParams)) return;
   TCanvas& C = MeasureCanvas();
   C.SetFont(FFont);
   FWndItemHeight = std::max(1, C.TextHeight("Wg"));
@@ -522,18 +528,19 @@ void TCustomListBox::CreateWnd() {
   FCollator = QCollator();
   FCollator.setCaseSensitivity(Qt::CaseInsensitive);
   FWndItemHeight = FItemHeight;
-  if (!(Params.Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE))) FontChanged();
+  FontChanged();
   if (FSaveStore) {
     std::unique_ptr<TListItemStore> Saved = std::move(FSaveStore);
     std::vector<TItemData> Data = std::move(FSaveData);
     const int32_t N = Saved->Count();
     FStore->Reserve(N);
+    const bool Redraw = FRedraw;
     SetRedraw(false);
     for (int32_t I = 0; I < N; ++I) {
       const int32_t Index = AddString(Saved->Text(I));
       WriteItemData(Index, Data[size_t(I)]);
     }
-    SetRedraw(true);
+    SetRedraw(Redraw);
     SetItemIndex(FSaveItemIndex);
     FTopIndex = FSaveTopIndex;
   }

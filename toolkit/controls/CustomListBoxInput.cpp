@@ -172,6 +172,7 @@ void TCustomListBox::keyPressEvent(QKeyEvent* Event) {
   const uint16_t Virtual = VirtualKeyOf(Event->key());
   const TShiftState Shift = ShiftStateOf(Event->modifiers());
   const QString Text = Event->text();
+  bool Consumed = true;
   RunGuarded([&] {
     uint16_t Key = Virtual;
     if (Key != 0) KeyDown(Key, Shift);
@@ -179,8 +180,11 @@ void TCustomListBox::keyPressEvent(QKeyEvent* Event) {
       char16_t Char = char16_t(Text.at(0).unicode());
       KeyPress(Char);
     }
+    // Enter and Escape belong to the dialog around the list (its default
+    // and cancel buttons) unless the list's handling cleared the key.
+    Consumed = !((Virtual == VK_RETURN || Virtual == VK_ESCAPE) && Key != 0);
   });
-  Event->accept();
+  Event->setAccepted(Consumed);
 }
 
 void TCustomListBox::keyReleaseEvent(QKeyEvent* Event) {

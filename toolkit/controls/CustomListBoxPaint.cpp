@@ -119,7 +119,7 @@ void TCustomListBox::HandleDrawItem(const TDrawItemStruct& Request) {
 }
 
 void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) {
-  if (OnDrawItem && FStyle != lbStandard) {
+  if (OnDrawItem && (FWndParams.Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE))) {
     OnDrawItem(this, Index, Rect, State);
     return;
   }
@@ -135,9 +135,11 @@ void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) 
 }
 
 void TCustomListBox::paintEvent(QPaintEvent* Event) {
-  if (FScrollSyncPosted) SyncScrollBar();
+  // What the list did not invalidate itself (an exposed area, a grab) has
+  // no pixels worth keeping: it is erased, as a desktop window erases an
+  // exposed area.
+  const bool Erase = FErasePending || !(Event->region() - FPendingUpdate).isEmpty();
   FPendingUpdate -= Event->region();
-  const bool Erase = FErasePending;
   FErasePending = false;
   QPainter Painter(viewport());
   const TRect Area = ToTRect(Event->rect());

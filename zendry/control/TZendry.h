@@ -208,6 +208,9 @@ class TZendry : public TCustomListBox {
   friend class TPopupListBox;
   void CheckWriteIndex(int32_t Index) const;
   void RemoveDuplicates();
+  // Sets the flag of every item whose text equals an earlier one, ignoring
+  // case by the user's locale; true when there is one.
+  bool MarkDuplicates(std::vector<uint8_t>& Duplicate);
   void RestoreDuplicates();
 
   // Behind the published properties.

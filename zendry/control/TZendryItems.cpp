@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <unordered_set>
 
 #include <QCollator>
 #include <QLocale>
@@ -181,15 +182,33 @@ void TZendry::SetDuplicates(bool Duplicates) {
     RemoveDuplicates();
 }
 
-void TZendry::RemoveDuplicates() {
-  FDuplicateStore->clear();
+namespace {
+
+std::string_view View(const QByteArray& Bytes) { return std::string_view(Bytes.constData(), size_t(Bytes.size())); }
+
+}  // namespace
+
+bool TZendry::MarkDuplicates(std::vector<uint8_t>& Duplicate) {
   const int32_t N = Count();
-  if (N < 2) return;
-  // Texts equal ignoring case by the user's locale have equal collation
-  // keys. Sorting the keys (stable, so equal texts stay in list order) puts
-  // each text's occurrences side by side, the first of them in front: every
-  // other one is a duplicate. Linear in the texts plus N log N key compares.
-  QCollator Collator{QLocale()};
+  bool Any = false;
+  const QLocale Locale;
+  if (Locale.language() == QLocale::C) {
+    // The C locale compares code points; ignoring case is Unicode's case
+    // folding. Folded texts are equal exactly when the texts are.
+    std::unordered_set<std::string> Seen;
+    Seen.reserve(size_t(N));
+    for (int32_t I = 0; I < N; ++I) {
+      const std::string_view Text = ItemText(I);
+      const QByteArray Folded = QString::fromUtf8(Text.data(), qsizetype(Text.size())).toCaseFolded().toUtf8();
+      if (!Seen.emplace(View(Folded)).second) Duplicate[size_t(I)] = Any = true;
+    }
+    return Any;
+  }
+  // Texts equal ignoring case by the locale have equal collation keys.
+  // Sorting the keys (stable, so equal texts stay in list order) puts each
+  // text's occurrences side by side, the first of them in front: every
+  // other one is a duplicate. N keys made, N log N key compares.
+  QCollator Collator{Locale};
   Collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::vector<QCollatorSortKey> Keys;
   Keys.reserve(size_t(N));
@@ -201,15 +220,21 @@ void TZendry::RemoveDuplicates() {
   std::iota(Order.begin(), Order.end(), 0);
   std::stable_sort(Order.begin(), Order.end(),
                    [&](int32_t A, int32_t B) { return Keys[size_t(A)].compare(Keys[size_t(B)]) < 0; });
-  std::vector<uint8_t> Duplicate(static_cast<size_t>(N), 0);
-  bool Any = false;
   for (size_t K = 1; K < Order.size(); ++K) {
     if (Keys[size_t(Order[K])].compare(Keys[size_t(Order[K - 1])]) == 0) {
       Duplicate[size_t(Order[K])] = 1;
       Any = true;
     }
   }
-  Keys.clear();
+  return Any;
+}
+
+void TZendry::RemoveDuplicates() {
+  FDuplicateStore->clear();
+  const int32_t N = Count();
+  if (N < 2) return;
+  std::vector<uint8_t> Duplicate(static_cast<size_t>(N), 0);
+  const bool Any = MarkDuplicates(Duplicate);
   if (!Any) return;
   // Each removed item goes into the store in list order, with all it had;
   // then the removed items leave the list in one pass.
