@@ -130,6 +130,30 @@ void TFixedMetricCanvas::DrawImage(const TImageList& Images, int32_t Index, int3
   Calls.push_back(std::move(Call));
 }
 
+void TFixedMetricCanvas::TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) {
+  TRecordedCall Call = NewCall(ckTileBitmap);
+  Call.Rect = Rect;
+  Call.Origin = Origin;
+  Call.BitmapSize = TSize{Bitmap.Width(), Bitmap.Height()};
+  Calls.push_back(std::move(Call));
+}
+
+std::vector<TPoint> TFixedMetricCanvas::TileCorners(const TRecordedCall& Tiling) {
+  std::vector<TPoint> Corners;
+  const int64_t Width = Tiling.BitmapSize.cx, Height = Tiling.BitmapSize.cy;
+  if (Tiling.Kind != ckTileBitmap || Width <= 0 || Height <= 0 || Tiling.Rect.IsEmpty()) return Corners;
+  // The grid line at or before an edge, whichever side of the origin it lies.
+  const auto Before = [](int64_t Origin, int64_t Edge, int64_t Size) {
+    int64_t Into = (Edge - Origin) % Size;
+    if (Into < 0) Into += Size;
+    return Edge - Into;
+  };
+  for (int64_t Y = Before(Tiling.Origin.Y, Tiling.Rect.Top, Height); Y < Tiling.Rect.Bottom; Y += Height)
+    for (int64_t X = Before(Tiling.Origin.X, Tiling.Rect.Left, Width); X < Tiling.Rect.Right; X += Width)
+      Corners.push_back(TPoint{int32_t(X), int32_t(Y)});
+  return Corners;
+}
+
 std::optional<TBitmap> TFixedMetricCanvas::LoadBitmapFile(const std::string& Path) {
   if (Unreadable.count(Path)) throw EInvalidGraphic();
   auto It = Files.find(Path);

@@ -25,6 +25,7 @@ enum TCallKind : uint8_t {
   ckStretchDraw,
   ckCopyPixels,
   ckDrawImage,
+  ckTileBitmap,
   ckSetClip,
 };
 
@@ -39,6 +40,7 @@ struct TRecordedCall {
   TColor PenColor = clBlack;
   int32_t Index = -1;          // ckDrawImage: the image index
   TSize BitmapSize;            // bitmap calls: the bitmap's size
+  TPoint Origin;               // ckTileBitmap: the tile grid's origin
   std::optional<TRect> Clip;   // ckSetClip: the new clip
 };
 
@@ -56,6 +58,9 @@ class TFixedMetricCanvas : public TCanvas {
   std::vector<TRecordedCall> Runs() const;
   // The texts of the runs drawn, concatenated.
   std::string DrawnText() const;
+  // The top-left corners of the tiles of a ckTileBitmap call that meet its
+  // rectangle, row by row: the Draw calls it stands for.
+  static std::vector<TPoint> TileCorners(const TRecordedCall& Tiling);
 
   // Fake resources: bitmap files and program resources by name; names in
   // Unreadable exist but fail to load.
@@ -94,6 +99,7 @@ class TFixedMetricCanvas : public TCanvas {
   void StretchDraw(const TRect& Rect, const TBitmap& Bitmap) override;
   void CopyPixels(const TRect& Rect, const TBitmap& Bitmap) override;
   void DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) override;
+  void TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) override;
 
   std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override;
   std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override;

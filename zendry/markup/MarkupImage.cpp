@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "zendry/markup/CanvasFont.h"
 #include "zendry/markup/MarkupAttributes.h"
@@ -62,19 +61,6 @@ int32_t RequestedExtent(std::string_view Attributes, std::string_view Name) {
   if (Attributes.find(Name) == std::string_view::npos) return 0;
   return MarkupInteger(AttributeValue(Attributes, Name));
 }
-
-// Restores the canvas clipping when it goes out of scope.
-class TClipRestorer {
- public:
-  TClipRestorer(TCanvas& Canvas, std::optional<TRect> Saved) : FCanvas(Canvas), FSaved(std::move(Saved)) {}
-  ~TClipRestorer() { FCanvas.SetClipRect(FSaved); }
-  TClipRestorer(const TClipRestorer&) = delete;
-  TClipRestorer& operator=(const TClipRestorer&) = delete;
-
- private:
-  TCanvas& FCanvas;
-  std::optional<TRect> FSaved;
-};
 
 TRect Intersect(const TRect& A, const TRect& B) {
   return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
@@ -241,24 +227,11 @@ void TileBackground(TCanvas& Canvas, const TRect& BlockRect, const std::string& 
   const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapFile(Path);
   if (!Bitmap || Bitmap->Empty() || BlockRect.IsEmpty()) return;
 
-  // Clip to the block within whatever the caller clips to, and give the
-  // caller's clipping back afterwards.
-  const std::optional<TRect> Saved = Canvas.ClipRect();
-  const TRect Visible = Saved ? Intersect(BlockRect, *Saved) : BlockRect;
+  // The tiles start at the block's top-left corner and cover the block as far
+  // as the caller's clip lets it show; one tiling call however many tiles
+  // that is, and the caller's clip is never changed.
+  const std::optional<TRect> Clip = Canvas.ClipRect();
+  const TRect Visible = Clip ? Intersect(BlockRect, *Clip) : BlockRect;
   if (Visible.IsEmpty()) return;
-  TClipRestorer Restorer(Canvas, Saved);
-  Canvas.SetClipRect(Visible);
-
-  // Tiles start at the block's top-left corner; those wholly outside the
-  // visible part are skipped, which draws the same and keeps the work to what
-  // can be seen.
-  const int64_t TileW = Bitmap->Width();
-  const int64_t TileH = Bitmap->Height();
-  const int64_t FirstX = (int64_t(Visible.Left) - BlockRect.Left) / TileW * TileW;
-  const int64_t FirstY = (int64_t(Visible.Top) - BlockRect.Top) / TileH * TileH;
-  const int64_t EndX = int64_t(Visible.Right) - BlockRect.Left;
-  const int64_t EndY = int64_t(Visible.Bottom) - BlockRect.Top;
-  for (int64_t TileY = FirstY; TileY < EndY; TileY += TileH)
-    for (int64_t TileX = FirstX; TileX < EndX; TileX += TileW)
-      Canvas.Draw(int32_t(BlockRect.Left + TileX), int32_t(BlockRect.Top + TileY), *Bitmap);
+  Canvas.TileBitmap(Visible, TPoint{BlockRect.Left, BlockRect.Top}, *Bitmap);
 }

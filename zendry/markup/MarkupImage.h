@@ -21,6 +21,7 @@ TSize DrawSystemIcon(TCanvas& Canvas, int32_t X, int32_t Y, std::string_view Sou
 // Copies the bitmap's pixels into Rect, scaled, without transparency.
 void StretchBitmap(TCanvas& Canvas, const TRect& Rect, const TBitmap& Bitmap);
 
-// Tiles the bitmap file at Path over BlockRect (BODY background); a missing
-// file draws nothing. The canvas clipping is as before when it returns.
+// Tiles the bitmap file at Path over BlockRect (BODY background), from its
+// top-left corner, in one TileBitmap call over the part the canvas clip lets
+// show; a missing file draws nothing. The canvas clipping is left as it is.
 void TileBackground(TCanvas& Canvas, const TRect& BlockRect, const std::string& Path);
