@@ -374,9 +374,13 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
   // The pointer has left the client area (CM_MOUSELEAVE).
   virtual void MouseLeave() {}
-  // OnKeyDown, then the list's own keys (arrows, Page Up/Down, Home, End)
-  // unless the handler cleared Key.
+  // OnKeyDown, then the list's own keys (NavigateKey) unless the handler
+  // cleared Key.
   virtual void KeyDown(uint16_t& Key, TShiftState Shift);
+  // The list's own keys: the arrows, Page Up/Down, Home and End move the
+  // current item (Left as Up, Right as Down). A control may take some of
+  // them for itself; any other key does nothing here.
+  virtual void NavigateKey(uint16_t Key);
   virtual void KeyPress(char16_t& Key);
   virtual void KeyUp(uint16_t& Key, TShiftState Shift);
   // The hint question (CM_HINTSHOW): true to show Info.HintStr at
@@ -427,7 +431,6 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void InvalidateItem(int32_t Index, bool Erase);
   TCanvas& MeasureCanvas();
   void PressAt(QMouseEvent* Event, bool Double);
-  void NavigateKey(uint16_t Key);
   void HandleHintEvent(QEvent* Event);
   void TakeWidgetFont();
   bool IsPopupWindow() const;

@@ -15,6 +15,8 @@
 //                       the erase step
 //   TZendryInput.cpp    the hit test and the pointer, key and hint handlers
 //   TZendryParams.cpp   parameter access by href
+//   TZendryParamFocus.cpp  the parameters of an item as it shows them, and
+//                       the keyboard's parameter focus (Left, Right, Enter)
 //   TZendryPickers.cpp  the popup menu and drop-down list of values
 
 #include <cstdint>
@@ -27,6 +29,7 @@
 
 #include "toolkit/controls/CustomListBox.h"
 #include "toolkit/graphics/ImageList.h"
+#include "zendry/control/ItemParams.h"
 #include "zendry/control/ItemRecords.h"
 #include "zendry/control/ZendryDefaults.h"
 
@@ -127,6 +130,34 @@ class TZendry : public TCustomListBox {
   // The shorter write-back: OnParamSelect and SetParam, never OnParamChanged.
   void SelectParamValue(int32_t idx, const std::string& href, const std::string& value);
 
+  // --- The parameters of an item, as it shows them (TZendryParamFocus.cpp) -------------------
+  // Item Index's text rectangle: its rectangle less its check area.
+  TRect TextRect(int32_t Index);
+  // The item's text without its markup, as DrawMarkup measures it
+  // (PlainText); empty for an index outside the list.
+  std::string ItemPlainText(int32_t Index);
+  // The anchors in the lines of item Index that show; 0 outside the list.
+  int32_t ItemParamCount(int32_t Index);
+  // Anchor Anchor (from 0) of those: href, shown text, focus rectangle and
+  // what a press on it hits; false when there is none.
+  bool ItemParam(int32_t Index, int32_t Anchor, TItemParam& Param);
+  // What a left press on that anchor does, without the pointer: OnParamClick
+  // (a changed value written back, OnParamChanged), OnParamPopup and
+  // OnParamList, the pickers placed under the anchor. No check box is
+  // toggled and no mouse event is raised. False, and nothing raised, when
+  // the anchor shows nothing to press or there is none.
+  bool PressItemParam(int32_t Index, int32_t Anchor);
+
+  // The keyboard's parameter focus: the anchor (from 0) of the current item
+  // that Left and Right move through and Enter presses, framed by the
+  // engine's focus rectangle while the control has the keyboard focus; -1
+  // for none. It goes back to -1 when another item becomes current (by the
+  // keyboard or a press) and at every press of the pointer.
+  int32_t ParamFocus() const;
+  // Anchor (from 0) of the current item, or -1; a value past its anchors
+  // stops at the last one. Repaints the old and the new frame.
+  void SetParamFocus(int32_t Anchor);
+
   // --- State, read-only ------------------------------------------------------------------
   const std::string& HoverHref() const { return FHoverHref; }
   int32_t HoverItem() const { return FHoverItem; }
@@ -189,6 +220,12 @@ class TZendry : public TCustomListBox {
   void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
   void MouseLeave() override;
+  // Enter presses the parameter that has the keyboard's focus (the key is
+  // then the list's, not the dialog's).
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+  // Left and Right move the parameter focus instead of the current item;
+  // the other keys move the current item and end the parameter focus.
+  void NavigateKey(uint16_t Key) override;
   void KeyPress(char16_t& Key) override;
   bool HintShow(THintInfo& Info) override;
 
@@ -216,6 +253,13 @@ class TZendry : public TCustomListBox {
   void RestoreDuplicates();
   // A warning the first time an item text fails to paint.
   void ReportPaintFailure(int32_t Index, std::exception_ptr Error);
+  // Steps 4 to 6 of a press on the anchor Href of item Idx whose rectangle
+  // is R: the click, the menu and the list. From the pointer, the anchor
+  // under it is found again after a changed value and its item goes on as
+  // Idx; from the keyboard, Idx stays and the hover is left as it is.
+  void PressParam(int32_t Idx, const std::string& Href, const TRect& R, bool FromPointer);
+  // The frame of the parameter focus in the current item, for a repaint.
+  void RepaintParamFocus();
 
   // Behind the published properties.
   bool FAllowGrayed = TZendryDefaults::AllowGrayed;
@@ -248,6 +292,10 @@ class TZendry : public TCustomListBox {
   int32_t FParamMenuIdx = -1;
   std::unique_ptr<TPopupListBox> FParamListBox;
   int32_t FSkipPaintCount = 0;
+  // The keyboard's parameter focus: anchor FParamFocus of item
+  // FParamFocusItem, which counts only while that item is the current one.
+  int32_t FParamFocus = -1;
+  int32_t FParamFocusItem = -1;
   // The item texts whose painting failed, each reported once.
   std::unordered_set<std::string> FPaintFailures;
 

@@ -73,11 +73,17 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
     }
   }
 
+  // The pointer takes over from the keyboard's parameter focus.
+  SetParamFocus(-1);
+
   TRect R;
   std::string Href;
-  int32_t Idx = ParamAtPos(X, Y, R, Href);
+  const int32_t Idx = ParamAtPos(X, Y, R, Href);
   if (Href.empty()) return;
+  PressParam(Idx, Href, R, /*FromPointer*/ true);
+}
 
+void TZendry::PressParam(int32_t Idx, const std::string& Href, const TRect& R, bool FromPointer) {
   if (OnParamClick) {
     const std::string Old = ParamValueIn(*this, Idx, Href);
     std::string Value = Old;
@@ -85,13 +91,15 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
     if (Value != Old) {
       SetParam(Href, Value);
       if (OnParamChanged) OnParamChanged(this, Idx, Href, Old, Value);
-      // The new value may be wider or narrower: the anchor under the pointer
-      // is found again, so that the hover follows its new extent.
-      const TPoint P = ScreenToClient(CursorPos());
-      TRect Now;
-      std::string NowHref;
-      Idx = ParamAtPos(P.X, P.Y, Now, NowHref);
-      if (!NowHref.empty()) FHoverRect = Now;
+      if (FromPointer) {
+        // The new value may be wider or narrower: the anchor under the
+        // pointer is found again, so that the hover follows its new extent.
+        const TPoint P = ScreenToClient(CursorPos());
+        TRect Now;
+        std::string NowHref;
+        Idx = ParamAtPos(P.X, P.Y, Now, NowHref);
+        if (!NowHref.empty()) FHoverRect = Now;
+      }
     }
   }
 
@@ -99,7 +107,13 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
     TStringList Values;
     bool DoPopup = false;
     OnParamPopup(this, Idx, Href, Values, DoPopup);
-    if (DoPopup) ShowParamMenu(Idx, Href, R, Values);
+    if (DoPopup) {
+      // The menu works on the pressed href; the hover is the pointer's, so a
+      // menu opened from the keyboard leaves it as it found it.
+      const std::string Hovered = FHoverHref;
+      ShowParamMenu(Idx, Href, R, Values);
+      if (!FromPointer) FHoverHref = Hovered;
+    }
   }
 
   if (OnParamList) {

@@ -92,18 +92,22 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   // reports back is used.
   const TPoint Pointer = ScreenToClient(CursorPos());
   const int32_t Hovered = Index == FHoverItem ? FHoverAnchor : -1;
+  // The keyboard's parameter focus shows on the focused (current) item only.
+  const int32_t Focus = (State & odFocused) ? ParamFocus() : -1;
   std::string HitHref, PlainText, FocusHref;
   int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
   TRect HitRect;
   try {
-    DrawMarkup(C, ItemText(Index), R, FImages, Pointer.X, Pointer.Y, -1, Hovered, FShadowOffset, false, false, false,
+    DrawMarkup(C, ItemText(Index), R, FImages, Pointer.X, Pointer.Y, Focus, Hovered, FShadowOffset, false, false, false,
                false, Selected, FHover, 1.0, Param, FHoverColor, FHoverFontColor, FShadowColor, HitHref, PlainText,
                FocusHref, MaxWidth, TotalHeight, AnchorCount, HitAnchor, HitRect);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }
 
-  if ((State & odFocused) && FShowSelection) C.DrawFocusRect(R);
+  // The focus is on the item or on one of its parameters, not on both: the
+  // two dotted frames would cancel each other where they meet.
+  if ((State & odFocused) && FShowSelection && Focus < 0) C.DrawFocusRect(R);
 }
 
 void TZendry::ReportPaintFailure(int32_t Index, std::exception_ptr Error) {

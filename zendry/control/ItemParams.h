@@ -1,0 +1,40 @@
+#pragma once
+// The parameters (anchors) of one item as the item shows them, found by
+// laying its markup out with DrawMarkup exactly as it is painted, on a canvas
+// that measures with the control's canvas and draws nothing. What the
+// keyboard's parameter focus and the accessible links of the control read:
+// each anchor's href, the text it shows, the engine's focus rectangle around
+// it, and what a press in that rectangle would hit.
+//
+// Only the anchors of the lines that show in the item's rectangle count, as
+// painting draws only those lines. Plain C++ over TCanvas: no Qt.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolkit/graphics/Canvas.h"
+
+struct TItemParam {
+  std::string Href;  // as the markup gives it
+  // The text it shows: its runs as drawn (entities decoded), without the
+  // blank that may end the last one. Text inside it that a FONT tag colours
+  // counts too; images give none.
+  std::string Text;
+  // The engine's focus rectangle around it (its parts on several lines
+  // united): one pixel wider than the anchor on either side, absolute.
+  TRect Frame;
+  // A press in the middle of Frame finds this anchor, with HitRect as the
+  // hit test reports it (left edge the anchor's offset in its line, the rest
+  // absolute). False for an anchor that shows nothing to press.
+  bool Hit = false;
+  TRect HitRect;
+};
+
+// The number of anchors in the lines of Text that show in Rect.
+int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images);
+
+// Anchor Anchor (counted from 0 in text order) among those; false, with
+// Param untouched, when there is no such anchor.
+bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
+                     int32_t Anchor, TItemParam& Param);

@@ -1,0 +1,104 @@
+// TZendry: the parameters of an item as it shows them, and the keyboard's
+// reach of them. Left and Right move a parameter focus through the anchors
+// of the current item, which painting frames with the engine's focus
+// rectangle (DrawMarkup's FocusAnchor) while the control has the keyboard
+// focus; Enter then acts as a left press on that anchor, its pickers placed
+// under it; the space key still toggles the check box, Up, Down and the page
+// keys still move the current item, and Tab leaves the control.
+//
+// The focus steps from none (-1) to the first anchor and on to the last,
+// where it stays; Left steps back down to none, so that Enter goes on to the
+// dialog again (its default button) once no parameter has the focus.
+#include <algorithm>
+
+#include "zendry/control/TZendry.h"
+#include "zendry/markup/DrawMarkup.h"
+
+// --- The parameters of an item ----------------------------------------------------------------
+
+TRect TZendry::TextRect(int32_t Index) {
+  TRect R = ItemRect(Index);
+  R.Left += CheckAreaWidth(Index);
+  return R;
+}
+
+std::string TZendry::ItemPlainText(int32_t Index) {
+  if (Index < 0 || Index >= Count()) return std::string();
+  TMarkupOptions Options;
+  Options.Images = FImages;
+  TMarkupResults Results;
+  DrawMarkup(Canvas(), ItemText(Index), TextRect(Index), maMeasure, Options, Results);
+  return Results.PlainText;
+}
+
+int32_t TZendry::ItemParamCount(int32_t Index) {
+  if (Index < 0 || Index >= Count()) return 0;
+  return CountItemParams(Canvas(), ItemText(Index), TextRect(Index), FImages);
+}
+
+bool TZendry::ItemParam(int32_t Index, int32_t Anchor, TItemParam& Param) {
+  if (Index < 0 || Index >= Count()) return false;
+  return LayoutItemParam(Canvas(), ItemText(Index), TextRect(Index), FImages, Anchor, Param);
+}
+
+bool TZendry::PressItemParam(int32_t Index, int32_t Anchor) {
+  TItemParam Param;
+  if (!ItemParam(Index, Anchor, Param) || !Param.Hit || Param.Href.empty()) return false;
+  PressParam(Index, Param.Href, Param.HitRect, /*FromPointer*/ false);
+  return true;
+}
+
+// --- The parameter focus ------------------------------------------------------------------------
+
+int32_t TZendry::ParamFocus() const {
+  const int32_t Current = ItemIndex();
+  return Current >= 0 && Current == FParamFocusItem ? FParamFocus : -1;
+}
+
+void TZendry::RepaintParamFocus() {
+  TItemParam Param;
+  if (ParamFocus() >= 0 && ItemParam(ItemIndex(), ParamFocus(), Param)) InvalidateRect(Param.Frame, true);
+}
+
+void TZendry::SetParamFocus(int32_t Anchor) {
+  const int32_t Current = ItemIndex();
+  int32_t Next = -1;
+  if (Current >= 0 && Anchor >= 0) {
+    const int32_t N = ItemParamCount(Current);
+    if (N > 0) Next = std::min(Anchor, N - 1);
+  }
+  if (Next == ParamFocus()) return;
+  RepaintParamFocus();
+  FParamFocus = Next;
+  FParamFocusItem = Next >= 0 ? Current : -1;
+  RepaintParamFocus();
+}
+
+// --- Keys ----------------------------------------------------------------------------------------
+
+void TZendry::NavigateKey(uint16_t Key) {
+  if (Key == VK_RIGHT) {
+    SetParamFocus(ParamFocus() + 1);
+    return;
+  }
+  if (Key == VK_LEFT) {
+    if (ParamFocus() >= 0) SetParamFocus(ParamFocus() - 1);
+    return;
+  }
+  switch (Key) {
+    case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
+      SetParamFocus(-1);
+      break;
+    default:
+      break;
+  }
+  TCustomListBox::NavigateKey(Key);
+}
+
+void TZendry::KeyDown(uint16_t& Key, TShiftState Shift) {
+  TCustomListBox::KeyDown(Key, Shift);
+  if (Key != VK_RETURN || ParamFocus() < 0) return;
+  // Taken by the list: the dialog's default button does not see it.
+  Key = 0;
+  PressItemParam(ItemIndex(), ParamFocus());
+}
