@@ -67,11 +67,19 @@ void TZendry::SetParamFocus(int32_t Anchor) {
     const int32_t N = ItemParamCount(Current);
     if (N > 0) Next = std::min(Anchor, N - 1);
   }
-  if (Next == ParamFocus()) return;
+  const int32_t Old = ParamFocus();
+  if (Next == Old) return;
   RepaintParamFocus();
   FParamFocus = Next;
   FParamFocusItem = Next >= 0 ? Current : -1;
   RepaintParamFocus();
+  if (FShowSelection && (Old < 0) != (Next < 0)) {
+    // The item's own focus rectangle goes or comes back: it frames the
+    // item's text area, for the last item down to the client area's bottom.
+    TRect R = ItemRect(Current);
+    if (Current == Count() - 1) R.Bottom = std::max(R.Bottom, ClientRect().Bottom);
+    InvalidateRect(R, true);
+  }
 }
 
 // --- Keys ----------------------------------------------------------------------------------------
