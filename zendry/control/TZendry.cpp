@@ -5,10 +5,12 @@
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/PopupListBox.h"
+#include "zendry/control/ZendryAccessible.h"
 
 TZendry::TZendry(QWidget* Owner) : TCustomListBox(Owner) {
   // The check-box size is known before anything is painted.
   CheckWidth();
+  InstallZendryAccessibility();
   FFlat = TZendryDefaults::Flat;
   FDuplicates = TZendryDefaults::Duplicates;
   FDuplicateStore = std::make_unique<TDuplicateStore>();

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -260,6 +261,11 @@ class TZendry : public TCustomListBox {
   void PressParam(int32_t Idx, const std::string& Href, const TRect& R, bool FromPointer);
   // The frame of the parameter focus in the current item, for a repaint.
   void RepaintParamFocus();
+  // The first of item Index's shown anchors named href, or -1.
+  int32_t ShownParamIndex(int32_t Index, std::string_view href);
+  // Reports a current item that the keyboard or a press made to assistive
+  // technology, once.
+  void ReportCurrentItem();
 
   // Behind the published properties.
   bool FAllowGrayed = TZendryDefaults::AllowGrayed;
@@ -296,6 +302,10 @@ class TZendry : public TCustomListBox {
   // FParamFocusItem, which counts only while that item is the current one.
   int32_t FParamFocus = -1;
   int32_t FParamFocusItem = -1;
+  // SetParam carrying the old record's state over to the new one.
+  bool FReplacingItem = false;
+  // The current item last reported to assistive technology.
+  int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.
   std::unordered_set<std::string> FPaintFailures;
 

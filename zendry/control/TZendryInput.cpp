@@ -75,6 +75,7 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
 
   // The pointer takes over from the keyboard's parameter focus.
   SetParamFocus(-1);
+  if (Button == mbLeft) ReportCurrentItem();
 
   TRect R;
   std::string Href;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "zendry/control/TZendry.h"
+#include "zendry/control/ZendryAccessible.h"
 #include "zendry/markup/DrawMarkup.h"
 
 // --- The parameters of an item ----------------------------------------------------------------
@@ -73,6 +74,7 @@ void TZendry::SetParamFocus(int32_t Anchor) {
   FParamFocus = Next;
   FParamFocusItem = Next >= 0 ? Current : -1;
   RepaintParamFocus();
+  NotifyAccessibleFocus(*this, Current, Next);
   if (FShowSelection && (Old < 0) != (Next < 0)) {
     // The item's own focus rectangle goes or comes back: it frames the
     // item's text area, for the last item down to the client area's bottom.
@@ -101,6 +103,13 @@ void TZendry::NavigateKey(uint16_t Key) {
       break;
   }
   TCustomListBox::NavigateKey(Key);
+  ReportCurrentItem();
+}
+
+void TZendry::ReportCurrentItem() {
+  if (ItemIndex() == FReportedCurrent) return;
+  FReportedCurrent = ItemIndex();
+  NotifyAccessibleFocus(*this, FReportedCurrent, -1);
 }
 
 void TZendry::KeyDown(uint16_t& Key, TShiftState Shift) {

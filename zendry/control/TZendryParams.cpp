@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "zendry/control/TZendry.h"
+#include "zendry/control/ZendryAccessible.h"
+#include "zendry/markup/MarkupText.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -63,9 +65,22 @@ void TZendry::SetParam(const std::string& href, const std::string& value) {
   const int32_t Top = TopIndex();
   SkipNextPaint();
   Items().SetStrings(I, Text);
+  // The new record takes the old one's state: for assistive technology the
+  // item's check box has not changed, only its text.
+  FReplacingItem = true;
   SetItemState(I, State);
   SetItemHeader(I, Header);
   SetItemLevel(I, Level);
+  FReplacingItem = false;
   if (!Enabled) WrapperFor(I)->IsDisabled = true;
   SetTopIndex(Top);
+  NotifyAccessibleText(*this, I, ShownParamIndex(I, href));
+}
+
+int32_t TZendry::ShownParamIndex(int32_t Index, std::string_view href) {
+  const int32_t N = ItemParamCount(Index);
+  TItemParam Param;
+  for (int32_t A = 0; A < N; ++A)
+    if (ItemParam(Index, A, Param) && SameAsciiText(Param.Href, href)) return A;
+  return -1;
 }

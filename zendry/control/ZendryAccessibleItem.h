@@ -1,0 +1,87 @@
+#pragma once
+// The accessible children of a TZendry: one interface per item (a list item,
+// checkable unless it is a header, with the toggle and set-focus actions)
+// and, under it, one per parameter that the item shows (a link, with the
+// press and set-focus actions). Both are addressed by index and read the
+// control afresh at every call; an index the control no longer has makes
+// the interface invalid. They are made by the control's interface
+// (ZendryAccessible.cpp), registered with Qt's interface cache, and deleted
+// by their parent's interface.
+
+#include <cstdint>
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QPointer>
+
+class TZendry;
+
+class TZendryItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TZendryItemAccessible(TZendry* Zendry, int32_t Index);
+  ~TZendryItemAccessible() override;
+  TZendryItemAccessible(const TZendryItemAccessible&) = delete;
+  TZendryItemAccessible& operator=(const TZendryItemAccessible&) = delete;
+
+  TZendry* Control() const { return FZendry.data(); }
+  int32_t Index() const { return FIndex; }
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int Index) const override;
+  int childCount() const override;
+  int indexOfChild(const QAccessibleInterface* Child) const override;
+  QAccessibleInterface* childAt(int X, int Y) const override;
+  QAccessibleInterface* focusChild() const override;
+  QString text(QAccessible::Text Kind) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType Type) override;
+
+  QStringList actionNames() const override;
+  void doAction(const QString& ActionName) override;
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<TZendry> FZendry;
+  int32_t FIndex;
+  mutable std::vector<QAccessible::Id> FParams;  // 0: not made yet
+};
+
+class TZendryParamAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TZendryParamAccessible(TZendry* Zendry, int32_t Index, int32_t Anchor);
+
+  int32_t Index() const { return FIndex; }
+  int32_t Anchor() const { return FAnchor; }
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text Kind) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Link; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType Type) override;
+
+  QStringList actionNames() const override;
+  void doAction(const QString& ActionName) override;
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<TZendry> FZendry;
+  int32_t FIndex;
+  int32_t FAnchor;
+};
