@@ -72,7 +72,7 @@ TMarkupOptions DemoOptions() {
   TMarkupOptions Options = ZendryMarkupOptions();
   Options.Images = &DemoImages();
   Options.HoverColor = clInfoBk;
-  Options.HoverFontColor = clRed;
+  Options.HoverFontColor = clInfoText;
   Options.ShadowColor = clSilver;
   return Options;
 }

@@ -35,7 +35,7 @@ QImage DemoCheckImage();
 QImage DemoCrossImage();
 
 // The options the demo's list paints with: ParamColor clGreen, HoverColor
-// clInfoBk, HoverFontColor clRed, shadows in clSilver, the demo image list.
+// clInfoBk, HoverFontColor clInfoText, shadows in clSilver, the demo image list.
 TMarkupOptions DemoOptions();
 
 // The 8 pt DejaVu Sans of the items, in pixels at 96 per inch as our canvas

@@ -14,7 +14,7 @@ render=build/tools/zendry-render
 if [ $# -gt 0 ]; then
   exec "$render" "$@"
 fi
-demo=(--param-color clGreen --hover-color clInfoBk --hover-font-color clRed
+demo=(--param-color clGreen --hover-color clInfoBk --hover-font-color clInfoText
       --images assets/demo-images.png --image-size 16)
 "$render" "${demo[@]}" --hover-anchor 1 --measure --output out/demo-item-1.png \
   'Case : <U><A href="case">Desktop</A></U>'

@@ -86,6 +86,7 @@ TCanvas& TCustomListBox::Canvas() {
 void TCustomListBox::BindCanvas(QPainter& DC) {
   FBoundCanvas.reset();
   FBoundCanvas = std::make_unique<TQtCanvas>(DC);
+  FBoundCanvas->SetPalette(viewport()->palette());
   FBoundCanvas->SetFont(FFont);
   FBoundCanvas->SetBrushStyle(bsSolid);
   FBoundCanvas->SetBrushColor(FColor);
@@ -96,7 +97,7 @@ void TCustomListBox::ReleaseCanvas() { FBoundCanvas.reset(); }
 QPainter* TCustomListBox::CanvasPainter() const { return FBoundCanvas ? &FBoundCanvas->Painter() : nullptr; }
 
 bool TCustomListBox::EraseBackground(QPainter& DC, const TRect& Rect) {
-  const QColor Fill = ResolveColor(FColor);
+  const QColor Fill = ResolveColor(FColor, viewport()->palette());
   if (Fill.isValid()) DC.fillRect(ToQRect(Rect), Fill);
   return true;
 }

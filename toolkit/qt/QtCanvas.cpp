@@ -32,6 +32,8 @@ TQtCanvas::TQtCanvas(QPainter& Painter) : TQtMeasureCanvas(Painter.device()), FP
 
 TQtCanvas::~TQtCanvas() { FPainter.restore(); }
 
+QColor TQtCanvas::Resolve(TColor Color) const { return FPalette ? ResolveColor(Color, *FPalette) : ResolveColor(Color); }
+
 void TQtCanvas::ResetPainter() {
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -76,8 +78,8 @@ bool TQtCanvas::ClipRun(const std::optional<QRect>& Run) {
 
 void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) {
   if (FInfo.PixelSize == 0 || Text.empty() || Rect.IsEmpty()) return;
-  const QColor Ink = ResolveColor(FFont.Color);
-  const QColor Back = FBrushStyle == bsSolid ? ResolveColor(FBrushColor) : QColor();
+  const QColor Ink = Resolve(FFont.Color);
+  const QColor Back = FBrushStyle == bsSolid ? Resolve(FBrushColor) : QColor();
   if (!Ink.isValid() && !Back.isValid()) return;
 
   const QRect Bounds = ToQRect(Rect);
@@ -270,10 +272,10 @@ void TQtCanvas::Rectangle(const TRect& Rect) {
   const QRect R = ToQRect(Rect);
   if (R.isEmpty()) return;
   if (FBrushStyle == bsSolid) {
-    const QColor Fill = ResolveColor(FBrushColor);
+    const QColor Fill = Resolve(FBrushColor);
     if (Fill.isValid()) FPainter.fillRect(R, Fill);
   }
-  const QColor Pen = ResolveColor(FPenColor);
+  const QColor Pen = Resolve(FPenColor);
   if (!Pen.isValid()) return;
   // Edges as one-pixel fills: exact pixels whatever the painter's pen model.
   FPainter.fillRect(QRect(R.left(), R.top(), R.width(), 1), Pen);
@@ -289,7 +291,7 @@ void TQtCanvas::LineTo(int32_t X, int32_t Y) {
   const TPoint From = FPenPos;
   MoveTo(X, Y);
   const TPoint To = FPenPos;
-  const QColor Pen = ResolveColor(FPenColor);
+  const QColor Pen = Resolve(FPenColor);
   if (!Pen.isValid() || From == To) return;
   if (From.Y == To.Y) {
     const int32_t Left = To.X > From.X ? From.X : To.X + 1;

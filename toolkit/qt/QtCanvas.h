@@ -37,13 +37,16 @@
 // (QtLongRuns.h) is shaped and drawn only where it can show: inside the clip
 // and the device.
 //
-// Colours are resolved at each drawing call (ResolveColor); a colour in clNone
-// draws nothing, text included. Bitmaps are scaled without smoothing; tiles
+// Colours are resolved at each drawing call (ResolveColor), system colours
+// from the palette given with SetPalette (a widget's, so that a palette
+// change or a palette of the widget's own shows at the next paint), else from
+// the application's; a colour in clNone draws nothing, text included. Bitmaps are scaled without smoothing; tiles
 // are filled in one call per area. DrawFocusRect inverts the colour of every
 // other border pixel, which needs a raster paint device (a widget or an image).
 
 #include <optional>
 
+#include <QPalette>
 #include <QPen>
 #include <QRect>
 
@@ -57,6 +60,8 @@ class TQtCanvas : public TQtMeasureCanvas {
   ~TQtCanvas() override;
 
   QPainter& Painter() { return FPainter; }
+  // The palette system colours are read from, instead of the application's.
+  void SetPalette(const QPalette& Palette) { FPalette = Palette; }
 
   void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) override;
 
@@ -98,11 +103,13 @@ class TQtCanvas : public TQtMeasureCanvas {
   void EndRunClip() {
     if (FRunClip) ClipRun(std::nullopt);
   }
+  QColor Resolve(TColor Color) const;
   // Puts back the painter's state of construction, then what every drawing
   // call relies on (composition, hints, the clip set here).
   void ResetPainter();
 
   QPainter& FPainter;
+  std::optional<QPalette> FPalette;
   // The painter had no clip of its own at construction: a run's clip may then
   // replace the painter's, and stay until something else is drawn.
   bool FOwnClipOnly = false;

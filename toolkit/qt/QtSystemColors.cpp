@@ -91,20 +91,26 @@ const std::array<TSystemColorEntry, 0x1F> SystemColors = {{
     {QPalette::Window, Active, 0xD4D0C8},             // 1E menu bar
 }};
 
-QColor ResolveSystemColor(int Index) {
+QColor ResolveSystemColor(int Index, const QPalette* Palette) {
   if (Index < 0 || size_t(Index) >= SystemColors.size()) return QColor(Qt::black);
   const TSystemColorEntry& Entry = SystemColors[size_t(Index)];
+  if (!Entry.Role) return QColor(Entry.Classic);
+  if (Palette) return Palette->color(Entry.Group, *Entry.Role);
   // QGuiApplication::palette() needs a GUI application; a bare QCoreApplication
   // or none at all gets the classic scheme.
-  if (Entry.Role && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     return QGuiApplication::palette().color(Entry.Group, *Entry.Role);
   return QColor(Entry.Classic);
 }
 
-}  // namespace
-
-QColor ResolveColor(TColor Color) {
+QColor Resolve(TColor Color, const QPalette* Palette) {
   if (Color == clNone) return QColor();
-  if (IsSystemColor(Color)) return ResolveSystemColor(SystemColorIndex(Color));
+  if (IsSystemColor(Color)) return ResolveSystemColor(SystemColorIndex(Color), Palette);
   return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
 }
+
+}  // namespace
+
+QColor ResolveColor(TColor Color) { return Resolve(Color, nullptr); }
+
+QColor ResolveColor(TColor Color, const QPalette& Palette) { return Resolve(Color, &Palette); }
