@@ -10,10 +10,13 @@
 
 namespace {
 
-// The image list's strip, from the program's resources.
+// The image list's strip, from the program's resources, with the strip of
+// the same pictures at twice the pixels that a HiDPI screen shows.
 void LoadDemoImages(TImageList& Images) {
   const QImage Strip(QStringLiteral(":/demo/demo-images.png"));
   Images.AddStrip(BitmapFromQImage(Strip));
+  const QImage Detailed(QStringLiteral(":/demo/demo-images@2x.png"));
+  Images.SetDetailStrip(BitmapFromQImage(Detailed), 2);
 }
 
 }  // namespace

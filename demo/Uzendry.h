@@ -5,7 +5,8 @@
 // come from the form description Uzendry.ui; the components are the form's
 // public members, as the description names them. ImageList1 holds the three
 // 16 x 16 images the items name (a small picture, a green check mark, a red
-// cross), cut from the strip in the program's resources.
+// cross), cut from the strip in the program's resources, each with its copy
+// at twice the pixels for HiDPI screens.
 //
 // The handlers are bound to their events here; what they do is the demo's
 // behaviour (each is empty until then).

@@ -2,9 +2,12 @@
 // arguments it shows the window until it is closed, which needs a desktop
 // session. With --screenshot FILE it shows nothing: it renders the window
 // offscreen into FILE (a PNG) and exits, on Qt's offscreen platform unless
-// QT_QPA_PLATFORM names another.
+// QT_QPA_PLATFORM names another. --scale N shows (or renders) it with N
+// device pixels per pixel, as a HiDPI screen does (Qt's QT_SCALE_FACTOR):
+// the same layout, drawn with N times the pixels each way.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -16,20 +19,32 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: zendry-demo [--screenshot FILE]\n"
+    "usage: zendry-demo [--screenshot FILE] [--scale N]\n"
     "  without arguments  shows the demo window (needs a desktop session)\n"
-    "  --screenshot FILE  renders the window offscreen into FILE (PNG) and exits\n";
+    "  --screenshot FILE  renders the window offscreen into FILE (PNG) and exits\n"
+    "  --scale N          N device pixels per pixel (1 to 4; 2 for a HiDPI screen)\n";
 
 struct TDemoOptions {
   std::optional<std::string> Screenshot;
+  std::optional<double> Scale;
   bool Help = false;
 };
+
+// A scale from 1 to 4, in the C locale's notation ("2", "1.5").
+std::optional<double> ScaleOf(const char* Text) {
+  char* End = nullptr;
+  const double Scale = std::strtod(Text, &End);
+  if (End == Text || *End != '\0' || !(Scale >= 1 && Scale <= 4)) return std::nullopt;
+  return Scale;
+}
 
 // Our options, before Qt sees the command line; false on a bad one.
 bool ParseOptions(int argc, char** argv, TDemoOptions& Options) {
   for (int I = 1; I < argc; ++I) {
     if (std::strcmp(argv[I], "--screenshot") == 0 && I + 1 < argc && argv[I + 1][0] != '\0')
       Options.Screenshot = argv[++I];
+    else if (std::strcmp(argv[I], "--scale") == 0 && I + 1 < argc && (Options.Scale = ScaleOf(argv[I + 1])))
+      ++I;
     else if (std::strcmp(argv[I], "--help") == 0 || std::strcmp(argv[I], "-h") == 0)
       Options.Help = true;
     else
@@ -50,6 +65,7 @@ int main(int argc, char** argv) {
     std::fputs(Usage, stdout);
     return 0;
   }
+  if (Options.Scale) qputenv("QT_SCALE_FACTOR", QByteArray::number(*Options.Scale));
   std::optional<TPrivateRuntimeDir> RuntimeDir;
   if (Options.Screenshot) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

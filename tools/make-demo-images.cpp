@@ -1,11 +1,14 @@
 // Draws the demo's image list as one 48 x 16 PNG strip of three 16 x 16
 // images with transparency: 0 a small multicoloured picture, 1 a green check
-// mark, 2 a red cross. Usage: make-demo-images OUTPUT.png
+// mark, 2 a red cross; with --scale N the same pictures at N times the
+// pixels, the detailed copies a HiDPI screen shows.
+// Usage: make-demo-images [--scale N] OUTPUT.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "tools/PrivateRuntimeDir.h"
@@ -14,9 +17,12 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: make-demo-images OUTPUT.png\n"
+    "       make-demo-images --scale N OUTPUT.png\n"
     "Draws the demo's image list, a 48 x 16 PNG strip of three 16 x 16 images with\n"
     "transparency (0 a small picture, 1 a green check mark, 2 a red cross), into\n"
-    "OUTPUT.png; the committed strip is assets/demo-images.png. A name that begins\n"
+    "OUTPUT.png; the committed strip is assets/demo-images.png. With --scale N (1 to\n"
+    "8) the same pictures are drawn at N times the pixels each way, the copies a\n"
+    "HiDPI screen shows (assets/demo-images@2x.png is --scale 2). A name that begins\n"
     "with '-' goes after '--'.\n"
     "Exit status: 0 on success, 1 when the file cannot be written, 2 for a bad\n"
     "command line.\n";
@@ -75,9 +81,22 @@ void DrawCross(QPainter& P) {
 int main(int argc, char** argv) {
   // One output name, after "--" when it begins with a dash.
   const char* Output = nullptr;
+  int Scale = 1;
   bool OptionsEnded = false;
   for (int I = 1; I < argc; ++I) {
     const char* Arg = argv[I];
+    if (!OptionsEnded && std::strcmp(Arg, "--scale") == 0) {
+      const char* Value = I + 1 < argc ? argv[++I] : "";
+      char* End = nullptr;
+      const long N = std::strtol(Value, &End, 10);
+      if (*Value == '\0' || *End != '\0' || N < 1 || N > 8) {
+        std::fprintf(stderr, "make-demo-images: --scale expects a whole number from 1 to 8, not '%s'\n%s", Value,
+                     Usage);
+        return 2;
+      }
+      Scale = int(N);
+      continue;
+    }
     if (!OptionsEnded && (std::strcmp(Arg, "--help") == 0 || std::strcmp(Arg, "-h") == 0)) {
       std::fputs(Usage, stdout);
       return 0;
@@ -104,10 +123,11 @@ int main(int argc, char** argv) {
   const TPrivateRuntimeDir RuntimeDir("make-demo-images");
   int QtArgc = 1;
   QGuiApplication App(QtArgc, argv);
-  QImage Strip(3 * Side, Side, QImage::Format_ARGB32_Premultiplied);
+  QImage Strip(3 * Side * Scale, Side * Scale, QImage::Format_ARGB32_Premultiplied);
   Strip.fill(Qt::transparent);
   QPainter P(&Strip);
   P.setRenderHint(QPainter::Antialiasing);
+  P.scale(Scale, Scale);
   void (*const Pictures[])(QPainter&) = {DrawPicture, DrawCheckMark, DrawCross};
   for (int I = 0; I < 3; ++I) {
     P.save();

@@ -28,6 +28,18 @@ TEST(QtShellIcons, StandardIconsInBothSizes) {
     EXPECT_TRUE(Visible(Small.Image(Index))) << Index;
     EXPECT_TRUE(Visible(Large.Image(Index))) << Index;
   }
+  // Each with its copy at twice the pixels, for HiDPI screens.
+  for (int32_t Index : {0, 3, Small.Count() - 1}) {
+    int32_t Scale = 0;
+    const TBitmap* Detail = Small.Detail(Index, Scale);
+    ASSERT_NE(Detail, nullptr) << Index;
+    EXPECT_EQ(Scale, 2);
+    EXPECT_EQ(Detail->Width(), 32);
+    EXPECT_TRUE(Visible(*Detail)) << Index;
+    Detail = Large.Detail(Index, Scale);
+    ASSERT_NE(Detail, nullptr) << Index;
+    EXPECT_EQ(Detail->Height(), 64);
+  }
   EXPECT_EQ(ShellIconKey(3), "theme:folder");
   EXPECT_EQ(ShellIconKey(-1), "");
   EXPECT_EQ(ShellIconKey(Small.Count()), "");

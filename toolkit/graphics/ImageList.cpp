@@ -2,14 +2,46 @@
 
 #include <algorithm>
 
-int32_t TImageList::Add(const TBitmap& Image) {
-  TBitmap Fitted(FWidth, FHeight);
-  const int32_t W = std::min(FWidth, Image.Width());
-  const int32_t H = std::min(FHeight, Image.Height());
+// Image cropped or padded (transparent) to Width x Height, from its top-left corner.
+static TBitmap Fitted(const TBitmap& Image, int32_t Width, int32_t Height) {
+  TBitmap Out(Width, Height);
+  const int32_t W = std::min(Width, Image.Width());
+  const int32_t H = std::min(Height, Image.Height());
   for (int32_t Y = 0; Y < H; ++Y)
-    for (int32_t X = 0; X < W; ++X) Fitted.SetPixel(X, Y, Image.Pixel(X, Y));
-  FImages.push_back(std::move(Fitted));
+    for (int32_t X = 0; X < W; ++X) Out.SetPixel(X, Y, Image.Pixel(X, Y));
+  return Out;
+}
+
+int32_t TImageList::Add(const TBitmap& Image) {
+  FImages.push_back(Fitted(Image, FWidth, FHeight));
   return Count() - 1;
+}
+
+void TImageList::SetDetail(int32_t Index, const TBitmap& Detail, int32_t Scale) {
+  if (Index < 0 || Index >= Count() || Scale < 2) return;
+  const int64_t W = int64_t(FWidth) * Scale, H = int64_t(FHeight) * Scale;
+  if (W * H > (int64_t(1) << 24)) return;  // a detail of 16 million pixels or more is refused
+  if (FDetails.size() <= size_t(Index)) FDetails.resize(size_t(Index) + 1);
+  FDetails[size_t(Index)] = TDetail{Fitted(Detail, int32_t(W), int32_t(H)), Scale};
+}
+
+void TImageList::SetDetailStrip(const TBitmap& Strip, int32_t Scale) {
+  if (FWidth <= 0 || Scale < 2) return;
+  const int64_t W = int64_t(FWidth) * Scale, H = int64_t(FHeight) * Scale;
+  int32_t Index = 0;
+  for (int64_t Left = 0; Left + W <= Strip.Width() && Index < Count(); Left += W, ++Index) {
+    TBitmap Detail{int32_t(W), int32_t(H)};
+    const int32_t Rows = int32_t(std::min<int64_t>(H, Strip.Height()));
+    for (int32_t Y = 0; Y < Rows; ++Y)
+      for (int32_t X = 0; X < int32_t(W); ++X) Detail.SetPixel(X, Y, Strip.Pixel(int32_t(Left) + X, Y));
+    SetDetail(Index, Detail, Scale);
+  }
+}
+
+const TBitmap* TImageList::Detail(int32_t Index, int32_t& Scale) const {
+  if (Index < 0 || size_t(Index) >= FDetails.size() || FDetails[size_t(Index)].Scale == 0) return nullptr;
+  Scale = FDetails[size_t(Index)].Scale;
+  return &FDetails[size_t(Index)].Image;
 }
 
 void TImageList::AddStrip(const TBitmap& Strip) {

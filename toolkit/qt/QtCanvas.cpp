@@ -7,7 +7,7 @@
 
 #include <QBrush>
 #include <QPainter>
-#include <QPolygon>
+#include <QList>
 #include <QTransform>
 
 #include "toolkit/qt/QtBitmapLoader.h"
@@ -31,6 +31,12 @@ TQtCanvas::TQtCanvas(QPainter& Painter) : TQtMeasureCanvas(Painter.device()), FP
 }
 
 TQtCanvas::~TQtCanvas() { FPainter.restore(); }
+
+qreal TQtCanvas::DeviceRatio() const {
+  const QTransform Device = FPainter.deviceTransform();
+  if (Device.type() > QTransform::TxScale || Device.m11() != Device.m22() || Device.m11() <= 0) return 1;
+  return Device.m11();
+}
 
 QColor TQtCanvas::Resolve(TColor Color) const { return FPalette ? ResolveColor(Color, *FPalette) : ResolveColor(Color); }
 
@@ -300,8 +306,10 @@ void TQtCanvas::LineTo(int32_t X, int32_t Y) {
     const int32_t Top = To.Y > From.Y ? From.Y : To.Y + 1;
     FPainter.fillRect(QRect(From.X, Top, 1, std::abs(To.Y - From.Y)), Pen);
   } else {
-    // A flat cap leaves the end point out, as for the straight cases.
-    QPen Line(Pen, 0, Qt::SolidLine, Qt::FlatCap);
+    // A flat cap leaves the end point out, as for the straight cases; one
+    // pixel wide on a HiDPI device too.
+    QPen Line(Pen, DeviceRatio(), Qt::SolidLine, Qt::FlatCap);
+    Line.setCosmetic(true);
     FPainter.save();
     FPainter.setPen(Line);
     FPainter.drawLine(QPoint(From.X, From.Y), QPoint(To.X, To.Y));
@@ -333,16 +341,17 @@ void TQtCanvas::DrawFocusRect(const TRect& Rect) {
   // Every other pixel of the border, on a checkerboard fixed to the
   // coordinates, so that drawing the same rectangle again inverts the same
   // pixels back. The four edges do not overlap: no pixel is inverted twice.
-  QPolygon Dots;
+  // Each dot is a whole pixel, however many device pixels it covers.
+  QList<QRect> Dots;
   const auto Row = [&](int Y) {
     if (Y < Visible.top() || Y > Visible.bottom()) return;
     for (int X = Visible.left(); X <= Visible.right(); ++X)
-      if (((X + Y) & 1) == 0) Dots << QPoint(X, Y);
+      if (((X + Y) & 1) == 0) Dots << QRect(X, Y, 1, 1);
   };
   const auto Column = [&](int X) {
     if (X < Visible.left() || X > Visible.right()) return;
     for (int Y = std::max(R.top() + 1, Visible.top()); Y <= std::min(R.bottom() - 1, Visible.bottom()); ++Y)
-      if (((X + Y) & 1) == 0) Dots << QPoint(X, Y);
+      if (((X + Y) & 1) == 0) Dots << QRect(X, Y, 1, 1);
   };
   Row(R.top());
   if (R.height() > 1) Row(R.bottom());
@@ -354,8 +363,10 @@ void TQtCanvas::DrawFocusRect(const TRect& Rect) {
   // Difference with white inverts each channel of an opaque pixel: 255 - c,
   // which a second pass turns back into c.
   FPainter.setCompositionMode(QPainter::CompositionMode_Difference);
-  FPainter.setPen(QPen(Qt::white, 0));
-  FPainter.drawPoints(Dots);
+  FPainter.setRenderHint(QPainter::Antialiasing, false);
+  FPainter.setPen(Qt::NoPen);
+  FPainter.setBrush(Qt::white);
+  FPainter.drawRects(Dots);
   FPainter.restore();
 }
 
@@ -405,7 +416,19 @@ void TQtCanvas::CopyPixels(const TRect& Rect, const TBitmap& Bitmap) {
 
 void TQtCanvas::DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) {
   if (Index < 0 || Index >= Images.Count()) return;
-  Draw(X, Y, Images.Image(Index));
+  int32_t Scale = 1;
+  const TBitmap* Detail = DeviceRatio() > 1 ? Images.Detail(Index, Scale) : nullptr;
+  if (!Detail) return Draw(X, Y, Images.Image(Index));
+  EndRunClip();
+  // The detailed copy in the image's box: pixel for pixel where its scale is
+  // the device's ratio, else scaled smoothly (a 2x copy on a 1.5 or a 3
+  // screen) rather than by whole pixels of uneven size.
+  const QRect Box(ClampCoordinate(X), ClampCoordinate(Y), Images.Width(), Images.Height());
+  const bool Exact = qFuzzyCompare(DeviceRatio(), qreal(Scale));
+  FPainter.save();
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform, !Exact);
+  FPainter.drawImage(Box, QImageOfBitmap(*Detail));
+  FPainter.restore();
 }
 
 void TQtCanvas::TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) {

@@ -37,6 +37,16 @@
 // (QtLongRuns.h) is shaped and drawn only where it can show: inside the clip
 // and the device.
 //
+// HiDPI: on a painter that maps each pixel onto several device pixels (a
+// widget on a screen with a device pixel ratio of 2, or a QImage given that
+// ratio), everything keeps its place and size in pixels and is drawn with
+// the device's pixels: text is rasterised at the device's resolution, fills
+// and one-pixel lines cover whole device pixels, a focus rectangle's dots are
+// whole pixels, and an image-list image with a detailed copy (TImageList) is
+// drawn from that copy, pixel for pixel where its scale is the ratio. Bitmaps
+// drawn stretched (StretchDraw, CopyPixels) use their own pixels directly,
+// so a bitmap with more pixels than its box shows them.
+//
 // Colours are resolved at each drawing call (ResolveColor), system colours
 // from the palette given with SetPalette (a widget's, so that a palette
 // change or a palette of the widget's own shows at the next paint), else from
@@ -104,6 +114,9 @@ class TQtCanvas : public TQtMeasureCanvas {
     if (FRunClip) ClipRun(std::nullopt);
   }
   QColor Resolve(TColor Color) const;
+  // Device pixels per pixel, for a painter that only scales and moves (1 for
+  // any other).
+  qreal DeviceRatio() const;
   // Puts back the painter's state of construction, then what every drawing
   // call relies on (composition, hints, the clip set here).
   void ResetPainter();

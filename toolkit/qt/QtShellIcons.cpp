@@ -72,18 +72,22 @@ TAppLevel AppLevel() {
   return alNone;
 }
 
-// The icon at Size x Size: Qt may hand back a smaller pixmap when the icon has
-// no such size; it is scaled to fit and centred on transparency.
-TBitmap RenderIcon(const QIcon& Icon, int32_t Size) {
-  QImage Cell(Size, Size, QImage::Format_ARGB32_Premultiplied);
+// The icon at Size x Size pixels, with Ratio device pixels per pixel (2 for
+// the detailed copy a HiDPI screen shows): Qt may hand back a smaller pixmap
+// when the icon has no such size; it is scaled to fit and centred on
+// transparency.
+TBitmap RenderIcon(const QIcon& Icon, int32_t Size, int32_t Ratio = 1) {
+  const int32_t Pixels = Size * Ratio;
+  QImage Cell(Pixels, Pixels, QImage::Format_ARGB32_Premultiplied);
   Cell.fill(Qt::transparent);
   if (!Icon.isNull()) {
-    QImage Image = Icon.pixmap(QSize(Size, Size), 1.0).toImage();
+    QImage Image = Icon.pixmap(QSize(Size, Size), qreal(Ratio)).toImage();
     if (!Image.isNull()) {
-      if (Image.width() != Size && Image.height() != Size)
-        Image = Image.scaled(Size, Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      Image.setDevicePixelRatio(1);
+      if (Image.width() != Pixels && Image.height() != Pixels)
+        Image = Image.scaled(Pixels, Pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
       QPainter Painter(&Cell);
-      Painter.drawImage((Size - Image.width()) / 2, (Size - Image.height()) / 2, Image);
+      Painter.drawImage((Pixels - Image.width()) / 2, (Pixels - Image.height()) / 2, Image);
     }
   }
   return BitmapFromQImage(Cell);
@@ -190,6 +194,9 @@ class TShellIcons {
     } else {
       Index = FSmall.Add(Small);
       FLarge.Add(Large);
+      // What a HiDPI screen shows instead: the icon at twice the pixels.
+      FSmall.SetDetail(Index, RenderIcon(Icon, SmallSize, 2), 2);
+      FLarge.SetDetail(Index, RenderIcon(Icon, LargeSize, 2), 2);
       FKeys.push_back(Key);
       if (Found == FIndexes.end()) FIndexes.emplace(std::move(Key), Index);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's system icon lists: a small (16 x 16) and a large (32 x 32)
-// TImageList that hold the same icons at the same indexes.
+// TImageList that hold the same icons at the same indexes, each with a
+// detailed copy at twice its pixels for HiDPI screens.
 //
 // Indexes 0 .. 23 are the platform style's standard icons, always in this order:
 //    0 file                       12 desktop
