@@ -31,6 +31,9 @@ class AccessibilityTest : public InteractionTest {
     Settle();
     List = QAccessible::queryAccessibleInterface(Zendry);
     ASSERT_NE(List, nullptr);
+    // As a screen reader does on meeting the list: every item and link is looked at.
+    for (int I = 0; I < List->childCount(); ++I)
+      for (int A = 0; A < Item(I)->childCount(); ++A) Item(I)->child(A);
     TakeAccessibleEvents();
   }
   QAccessibleInterface* Item(int Index) { return List->child(Index); }
@@ -188,6 +191,27 @@ TEST_F(AccessibilityTest, TheKeyboardFocusIsReportedOnItemsAndLinks) {
   Item(1)->child(0)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
   EXPECT_EQ(Zendry->ItemIndex(), 1);
   EXPECT_EQ(Zendry->ParamFocus(), 0);
+}
+
+// What nobody has looked at is not reported: setting items from code makes
+// no interfaces of them while no assistive technology is active.
+TEST(AccessibilityUnseenTest, ChangesOfItemsNobodyLookedAtAreNotReported) {
+  TZendry Zendry;
+  for (int I = 0; I < 100; ++I) Zendry.Items().Add("Item <A href=\"p" + std::to_string(I) + "\">v</A>");
+  Zendry.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Zendry));
+  QAccessibleInterface* List = QAccessible::queryAccessibleInterface(&Zendry);
+  ASSERT_NE(List, nullptr);
+  TakeAccessibleEvents();
+  for (int I = 0; I < 100; ++I) Zendry.SetItemChecked(I, true);
+  Zendry.SetParam("p7", "w");
+  EXPECT_EQ(TakeAccessibleEvents({"StateChanged", "NameChanged"}), Strings{});
+  // Once looked at, an item is reported; its links only once looked at too.
+  List->child(3);
+  Zendry.SetItemChecked(3, false);
+  Zendry.SetParam("p3", "w");
+  EXPECT_EQ(TakeAccessibleEvents({"StateChanged", "NameChanged"}),
+            (Strings{"StateChanged item 'Item v' checked=0 mixed=0", "NameChanged item 'Item w'"}));
 }
 
 TEST_F(AccessibilityTest, InterfacesOfItemsThatWentAreInvalid) {

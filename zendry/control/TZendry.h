@@ -261,8 +261,6 @@ class TZendry : public TCustomListBox {
   void PressParam(int32_t Idx, const std::string& Href, const TRect& R, bool FromPointer);
   // The frame of the parameter focus in the current item, for a repaint.
   void RepaintParamFocus();
-  // The first of item Index's shown anchors named href, or -1.
-  int32_t ShownParamIndex(int32_t Index, std::string_view href);
   // Reports a current item that the keyboard or a press made to assistive
   // technology, once.
   void ReportCurrentItem();

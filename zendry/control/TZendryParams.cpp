@@ -6,7 +6,6 @@
 
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessible.h"
-#include "zendry/markup/MarkupText.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -74,13 +73,5 @@ void TZendry::SetParam(const std::string& href, const std::string& value) {
   FReplacingItem = false;
   if (!Enabled) WrapperFor(I)->IsDisabled = true;
   SetTopIndex(Top);
-  NotifyAccessibleText(*this, I, ShownParamIndex(I, href));
-}
-
-int32_t TZendry::ShownParamIndex(int32_t Index, std::string_view href) {
-  const int32_t N = ItemParamCount(Index);
-  TItemParam Param;
-  for (int32_t A = 0; A < N; ++A)
-    if (ItemParam(Index, A, Param) && SameAsciiText(Param.Href, href)) return A;
-  return -1;
+  NotifyAccessibleText(*this, I, href);
 }

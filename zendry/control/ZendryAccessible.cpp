@@ -6,6 +6,7 @@
 
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessibleItem.h"
+#include "zendry/markup/MarkupText.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class TZendryAccessible : public QAccessibleWidget {
   TZendryAccessible& operator=(const TZendryAccessible&) = delete;
 
   TZendry* Zendry() const { return static_cast<TZendry*>(widget()); }
+  // The interface of item Index has been made.
+  bool HasChild(int32_t Index) const { return FItems.count(Index) != 0; }
 
   int childCount() const override { return Zendry()->Count(); }
 
@@ -63,9 +66,23 @@ QAccessibleInterface* ZendryInterface(const QString&, QObject* Object) {
   return nullptr;
 }
 
-QAccessibleInterface* ItemInterface(TZendry& Zendry, int32_t Index) {
-  QAccessibleInterface* List = QAccessible::queryAccessibleInterface(&Zendry);
-  return List ? List->child(Index) : nullptr;
+// The interface of item Index, when a change of it is worth reporting: with
+// assistive technology active, always (made if need be); otherwise only when
+// someone has looked at the item, since each interface made costs memory
+// until the control goes, and a list of a million items set from code would
+// make a million of them for nobody.
+QAccessibleInterface* ReportedItem(TZendry& Zendry, int32_t Index) {
+  if (Index < 0 || Index >= Zendry.Count()) return nullptr;
+  auto* List = dynamic_cast<TZendryAccessible*>(QAccessible::queryAccessibleInterface(&Zendry));
+  if (!List || !(QAccessible::isActive() || List->HasChild(Index))) return nullptr;
+  return List->child(Index);
+}
+
+// The same for link Anchor of item Index.
+QAccessibleInterface* ReportedParam(TZendry& Zendry, int32_t Index, int32_t Anchor) {
+  auto* Item = dynamic_cast<TZendryItemAccessible*>(ReportedItem(Zendry, Index));
+  if (!Item || !(QAccessible::isActive() || Item->HasParam(Anchor))) return nullptr;
+  return Item->child(Anchor);
 }
 
 }  // namespace
@@ -79,40 +96,36 @@ void InstallZendryAccessibility() {
 }
 
 void NotifyAccessibleCheck(TZendry& Zendry, int32_t Index, bool Checkable) {
-  if (Index < 0 || Index >= Zendry.Count()) return;
+  QAccessibleInterface* Item = ReportedItem(Zendry, Index);
+  if (!Item) return;
   QAccessible::State Changes;
   Changes.checked = true;
   Changes.checkStateMixed = true;
   Changes.checkable = Checkable;
-  QAccessibleStateChangeEvent Event(&Zendry, Changes);
-  Event.setChild(Index);
+  QAccessibleStateChangeEvent Event(Item, Changes);
   QAccessible::updateAccessibility(&Event);
 }
 
-void NotifyAccessibleText(TZendry& Zendry, int32_t Index, int32_t Anchor) {
-  if (Index < 0 || Index >= Zendry.Count()) return;
-  QAccessibleEvent Item(&Zendry, QAccessible::NameChanged);
-  Item.setChild(Index);
-  QAccessible::updateAccessibility(&Item);
-  if (Anchor < 0) return;
-  QAccessibleInterface* Parent = ItemInterface(Zendry, Index);
-  if (QAccessibleInterface* Param = Parent ? Parent->child(Anchor) : nullptr) {
-    QAccessibleEvent Event(Param, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&Event);
+void NotifyAccessibleText(TZendry& Zendry, int32_t Index, std::string_view href) {
+  QAccessibleInterface* Item = ReportedItem(Zendry, Index);
+  if (!Item) return;
+  QAccessibleEvent Event(Item, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&Event);
+  int32_t Anchor = -1;
+  const int32_t N = Zendry.ItemParamCount(Index);
+  TItemParam Shown;
+  for (int32_t A = 0; A < N && Anchor < 0; ++A)
+    if (Zendry.ItemParam(Index, A, Shown) && SameAsciiText(Shown.Href, href)) Anchor = A;
+  if (QAccessibleInterface* Param = Anchor < 0 ? nullptr : ReportedParam(Zendry, Index, Anchor)) {
+    QAccessibleEvent Value(Param, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&Value);
   }
 }
 
 void NotifyAccessibleFocus(TZendry& Zendry, int32_t Index, int32_t Anchor) {
-  if (!Zendry.hasFocus() || Index < 0 || Index >= Zendry.Count()) return;
-  if (Anchor < 0) {
-    QAccessibleEvent Event(&Zendry, QAccessible::Focus);
-    Event.setChild(Index);
-    QAccessible::updateAccessibility(&Event);
-    return;
-  }
-  QAccessibleInterface* Parent = ItemInterface(Zendry, Index);
-  if (QAccessibleInterface* Param = Parent ? Parent->child(Anchor) : nullptr) {
-    QAccessibleEvent Event(Param, QAccessible::Focus);
-    QAccessible::updateAccessibility(&Event);
-  }
+  if (!Zendry.hasFocus()) return;
+  QAccessibleInterface* Target = Anchor < 0 ? ReportedItem(Zendry, Index) : ReportedParam(Zendry, Index, Anchor);
+  if (!Target) return;
+  QAccessibleEvent Event(Target, QAccessible::Focus);
+  QAccessible::updateAccessibility(&Event);
 }

@@ -19,8 +19,13 @@
 // (NameChanged on the item and on the link of that parameter), the item made
 // current by the keyboard or a press and the parameter focus
 // (Focus on the item or on the link), while the control has the keyboard.
+// Changes are reported about the items and links that assistive technology
+// has looked at, or about any while it is active (QAccessible::isActive):
+// an interface is never made only to report a change nobody asked about, so
+// a million items set from code cost no interfaces.
 
 #include <cstdint>
+#include <string_view>
 
 #include <QAccessible>
 
@@ -32,9 +37,9 @@ void InstallZendryAccessibility();
 // Reports to assistive technology that item Index's check state changed
 // (Checkable too, for a header flag).
 void NotifyAccessibleCheck(TZendry& Zendry, int32_t Index, bool Checkable);
-// Reports that item Index's text changed and, when Anchor is not -1, the
-// value of that anchor (from 0) among its links.
-void NotifyAccessibleText(TZendry& Zendry, int32_t Index, int32_t Anchor);
+// Reports that item Index's text changed, and the value of its link for the
+// parameter href (the first anchor so named that the item shows).
+void NotifyAccessibleText(TZendry& Zendry, int32_t Index, std::string_view href);
 // Reports the keyboard focus on item Index or, when Anchor is not -1, on
 // that link of it.
 void NotifyAccessibleFocus(TZendry& Zendry, int32_t Index, int32_t Anchor);

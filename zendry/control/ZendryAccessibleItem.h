@@ -27,6 +27,10 @@ class TZendryItemAccessible : public QAccessibleInterface, public QAccessibleAct
 
   TZendry* Control() const { return FZendry.data(); }
   int32_t Index() const { return FIndex; }
+  // The interface of link Anchor has been made (someone has looked at it).
+  bool HasParam(int32_t Anchor) const {
+    return Anchor >= 0 && size_t(Anchor) < FParams.size() && FParams[size_t(Anchor)] != 0;
+  }
 
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
