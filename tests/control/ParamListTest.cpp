@@ -254,3 +254,15 @@ TEST_F(ParamListTest, TheEventsReportThePressedItemAfterARightPress) {
   Click(List().viewport(), RowMiddle(List(), 0));
   EXPECT_EQ(Events, (std::vector<std::string>{"select 2 cpu Pentium 750"}));
 }
+
+TEST_F(ParamListTest, ShowsItsEntriesInTheControlsFont) {
+  TFont Large = Zendry->Font();
+  Large.Size = 14;
+  Zendry->SetFont(Large);
+  PressAnchor(2, "cpu");
+  ASSERT_TRUE(List().isVisible());
+  EXPECT_EQ(List().Font(), Large);
+  // Seven rows of the larger font no longer fit into the hundred pixels.
+  EXPECT_GT(7 * List().ItemHeight(), List().ClientHeight());
+  EXPECT_EQ(List().Height(), 100);
+}
