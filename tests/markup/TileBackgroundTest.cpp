@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/support/FixedMetricCanvas.h"
 #include "zendry/markup/MarkupImage.h"
 
 namespace {
+
+// TileBackground as the engine calls it, through its view of the canvas.
+void Tile(TFixedMetricCanvas& Canvas, const TRect& Block, const std::string& Path) {
+  const TFont Font = Canvas.Font();
+  TMarkupCanvas Markup(Canvas, Font);
+  TileBackground(Markup, Block, Path);
+}
 
 // The one tiling call TileBackground makes (it fails the test when there is
 // another number of calls of any kind).
@@ -24,7 +32,7 @@ TRecordedCall OnlyTiling(const TFixedMetricCanvas& Canvas) {
 TEST(TileBackground, TilesFromTheBlocksCornerInOneCall) {
   TFixedMetricCanvas Canvas;
   Canvas.Files["tile.bmp"] = TBitmap(16, 8, 0xFF112233u);
-  TileBackground(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
+  Tile(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
 
   const TRecordedCall Tiling = OnlyTiling(Canvas);
   EXPECT_EQ(Tiling.Rect, Rect(5, 5, 45, 25));
@@ -43,7 +51,7 @@ TEST(TileBackground, KeepsTheCallersClipAndNeverTilesOutsideIt) {
   Canvas.SetClipRect(CallerClip);
   Canvas.Calls.clear();
 
-  TileBackground(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
+  Tile(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
 
   EXPECT_EQ(Canvas.ClipRect(), CallerClip);
   const TRecordedCall Tiling = OnlyTiling(Canvas);
@@ -59,7 +67,7 @@ TEST(TileBackground, OnlyTilesThatCanBeSeenAreCovered) {
   Canvas.Files["dot.bmp"] = TBitmap(10, 10);
   Canvas.SetClipRect(Rect(95, 0, 115, 5));
   Canvas.Calls.clear();
-  TileBackground(Canvas, Rect(0, -1000000000, 1000000000, 1000000000), "dot.bmp");
+  Tile(Canvas, Rect(0, -1000000000, 1000000000, 1000000000), "dot.bmp");
   const TRecordedCall Tiling = OnlyTiling(Canvas);
   EXPECT_EQ(Tiling.Rect, Rect(95, 0, 115, 5));
   EXPECT_EQ(Tiling.Origin, (TPoint{0, -1000000000}));
@@ -84,7 +92,7 @@ TEST(TileBackground, NothingToTileLeavesTheCanvasAlone) {
     Canvas.Files["empty.bmp"] = TBitmap();
     if (C.CallerClip) Canvas.SetClipRect(C.CallerClip);
     Canvas.Calls.clear();
-    TileBackground(Canvas, C.Block, C.Path);
+    Tile(Canvas, C.Block, C.Path);
     EXPECT_TRUE(Canvas.Calls.empty()) << C.Path;
     EXPECT_EQ(Canvas.ClipRect(), C.CallerClip) << C.Path;
   }
@@ -94,6 +102,6 @@ TEST(TileBackground, UnreadableFileThrowsWithTheClipUntouched) {
   TFixedMetricCanvas Canvas;
   Canvas.Unreadable.insert("broken.bmp");
   Canvas.SetClipRect(Rect(1, 2, 3, 4));
-  EXPECT_THROW(TileBackground(Canvas, Rect(0, 0, 40, 20), "broken.bmp"), EInvalidGraphic);
+  EXPECT_THROW(Tile(Canvas, Rect(0, 0, 40, 20), "broken.bmp"), EInvalidGraphic);
   EXPECT_EQ(Canvas.ClipRect(), Rect(1, 2, 3, 4));
 }

@@ -26,7 +26,7 @@ int32_t TFixedMetricCanvas::CharWidth(const TFont& Font) { return Saturate((int6
 
 int32_t TFixedMetricCanvas::LineHeight(const TFont& Font) { return Saturate(int64_t(Font.PixelSize()) + 2); }
 
-int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
+int32_t TFixedMetricCanvas::Advance(std::string_view Text) const {
   const int64_t Char = CharWidth(FFont);
   const int64_t Tab = 8 * Char;
   int64_t Width = 0;
@@ -41,10 +41,26 @@ int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
   return int32_t(Width);
 }
 
-int32_t TFixedMetricCanvas::TextHeight(std::string_view) { return LineHeight(FFont); }
+void TFixedMetricCanvas::RecordMeasure(TCallKind Kind, std::string_view Text) {
+  if (!RecordMeasures) return;
+  TRecordedCall Call = NewCall(Kind);
+  Call.Text = std::string(Text);
+  Calls.push_back(std::move(Call));
+}
+
+int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
+  RecordMeasure(ckTextWidth, Text);
+  return Advance(Text);
+}
+
+int32_t TFixedMetricCanvas::TextHeight(std::string_view Text) {
+  RecordMeasure(ckTextHeight, Text);
+  return LineHeight(FFont);
+}
 
 TSize TFixedMetricCanvas::MeasureRun(std::string_view Text) {
-  return TSize{TextWidth(Text), Saturate(int64_t(LineHeight(FFont)) + ExternalLeading)};
+  RecordMeasure(ckMeasureRun, Text);
+  return TSize{Advance(Text), Saturate(int64_t(LineHeight(FFont)) + ExternalLeading)};
 }
 
 TRecordedCall TFixedMetricCanvas::NewCall(TCallKind Kind) const {

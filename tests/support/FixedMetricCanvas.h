@@ -1,6 +1,7 @@
 #pragma once
-// A canvas with fixed, known metrics that records every drawing call, for
-// exact tests of the markup engine without font luck.
+// A canvas with fixed, known metrics that records every drawing call (and,
+// when asked, every measuring call), for exact tests of the markup engine
+// without font luck.
 //
 // Metrics, from the font's pixel size P (8 pt is 11 px):
 //   every byte advances CharWidth = (P + 1) / 2 pixels, except UTF-8
@@ -27,11 +28,15 @@ enum TCallKind : uint8_t {
   ckDrawImage,
   ckTileBitmap,
   ckSetClip,
+  // Recorded only with RecordMeasures:
+  ckTextWidth,
+  ckTextHeight,
+  ckMeasureRun,
 };
 
 struct TRecordedCall {
   TCallKind Kind;
-  std::string Text;            // ckRun
+  std::string Text;            // ckRun and the measuring calls
   TRect Rect;                  // the call's rectangle; for ckLine (x1, y1, x2, y2); ckDraw/ckDrawImage at Left, Top
   TTextPlacement Placement = tpBottomLeft;
   TFont Font;                  // the font in force
@@ -54,6 +59,9 @@ class TFixedMetricCanvas : public TCanvas {
   int32_t ExternalLeading = 0;
 
   std::vector<TRecordedCall> Calls;
+  // Also record TextWidth, TextHeight and MeasureRun in Calls, with the font
+  // each was asked in.
+  bool RecordMeasures = false;
   // Only the runs drawn, in order.
   std::vector<TRecordedCall> Runs() const;
   // The texts of the runs drawn, concatenated.
@@ -108,6 +116,8 @@ class TFixedMetricCanvas : public TCanvas {
 
  private:
   TRecordedCall NewCall(TCallKind Kind) const;
+  int32_t Advance(std::string_view Text) const;
+  void RecordMeasure(TCallKind Kind, std::string_view Text);
 
   TFont FFont;
   TColor FBrushColor = clWhite;
