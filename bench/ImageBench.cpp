@@ -1,30 +1,65 @@
 // The cost of an inline image: one demo item painted and hit-tested without
 // an image, with an image of the image list, and with a PNG file image, which
-// is loaded at every use.
+// the bitmap loader keeps decoded. The canvas lives across the runs, so the
+// file is looked at on disk once a clock tick; the "rechecked" runs look at
+// it before every paint or hit test, as a canvas made for each paint does.
+// Then an item of ten decode bombs: its first paint, and each paint after it.
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <string>
 
 #include "bench/BenchRegistry.h"
 #include "bench/HitPoints.h"
+#include "toolkit/qt/QtBitmapLoader.h"
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {
 
 const std::string Rest = "OS installed : <U><A href=\"os\">Yes</A></U>";
 
-// The check mark as a PNG in a folder of its own that lives as long as the run.
-const std::string& CheckFilePath() {
+// A file written for the run, dated a day back as an installed image would be:
+// a file changed within the last seconds is read again whenever it is looked at.
+bool WriteOldFile(const QImage& Image, const QString& Path) {
+  if (Path.isEmpty()) return false;
+  if (!Image.save(Path, "PNG")) return false;
+  QFile File(Path);
+  return File.open(QIODevice::ReadWrite) &&
+         File.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+}
+
+// A folder of its own that lives as long as the run.
+QString RunFolderPath(const char* Name) {
   static QTemporaryDir Folder;
+  return Folder.isValid() ? QDir(Folder.path()).filePath(QLatin1String(Name)) : QString();
+}
+
+// The check mark as a PNG.
+const std::string& CheckFilePath() {
   static const std::string Path = [] {
-    const QString File = QDir(Folder.path()).filePath(QStringLiteral("check.png"));
-    return DemoCheckImage().save(File, "PNG") ? File.toStdString() : std::string();
+    const QString File = RunFolderPath("check.png");
+    return WriteOldFile(DemoCheckImage(), File) ? File.toStdString() : std::string();
+  }();
+  return Path;
+}
+
+// A 4 KB one-bit PNG of 5790 x 5790, which Qt would decode into 128 MB of
+// 32-bit pixels.
+const std::string& BombFilePath() {
+  static const std::string Path = [] {
+    QImage Bomb(5790, 5790, QImage::Format_Mono);
+    Bomb.fill(0);
+    const QString File = RunFolderPath("bomb.png");
+    return WriteOldFile(Bomb, File) ? File.toStdString() : std::string();
   }();
   return Path;
 }
 
 enum TImageKind { ikNone, ikList, ikFile };
+// Whether each paint looks at the file on disk again, as a new canvas does.
+enum TRecheck { rcNone, rcEachPaint };
 
 std::string ItemMarkup(TImageKind Kind) {
   switch (Kind) {
@@ -55,13 +90,14 @@ bool CheckImageTakesRoom(benchmark::State& State, TImageKind Kind) {
   return true;
 }
 
-void PaintItem(benchmark::State& State, TImageKind Kind) {
+void PaintItem(benchmark::State& State, TImageKind Kind, TRecheck Recheck) {
   if (!CheckImageTakesRoom(State, Kind)) return;
   const std::string Markup = ItemMarkup(Kind);
   TItemSurface& S = Surface();
   S.ResetCanvas();
   const TMarkupOptions Options = DemoOptions();
   for (auto _ : State) {
+    if (Recheck == rcEachPaint) RecheckBitmapSources();
     TMarkupResults Results;
     DrawMarkup(S.Canvas, Markup, ItemRect(), maPaint, Options, Results);
     benchmark::DoNotOptimize(Results.TotalHeight);
@@ -69,7 +105,7 @@ void PaintItem(benchmark::State& State, TImageKind Kind) {
   State.SetItemsProcessed(int64_t(State.iterations()));
 }
 
-void HitItem(benchmark::State& State, TImageKind Kind) {
+void HitItem(benchmark::State& State, TImageKind Kind, TRecheck Recheck) {
   if (!CheckImageTakesRoom(State, Kind)) return;
   const std::string Markup = ItemMarkup(Kind);
   const auto Point = DrawMarkupHitPoint(Markup, DemoOptions(), "os");
@@ -80,19 +116,54 @@ void HitItem(benchmark::State& State, TImageKind Kind) {
   Options.X = Point->X;
   Options.Y = Point->Y;
   for (auto _ : State) {
+    if (Recheck == rcEachPaint) RecheckBitmapSources();
     TMarkupResults Results;
     benchmark::DoNotOptimize(DrawMarkup(S.Canvas, Markup, ItemRect(), maHitTest, Options, Results));
   }
   State.SetItemsProcessed(int64_t(State.iterations()));
 }
 
+// Ten bombs in one item, each in the size of one pixel: every paint raises
+// EInvalidGraphic, the image being refused from its header. The first paint
+// reads the header; a paint after it looks at the file and knows.
+enum TBombPaint { bpFirst, bpAfterFirst };
+
+void PaintTenBombs(benchmark::State& State, TBombPaint Paint) {
+  if (BombFilePath().empty()) return State.SkipWithError("cannot write the bomb file");
+  std::string Markup;
+  for (int I = 0; I < 10; ++I) Markup += "<IMG src=\"file://" + BombFilePath() + "\" width=\"1\" height=\"1\">";
+  Markup += Rest;
+  TItemSurface& S = Surface();
+  const TMarkupOptions Options = DemoOptions();
+  int64_t Refused = 0;
+  for (auto _ : State) {
+    if (Paint == bpFirst)
+      ClearBitmapCache();
+    else
+      RecheckBitmapSources();
+    S.ResetCanvas();
+    TMarkupResults Results;
+    try {
+      DrawMarkup(S.Canvas, Markup, ItemRect(), maPaint, Options, Results);
+    } catch (const EInvalidGraphic&) {
+      ++Refused;
+    }
+  }
+  if (Refused != int64_t(State.iterations())) State.SkipWithError("the bomb was not refused");
+  State.SetItemsProcessed(int64_t(State.iterations()));
+}
+
 }  // namespace
 
 void RegisterImageBenchmarks() {
-  benchmark::RegisterBenchmark(bnImagePaintNone, PaintItem, ikNone);
-  benchmark::RegisterBenchmark(bnImagePaintList, PaintItem, ikList);
-  benchmark::RegisterBenchmark(bnImagePaintFile, PaintItem, ikFile);
-  benchmark::RegisterBenchmark(bnImageHitNone, HitItem, ikNone);
-  benchmark::RegisterBenchmark(bnImageHitList, HitItem, ikList);
-  benchmark::RegisterBenchmark(bnImageHitFile, HitItem, ikFile);
+  benchmark::RegisterBenchmark(bnImagePaintNone, PaintItem, ikNone, rcNone);
+  benchmark::RegisterBenchmark(bnImagePaintList, PaintItem, ikList, rcNone);
+  benchmark::RegisterBenchmark(bnImagePaintFile, PaintItem, ikFile, rcNone);
+  benchmark::RegisterBenchmark("image/paint_file_image_rechecked", PaintItem, ikFile, rcEachPaint);
+  benchmark::RegisterBenchmark(bnImageHitNone, HitItem, ikNone, rcNone);
+  benchmark::RegisterBenchmark(bnImageHitList, HitItem, ikList, rcNone);
+  benchmark::RegisterBenchmark(bnImageHitFile, HitItem, ikFile, rcNone);
+  benchmark::RegisterBenchmark("image/hittest_file_image_rechecked", HitItem, ikFile, rcEachPaint);
+  benchmark::RegisterBenchmark("image/paint_ten_bombs_first", PaintTenBombs, bpFirst)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("image/paint_ten_bombs", PaintTenBombs, bpAfterFirst)->Unit(benchmark::kMicrosecond);
 }

@@ -56,6 +56,8 @@ TFaceInfo MeasureFace(const QFontMetrics& Metrics, int32_t PixelSize) {
 }  // namespace
 
 TQtCanvas::TQtCanvas(QPainter& Painter) : FPainter(Painter), FCache(TTextCache::Current()) {
+  // A new paint sees every bitmap file as it is on disk now.
+  RecheckBitmapSources();
   FOwnClipOnly = !FPainter.hasClipping();
   FGlyphsToPixels = FPainter.deviceTransform().type() <= QTransform::TxTranslate;
   FPainter.save();
