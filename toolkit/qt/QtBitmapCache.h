@@ -83,8 +83,8 @@ class TBitmapCache {
   void CountRead();
   TBitmapCacheUse Use() const;
 
-  // An entry looked at this long ago is looked at again (nanoseconds on the
-  // monotonic clock), even on a canvas that lives long.
+  // An entry looked at this long ago is looked at again (nanoseconds of the
+  // monotonic clock the loader reads), even on a canvas that lives long.
   static constexpr int64_t RecheckAfter = 1'000'000;
 
  private:

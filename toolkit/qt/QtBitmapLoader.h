@@ -9,7 +9,8 @@
 // device, node, size, modification and status-change times, a resource with
 // the same data. Each source is looked at again (a file's status read from
 // disk) once after every RecheckBitmapSources, which each TQtCanvas calls as
-// it begins, and at least every millisecond; so a file changed on disk shows
+// it begins, and once a tick of the kernel's coarse clock (a few
+// milliseconds) on a canvas that lives long; so a file changed on disk shows
 // at the next paint, as if it were read at every use.
 //
 // A file modified less than two seconds before it was read may be changed
