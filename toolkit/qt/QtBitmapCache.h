@@ -60,7 +60,7 @@ class TBitmapCache {
     TBitmapStamp Stamp;
     TSharedBitmap Bitmap;
     bool Settled = false;  // what was read can be trusted while the stamp stays (see Store)
-    bool LookedAt = false;  // looked at since the last Recheck and within the recheck time
+    bool Fresh = false;    // looked at since the last Recheck, and not RecheckAfter ago
   };
 
   static TBitmapCache& Instance();

@@ -157,7 +157,7 @@ std::optional<TBitmap> LoadBitmapFromFile(const std::string& Path) {
   TBitmapCache& Cache = TBitmapCache::Instance();
   const int64_t Now = MonotonicNow();
   const std::optional<TBitmapCache::TKnown> Known = Cache.Find(TBitmapSource::File, Path, Now);
-  if (Known && Known->LookedAt) return Deliver(Known->Bitmap);
+  if (Known && Known->Fresh) return Deliver(Known->Bitmap);
 
   // A folder, a device or a name that does not exist is no bitmap file.
   struct stat Status {};
@@ -177,7 +177,7 @@ std::optional<TBitmap> LoadBitmapFromResource(const std::string& Name) {
   TBitmapCache& Cache = TBitmapCache::Instance();
   const int64_t Now = MonotonicNow();
   const std::optional<TBitmapCache::TKnown> Known = Cache.Find(TBitmapSource::Resource, Name, Now);
-  if (Known && Known->LookedAt) return Deliver(Known->Bitmap);
+  if (Known && Known->Fresh) return Deliver(Known->Bitmap);
 
   const QString Path = QStringLiteral(":/") + QString::fromUtf8(Name.data(), qsizetype(Name.size()));
   const TResourceEntry Entry(Path);
