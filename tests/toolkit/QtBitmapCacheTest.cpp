@@ -274,7 +274,7 @@ TEST_F(QtBitmapCache, ImagesAboveThePixelLimitAreRefusedBeforeAnythingIsDecoded)
       {"bomb.png", Bomb},
       {"screen.gif", WideScreenGif(5000)},
       {"bomb.ico", IconAround(Bomb)},
-      {"over.png", OneBitPng(2049)},  // just above 2048 x 2048
+      {"over.png", OneBitPng(513)},  // just above 512 x 512
   };
   // The readers are loaded, and their first allocations made, before the peak is taken.
   WriteBytes("small.png", OneBitPng(8));
@@ -300,11 +300,11 @@ TEST_F(QtBitmapCache, ImagesAboveThePixelLimitAreRefusedBeforeAnythingIsDecoded)
   }
 
   // At the limit an image is read.
-  WriteBytes("limit.png", OneBitPng(2048));
+  WriteBytes("limit.png", OneBitPng(512));
   const std::optional<TBitmap> Limit = LoadOnNewCanvas("limit.png");
   ASSERT_TRUE(Limit);
   EXPECT_EQ(int64_t(Limit->Width()) * Limit->Height(), MaxBitmapPixels);
-  EXPECT_EQ(Limit->Pixel(2047, 2047), 0xFF000000u);
+  EXPECT_EQ(Limit->Pixel(511, 511), 0xFF000000u);
 }
 
 // --- Resources -----------------------------------------------------------------------

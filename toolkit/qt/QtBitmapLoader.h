@@ -33,11 +33,13 @@
 #include "toolkit/qt/QtBitmapCache.h"
 
 // Item images are icons and small pictures: an image of more pixels than this
-// (2048 x 2048; 16 MB as a bitmap) is refused as unreadable. The size is read
+// (512 x 512; 1 MB as a bitmap) is refused as unreadable. Every use of a
+// bitmap copies it (TCanvas gives bitmaps by value), so the limit also bounds
+// what an item that names one image many times costs. The size is read
 // from the image's header (for a GIF also its screen, for an icon file the
 // image it embeds) before anything is decoded, so no such image is decoded;
 // an image whose size its header does not tell is refused as well.
-constexpr int64_t MaxBitmapPixels = int64_t(2048) * 2048;
+constexpr int64_t MaxBitmapPixels = int64_t(512) * 512;
 
 // A bitmap file by path (UTF-8, a file of the file system: a path beginning
 // with ":" names no resource). nullopt when no file of that name exists (a
