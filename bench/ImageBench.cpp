@@ -3,7 +3,8 @@
 // the bitmap loader keeps decoded. The canvas lives across the runs, so the
 // file is looked at on disk once a clock tick; the "rechecked" runs look at
 // it before every paint or hit test, as a canvas made for each paint does.
-// Then an item of ten decode bombs: its first paint, and each paint after it.
+// Then an item of ten decode bombs: its first paint, and each paint after it;
+// and an item of ten uses of the largest image the loader reads.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,26 @@ const std::string& BombFilePath() {
     return WriteOldFile(Bomb, File) ? File.toStdString() : std::string();
   }();
   return Path;
+}
+
+// A one-bit PNG of MaxBitmapPixels, the largest image the loader reads.
+const std::string& LimitFilePath() {
+  static const std::string Path = [] {
+    QImage Image(512, 512, QImage::Format_Mono);
+    Image.fill(0);
+    const QString File = RunFolderPath("limit.png");
+    return int64_t(Image.width()) * Image.height() == MaxBitmapPixels && WriteOldFile(Image, File)
+               ? File.toStdString()
+               : std::string();
+  }();
+  return Path;
+}
+
+// Ten uses of one file in one item, each in the size of one pixel.
+std::string TenTimes(const std::string& Path) {
+  std::string Markup;
+  for (int I = 0; I < 10; ++I) Markup += "<IMG src=\"file://" + Path + "\" width=\"1\" height=\"1\">";
+  return Markup + Rest;
 }
 
 enum TImageKind { ikNone, ikList, ikFile };
@@ -130,9 +151,7 @@ enum TBombPaint { bpFirst, bpAfterFirst };
 
 void PaintTenBombs(benchmark::State& State, TBombPaint Paint) {
   if (BombFilePath().empty()) return State.SkipWithError("cannot write the bomb file");
-  std::string Markup;
-  for (int I = 0; I < 10; ++I) Markup += "<IMG src=\"file://" + BombFilePath() + "\" width=\"1\" height=\"1\">";
-  Markup += Rest;
+  const std::string Markup = TenTimes(BombFilePath());
   TItemSurface& S = Surface();
   const TMarkupOptions Options = DemoOptions();
   int64_t Refused = 0;
@@ -153,6 +172,23 @@ void PaintTenBombs(benchmark::State& State, TBombPaint Paint) {
   State.SetItemsProcessed(int64_t(State.iterations()));
 }
 
+// Ten uses of the largest image the loader reads, in one item: each paint
+// copies it twenty times (two passes).
+void PaintTenAtLimit(benchmark::State& State) {
+  if (LimitFilePath().empty()) return State.SkipWithError("cannot write the image file");
+  const std::string Markup = TenTimes(LimitFilePath());
+  TItemSurface& S = Surface();
+  S.ResetCanvas();
+  const TMarkupOptions Options = DemoOptions();
+  for (auto _ : State) {
+    RecheckBitmapSources();
+    TMarkupResults Results;
+    DrawMarkup(S.Canvas, Markup, ItemRect(), maPaint, Options, Results);
+    benchmark::DoNotOptimize(Results.TotalHeight);
+  }
+  State.SetItemsProcessed(int64_t(State.iterations()));
+}
+
 }  // namespace
 
 void RegisterImageBenchmarks() {
@@ -166,4 +202,5 @@ void RegisterImageBenchmarks() {
   benchmark::RegisterBenchmark("image/hittest_file_image_rechecked", HitItem, ikFile, rcEachPaint);
   benchmark::RegisterBenchmark("image/paint_ten_bombs_first", PaintTenBombs, bpFirst)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("image/paint_ten_bombs", PaintTenBombs, bpAfterFirst)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("image/paint_ten_at_limit", PaintTenAtLimit)->Unit(benchmark::kMicrosecond);
 }
