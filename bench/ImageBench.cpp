@@ -2,7 +2,8 @@
 // an image, with an image of the image list, and with a PNG file image, which
 // the bitmap loader keeps decoded. The canvas lives across the runs, so the
 // file is looked at on disk once a clock tick; the "rechecked" runs look at
-// it before every paint or hit test, as a canvas made for each paint does.
+// it before every paint or hit test, as a canvas made for each paint does; the
+// "free_loading" runs load it at the cost of a copy: the engine's own share.
 // Then an item of ten decode bombs: its first paint, and each paint after it;
 // and an item of ten uses of the largest image the loader reads.
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <string>
 
 #include "bench/BenchRegistry.h"
@@ -79,8 +81,35 @@ std::string TenTimes(const std::string& Path) {
 }
 
 enum TImageKind { ikNone, ikList, ikFile };
-// Whether each paint looks at the file on disk again, as a new canvas does.
-enum TRecheck { rcNone, rcEachPaint };
+
+// How a file image is loaded: from the loader's table on a canvas that lives
+// long; from the table after looking at the file on disk again, as each new
+// canvas does; or by a canvas whose loading is only a copy of the bitmap, so
+// that the figure is the engine's own share of a file image.
+enum TLoading { ldKept, ldRechecked, ldFree };
+
+class TFreeLoadingCanvas : public TQtCanvas {
+ public:
+  // Over the surface's painter, in the state of the surface's canvas.
+  explicit TFreeLoadingCanvas(TItemSurface& S) : TQtCanvas(S.Painter) {
+    SetFont(S.Canvas.Font());
+    SetBrushStyle(S.Canvas.BrushStyle());
+    SetBrushColor(S.Canvas.BrushColor());
+    SetPenColor(S.Canvas.PenColor());
+  }
+  std::optional<TBitmap> LoadBitmapFile(const std::string&) override { return DemoImages().Image(1); }
+};
+
+// The canvas a run draws on: the surface's, or a free-loading one over it.
+struct TRunCanvas {
+  TRunCanvas(TItemSurface& S, TLoading Loading) : Surface(S) {
+    S.ResetCanvas();
+    if (Loading == ldFree) Free.emplace(S);
+  }
+  TCanvas& operator*() { return Free ? static_cast<TCanvas&>(*Free) : Surface.Canvas; }
+  TItemSurface& Surface;
+  std::optional<TFreeLoadingCanvas> Free;
+};
 
 std::string ItemMarkup(TImageKind Kind) {
   switch (Kind) {
@@ -111,35 +140,33 @@ bool CheckImageTakesRoom(benchmark::State& State, TImageKind Kind) {
   return true;
 }
 
-void PaintItem(benchmark::State& State, TImageKind Kind, TRecheck Recheck) {
+void PaintItem(benchmark::State& State, TImageKind Kind, TLoading Loading) {
   if (!CheckImageTakesRoom(State, Kind)) return;
   const std::string Markup = ItemMarkup(Kind);
-  TItemSurface& S = Surface();
-  S.ResetCanvas();
+  TRunCanvas Canvas(Surface(), Loading);
   const TMarkupOptions Options = DemoOptions();
   for (auto _ : State) {
-    if (Recheck == rcEachPaint) RecheckBitmapSources();
+    if (Loading == ldRechecked) RecheckBitmapSources();
     TMarkupResults Results;
-    DrawMarkup(S.Canvas, Markup, ItemRect(), maPaint, Options, Results);
+    DrawMarkup(*Canvas, Markup, ItemRect(), maPaint, Options, Results);
     benchmark::DoNotOptimize(Results.TotalHeight);
   }
   State.SetItemsProcessed(int64_t(State.iterations()));
 }
 
-void HitItem(benchmark::State& State, TImageKind Kind, TRecheck Recheck) {
+void HitItem(benchmark::State& State, TImageKind Kind, TLoading Loading) {
   if (!CheckImageTakesRoom(State, Kind)) return;
   const std::string Markup = ItemMarkup(Kind);
   const auto Point = DrawMarkupHitPoint(Markup, DemoOptions(), "os");
   if (!Point) return State.SkipWithError("DrawMarkup finds no anchor \"os\"");
-  TItemSurface& S = Surface();
-  S.ResetCanvas();
+  TRunCanvas Canvas(Surface(), Loading);
   TMarkupOptions Options = DemoOptions();
   Options.X = Point->X;
   Options.Y = Point->Y;
   for (auto _ : State) {
-    if (Recheck == rcEachPaint) RecheckBitmapSources();
+    if (Loading == ldRechecked) RecheckBitmapSources();
     TMarkupResults Results;
-    benchmark::DoNotOptimize(DrawMarkup(S.Canvas, Markup, ItemRect(), maHitTest, Options, Results));
+    benchmark::DoNotOptimize(DrawMarkup(*Canvas, Markup, ItemRect(), maHitTest, Options, Results));
   }
   State.SetItemsProcessed(int64_t(State.iterations()));
 }
@@ -192,14 +219,16 @@ void PaintTenAtLimit(benchmark::State& State) {
 }  // namespace
 
 void RegisterImageBenchmarks() {
-  benchmark::RegisterBenchmark(bnImagePaintNone, PaintItem, ikNone, rcNone);
-  benchmark::RegisterBenchmark(bnImagePaintList, PaintItem, ikList, rcNone);
-  benchmark::RegisterBenchmark(bnImagePaintFile, PaintItem, ikFile, rcNone);
-  benchmark::RegisterBenchmark("image/paint_file_image_rechecked", PaintItem, ikFile, rcEachPaint);
-  benchmark::RegisterBenchmark(bnImageHitNone, HitItem, ikNone, rcNone);
-  benchmark::RegisterBenchmark(bnImageHitList, HitItem, ikList, rcNone);
-  benchmark::RegisterBenchmark(bnImageHitFile, HitItem, ikFile, rcNone);
-  benchmark::RegisterBenchmark("image/hittest_file_image_rechecked", HitItem, ikFile, rcEachPaint);
+  benchmark::RegisterBenchmark(bnImagePaintNone, PaintItem, ikNone, ldKept);
+  benchmark::RegisterBenchmark(bnImagePaintList, PaintItem, ikList, ldKept);
+  benchmark::RegisterBenchmark(bnImagePaintFile, PaintItem, ikFile, ldKept);
+  benchmark::RegisterBenchmark("image/paint_file_image_rechecked", PaintItem, ikFile, ldRechecked);
+  benchmark::RegisterBenchmark("image/paint_file_image_free_loading", PaintItem, ikFile, ldFree);
+  benchmark::RegisterBenchmark(bnImageHitNone, HitItem, ikNone, ldKept);
+  benchmark::RegisterBenchmark(bnImageHitList, HitItem, ikList, ldKept);
+  benchmark::RegisterBenchmark(bnImageHitFile, HitItem, ikFile, ldKept);
+  benchmark::RegisterBenchmark("image/hittest_file_image_rechecked", HitItem, ikFile, ldRechecked);
+  benchmark::RegisterBenchmark("image/hittest_file_image_free_loading", HitItem, ikFile, ldFree);
   benchmark::RegisterBenchmark("image/paint_ten_bombs_first", PaintTenBombs, bpFirst)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("image/paint_ten_bombs", PaintTenBombs, bpAfterFirst)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("image/paint_ten_at_limit", PaintTenAtLimit)->Unit(benchmark::kMicrosecond);
