@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include <QFile>
@@ -69,29 +70,41 @@ uint32_t BigEndian32(const QByteArray& Bytes, qsizetype At) {
          uint32_t(uint8_t(Bytes[At + 2])) << 8 | uint32_t(uint8_t(Bytes[At + 3]));
 }
 
-int64_t PixelsOf(int64_t Width, int64_t Height) { return Width * Height; }
+int64_t PixelsOf(const QSize& Size) { return int64_t(Size.width()) * int64_t(Size.height()); }
+
+// Sides as Qt's QSize holds them; larger ones are clamped, still far above any limit.
+QSize SizeOf(uint32_t Width, uint32_t Height) {
+  return QSize(int(std::min<uint32_t>(Width, INT32_MAX)), int(std::min<uint32_t>(Height, INT32_MAX)));
+}
 
 // Qt's readers allocate the image their header announces, with two
 // exceptions that the header does not show: a GIF is decoded onto its whole
 // logical screen, and an icon file stores its first image as a PNG of that
-// PNG's own size. The pixels these would allocate, 0 for other data. Device
-// is read from its start and left there.
-int64_t HiddenPixels(QIODevice& Device) {
+// PNG's own size. The size these would allocate, empty for other data.
+// Device is read from its start and left there.
+QSize HiddenSize(QIODevice& Device) {
   const QByteArray Head = Device.read(22);
-  int64_t Pixels = 0;
+  QSize Size(0, 0);
   if (Head.size() >= 10 && (Head.startsWith("GIF87a") || Head.startsWith("GIF89a"))) {
-    Pixels = PixelsOf(LittleEndian16(Head, 6), LittleEndian16(Head, 8));
+    Size = SizeOf(LittleEndian16(Head, 6), LittleEndian16(Head, 8));
   } else if (Head.size() >= 22 && LittleEndian16(Head, 0) == 0 &&
              (LittleEndian16(Head, 2) == 1 || LittleEndian16(Head, 2) == 2) && LittleEndian16(Head, 4) > 0) {
     // The first directory entry gives where its image lies.
     if (Device.seek(LittleEndian32(Head, 18))) {
       const QByteArray Image = Device.read(24);
       if (Image.size() == 24 && Image.startsWith("\x89PNG\r\n\x1a\n"))
-        Pixels = PixelsOf(BigEndian32(Image, 16), BigEndian32(Image, 20));
+        Size = SizeOf(BigEndian32(Image, 16), BigEndian32(Image, 20));
     }
   }
   Device.seek(0);
-  return Pixels;
+  return Size;
+}
+
+// What Reader, over Device at its start, would decode into.
+QSize DecodedSize(QIODevice& Device, QImageReader& Reader) {
+  const QSize Hidden = HiddenSize(Device);
+  const QSize Declared = Reader.size();
+  return Declared.isValid() ? Declared.expandedTo(Hidden) : QSize();
 }
 
 // --- Decoding -----------------------------------------------------------------
@@ -99,16 +112,15 @@ int64_t HiddenPixels(QIODevice& Device) {
 // The image on Device as a bitmap, or nullptr when it is not a valid image or
 // is larger than MaxBitmapPixels.
 TSharedBitmap DecodeBitmap(QIODevice& Device) {
-  if (HiddenPixels(Device) > MaxBitmapPixels) return nullptr;
   QImageReader Reader(&Device);
   // Formats are recognised by content, whatever the file's name says.
   Reader.setDecideFormatFromContent(true);
-  const QSize Declared = Reader.size();
-  if (!Declared.isValid() || PixelsOf(Declared.width(), Declared.height()) > MaxBitmapPixels) return nullptr;
+  const QSize Declared = DecodedSize(Device, Reader);
+  if (!Declared.isValid() || PixelsOf(Declared) > MaxBitmapPixels) return nullptr;
   QImage Image;
   if (!Reader.read(&Image) || Image.isNull()) return nullptr;
   // A reader that decoded more than its header said is not believed either.
-  if (PixelsOf(Image.width(), Image.height()) > MaxBitmapPixels) return nullptr;
+  if (PixelsOf(Image.size()) > MaxBitmapPixels) return nullptr;
   return std::make_shared<const TBitmap>(BitmapFromQImage(Image));
 }
 
@@ -198,6 +210,14 @@ std::optional<TBitmap> LoadBitmapFromResource(const std::string& Name) {
   TSharedBitmap Bitmap = DecodeBitmap(File);
   Cache.Store(TBitmapSource::Resource, Name, Stamp, Bitmap, true, Now);
   return Deliver(Bitmap);
+}
+
+QSize DecodedBitmapSize(QIODevice& Device) {
+  QImageReader Reader(&Device);
+  Reader.setDecideFormatFromContent(true);
+  const QSize Size = DecodedSize(Device, Reader);
+  Device.seek(0);
+  return Size;
 }
 
 void RecheckBitmapSources() { TBitmapCache::Instance().Recheck(); }

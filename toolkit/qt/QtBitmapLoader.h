@@ -8,10 +8,11 @@
 // served again while its source is as it was read: a file with the same
 // device, node, size, modification and status-change times, a resource with
 // the same data. Each source is looked at again (a file's status read from
-// disk) once after every RecheckBitmapSources, which each TQtCanvas calls as
-// it begins, and once a tick of the kernel's coarse clock (a few
-// milliseconds) on a canvas that lives long; so a file changed on disk shows
-// at the next paint, as if it were read at every use.
+// disk) once after every RecheckBitmapSources, which each canvas calls as it
+// begins (TQtMeasureCanvas, and so TQtCanvas), and once a tick of the
+// kernel's coarse clock (a few milliseconds) on a canvas that lives long; so
+// a file changed on disk shows at the next paint, as if it were read at every
+// use.
 //
 // A file modified less than two seconds before it was read may be changed
 // again without its times changing (their granularity is a clock tick, or two
@@ -40,6 +41,12 @@
 // image it embeds) before anything is decoded, so no such image is decoded;
 // an image whose size its header does not tell is refused as well.
 constexpr int64_t MaxBitmapPixels = int64_t(512) * 512;
+
+// The size the image on Device (a file or resource opened for reading, at its
+// start) decodes into, as the loader reads it from the headers alone and
+// holds it against MaxBitmapPixels; an invalid size when they do not tell
+// it. Device is left at its start.
+QSize DecodedBitmapSize(QIODevice& Device);
 
 // A bitmap file by path (UTF-8, a file of the file system: a path beginning
 // with ":" names no resource). nullopt when no file of that name exists (a
