@@ -269,12 +269,13 @@ TEST_F(QtBitmapCache, ImagesAboveThePixelLimitAreRefusedBeforeAnythingIsDecoded)
   struct TCase {
     const char* Name;
     QByteArray Bytes;
+    QSize Decoded;  // what Qt would decode it into
   };
   const TCase Bombs[] = {
-      {"bomb.png", Bomb},
-      {"screen.gif", WideScreenGif(5000)},
-      {"bomb.ico", IconAround(Bomb)},
-      {"over.png", OneBitPng(513)},  // just above 512 x 512
+      {"bomb.png", Bomb, QSize(5790, 5790)},
+      {"screen.gif", WideScreenGif(5000), QSize(5000, 5000)},
+      {"bomb.ico", IconAround(Bomb), QSize(5790, 5790)},
+      {"over.png", OneBitPng(513), QSize(513, 513)},  // just above 512 x 512
   };
   // The readers are loaded, and their first allocations made, before the peak is taken.
   WriteBytes("small.png", OneBitPng(8));
@@ -297,6 +298,12 @@ TEST_F(QtBitmapCache, ImagesAboveThePixelLimitAreRefusedBeforeAnythingIsDecoded)
   }
   if (Measured && Start > 0) {
     EXPECT_LT(PeakResidentBytes() - Start, int64_t(2) << 20);
+  }
+  // The size the loader held against the limit, as it tells others.
+  for (const TCase& Case : Bombs) {
+    QFile File(QString::fromStdString(PathOf(Case.Name)));
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(DecodedBitmapSize(File), Case.Decoded) << Case.Name;
   }
 
   // At the limit an image is read.

@@ -28,7 +28,9 @@
 #include <optional>
 #include <string>
 
+#include <QIODevice>
 #include <QImage>
+#include <QSize>
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/qt/QtBitmapCache.h"
