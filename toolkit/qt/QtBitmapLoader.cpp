@@ -45,7 +45,7 @@ TBitmapStamp StampOf(const struct stat& Status) {
                       Nanoseconds(Status.st_mtim), Nanoseconds(Status.st_ctim)};
 }
 
-// A path holding a NUL byte names no file; Qt would see a shorter name.
+// A path holding a NUL byte names no file; the system would see a shorter name.
 bool HasNul(const std::string& Text) { return Text.find('\0') != std::string::npos; }
 
 // What a kept or freshly read source gives its user: a copy of its bitmap, or
