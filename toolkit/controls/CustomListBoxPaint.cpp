@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "toolkit/controls/CanvasBinding.h"
 #include "toolkit/controls/CustomListBox.h"
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/ListItemStore.h"
@@ -17,18 +18,6 @@ namespace {
 QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())); }
 
 TRect ToTRect(const QRect& R) { return TRect{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
-
-// Releases the bound canvas however the request ends.
-class TCanvasBinding {
- public:
-  TCanvasBinding(TCustomListBox& ListBox, QPainter& DC) : FListBox(ListBox) { FListBox.BindCanvas(DC); }
-  ~TCanvasBinding() { FListBox.ReleaseCanvas(); }
-  TCanvasBinding(const TCanvasBinding&) = delete;
-  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
-
- private:
-  TCustomListBox& FListBox;
-};
 
 }  // namespace
 
