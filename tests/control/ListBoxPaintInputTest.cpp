@@ -10,6 +10,8 @@
 #include "ControlFixtures.h"
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/FrameControl.h"
+#include "toolkit/controls/ListBox.h"
+#include "toolkit/qt/QtSystemColors.h"
 
 #include <QImage>
 #include <QPainter>
@@ -298,6 +300,37 @@ TEST(FrameControl, DrawsTheStylesCheckBoxInItsRectangle) {
   QImage White(30, 30, QImage::Format_ARGB32_Premultiplied);
   White.fill(Qt::white);
   EXPECT_EQ(Blank, White);  // not a button: nothing drawn
+}
+
+}  // namespace
+
+namespace {
+
+// The standard style: each text plainly in the list's font on the window
+// colour, the current item in the highlight colours.
+TEST(ListBoxStandard, DrawsEachTextPlainlyAndTheCurrentItemHighlighted) {
+  TListBox Box;
+  Box.SetBorderStyle(bsNone);
+  for (const char* Text : {"Desktop", "Midi tower", "Maxi tower"}) Box.Items().Add(Text);
+  Box.SetItemIndex(1);
+  ShowSettled(Box, 120, 80);
+  const QImage Shot = Box.viewport()->grab().toImage();
+  const int32_t Row = Box.ItemHeight();
+  const QColor Window = ResolveColor(clWindow), Highlight = ResolveColor(clHighlight);
+  const auto CountInRow = [&](int32_t Index, const QColor& Color) {
+    int N = 0;
+    for (int Y = Index * Row; Y < (Index + 1) * Row; ++Y)
+      for (int X = 0; X < Shot.width(); ++X) N += Shot.pixelColor(X, Y) == Color;
+    return N;
+  };
+  const int Area = Row * Shot.width();
+  // Mostly background, with some text in it.
+  EXPECT_GT(CountInRow(0, Window), Area / 2);
+  EXPECT_LT(CountInRow(0, Window), Area);
+  EXPECT_GT(CountInRow(1, Highlight), Area / 2);
+  EXPECT_LT(CountInRow(1, Highlight), Area);
+  // Below the items, the erased background.
+  EXPECT_EQ(Shot.pixelColor(5, 3 * Row + 2), Window);
 }
 
 }  // namespace

@@ -314,8 +314,14 @@ TItemFromPoint TCustomListBox::ItemFromPoint(int32_t X, int32_t Y) const {
 
 // --- Properties --------------------------------------------------------------------------
 
+namespace {
+
+bool OwnerDrawn(const TCreateParams& Params) { return (Params.Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+
+}  // namespace
+
 int32_t TCustomListBox::ItemHeight() const {
-  if (FHandleAllocated && FStyle == lbStandard) return FWndItemHeight;
+  if (FHandleAllocated && !OwnerDrawn(FWndParams)) return FWndItemHeight;
   return FItemHeight;
 }
 
@@ -396,7 +402,7 @@ void TCustomListBox::TakeWidgetFont() {
 }
 
 void TCustomListBox::FontChanged() {
-  if (!FHandleAllocated || FStyle != lbStandard) return;
+  if (!FHandleAllocated || OwnerDrawn(FWndParams)) return;
   TCanvas& C = MeasureCanvas();
   C.SetFont(FFont);
   FWndItemHeight = std::max(1, C.TextHeight("Wg"));
@@ -521,7 +527,7 @@ void TCustomListBox::CreateWnd() {
   FCollator = QCollator();
   FCollator.setCaseSensitivity(Qt::CaseInsensitive);
   FWndItemHeight = FItemHeight;
-  if (!(Params.Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE))) FontChanged();
+  FontChanged();
   if (FSaveStore) {
     std::unique_ptr<TListItemStore> Saved = std::move(FSaveStore);
     std::vector<TItemData> Data = std::move(FSaveData);

@@ -115,7 +115,7 @@ void TCustomListBox::HandleDrawItem(const TDrawItemStruct& Request) {
 }
 
 void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) {
-  if (OnDrawItem && FStyle != lbStandard) {
+  if (OnDrawItem && (FWndParams.Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE))) {
     OnDrawItem(this, Index, Rect, State);
     return;
   }
@@ -132,8 +132,9 @@ void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) 
 
 void TCustomListBox::paintEvent(QPaintEvent* Event) {
   const QRegion& Region = Event->region();
-  // A paint over more than was invalidated is the window's own (shown,
-  // resized, rendered into a pixmap): erased, as the desktop erases it.
+  // What the list did not invalidate itself (an exposed area, a grab) has
+  // no pixels worth keeping: it is erased, as a desktop window erases an
+  // exposed area.
   const bool Erase = FErasePending || !(Region - FPendingUpdate).isEmpty();
   FPendingUpdate -= Region;
   FErasePending = false;
