@@ -32,3 +32,8 @@ void RegisterHitTestBenchmarks();
 void RegisterMeasureBenchmarks();
 void RegisterImageBenchmarks();
 void RegisterEngineBenchmarks();
+// Figures of the Qt canvas under hostile input and from pointer events.
+void RegisterLongRunBenchmarks();
+void RegisterFaceTableBenchmarks();
+void RegisterTileBenchmarks();
+void RegisterMeasureCanvasBenchmarks();

@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
   RegisterMeasureBenchmarks();
   RegisterImageBenchmarks();
   RegisterEngineBenchmarks();
+  RegisterMeasureCanvasBenchmarks();
+  RegisterLongRunBenchmarks();
+  RegisterFaceTableBenchmarks();
+  RegisterTileBenchmarks();
   TPeerReporter Reporter(Comparisons(), bnMeasure);
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   benchmark::Shutdown();

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -48,7 +47,6 @@ TCustomListBox::~TCustomListBox() {
   // what is left here is the plain store.
   FBoundCanvas.reset();
   FMeasureCanvas.reset();
-  FMeasurePainter.reset();
   if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
   FHandleAllocated = false;
 }

@@ -65,12 +65,12 @@
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/FreeNotification.h"
 
-class QImage;
 class QPainter;
 class TListBoxStrings;
 class TListItemStore;
 class TPopupMenu;
 class TQtCanvas;
+class TQtMeasureCanvas;
 
 enum TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
@@ -470,9 +470,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   bool FScrollSyncPosted = false;
   bool FSyncingScrollBar = false;
   std::unique_ptr<TQtCanvas> FBoundCanvas;
-  std::unique_ptr<QImage> FMeasureImage;
-  std::unique_ptr<QPainter> FMeasurePainter;
-  std::unique_ptr<TQtCanvas> FMeasureCanvas;
+  // Measures with the viewport's fonts, as the painting canvas does, so a
+  // hit test outside a paint lays an item out exactly as it is drawn.
+  std::unique_ptr<TQtMeasureCanvas> FMeasureCanvas;
 
   // A left press in progress: the current item follows the pointer.
   bool FTracking = false;

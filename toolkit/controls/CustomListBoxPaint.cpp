@@ -2,7 +2,6 @@
 // the canvas bound to them.
 #include <algorithm>
 
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -62,11 +61,7 @@ void TCustomListBox::SetRedraw(bool Redraw) {
 }
 
 TCanvas& TCustomListBox::MeasureCanvas() {
-  if (!FMeasureCanvas) {
-    FMeasureImage = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
-    FMeasurePainter = std::make_unique<QPainter>(FMeasureImage.get());
-    FMeasureCanvas = std::make_unique<TQtCanvas>(*FMeasurePainter);
-  }
+  if (!FMeasureCanvas) FMeasureCanvas = std::make_unique<TQtMeasureCanvas>(viewport());
   return *FMeasureCanvas;
 }
 
