@@ -196,10 +196,10 @@ TEST(ItemPaint, SelectionOnlyWithShowSelection) {
   }
 }
 
-// A disabled control draws every text in clGrayText, selected or not, and
-// every check box inactive.
+// A disabled control draws every text in clGrayText, its parameters too,
+// selected or not, and every check box inactive.
 TEST(ItemPaint, DisabledControlIsGrayed) {
-  auto Zendry = ShowList({"Wg plain", "Wg <B>bold</B>"});
+  auto Zendry = ShowList({"Wg plain <A href=\"p\">value</A>", "Wg <B>bold</B> <A href=\"q\">value</A>"});
   Zendry->SetItemChecked(0, true);
   Zendry->SetShowSelection(true);
   Zendry->SetItemIndex(1);
@@ -211,6 +211,14 @@ TEST(ItemPaint, DisabledControlIsGrayed) {
     const QRect Text(Area, Item * Row, Image.width() - Area, Row);
     EXPECT_GT(CountIn(Image, Text, Rgb(clGrayText)), 0);
     EXPECT_EQ(CountIn(Image, Text, Rgb(clWindowText)), 0);
+    // No parameter in its green: no pixel has more green than grey in it.
+    int Greenish = 0;
+    for (int Y = Text.top(); Y <= Text.bottom(); ++Y)
+      for (int X = Text.left(); X <= Text.right(); ++X) {
+        const QRgb P = Image.pixel(X, Y);
+        Greenish += qGreen(P) > qRed(P) + 40 && qGreen(P) > qBlue(P) + 40;
+      }
+    EXPECT_EQ(Greenish, 0);
   }
   EXPECT_EQ(CountIn(Image, QRect(Area, Row, Image.width() - Area, Row), Rgb(clHighlightText)), 0);
   // The check box's inside is the style's inactive checked glyph.
@@ -339,4 +347,33 @@ TEST(ItemPaint, UnreadableImageStaysInItsItem) {
   Zendry->Items().Add(Bad + " again");
   Client(*Zendry);
   EXPECT_EQ(TMessageCapture::Count(QtWarningMsg, "Bitmap image is not valid"), 2);
+}
+
+// The anchor under the pointer, and only it, is drawn in the hover colours;
+// moving off it puts its own colours back.
+TEST(ItemPaint, TheHoveredAnchorAloneTakesTheHoverColours) {
+  auto Zendry = ShowList({"Wg", "Case : <A href=\"case\">Desktop</A>", "CPU : <A href=\"cpu\">Pentium</A>"});
+  Zendry->SetParamColor(clRed);
+  Zendry->SetHoverColor(clAqua);
+  Zendry->SetHoverFontColor(clNavy);
+  const QImage Before = Client(*Zendry);
+  constexpr int Red = 0;
+  // The anchor's own pixels: those in ParamColor.
+  QRect Anchor;
+  for (int Y = Row; Y < 2 * Row; ++Y)
+    for (int X = 0; X < Before.width(); ++X)
+      if (CountLeading(Before, QRect(X, Y, 1, 1), Red)) Anchor |= QRect(X, Y, 1, 1);
+  ASSERT_FALSE(Anchor.isEmpty());
+
+  QTest::mouseMove(Zendry->viewport(), Anchor.center());
+  const QImage Hovered = Client(*Zendry);
+  const QRect Item1 = RowRect(*Zendry, 1), Item2 = RowRect(*Zendry, 2);
+  EXPECT_GT(CountIn(Hovered, Item1, Rgb(clAqua)), 0);
+  EXPECT_GT(CountNear(Hovered, Item1, Rgb(clNavy), 40), 0);
+  EXPECT_EQ(CountLeading(Hovered, Item1, Red), 0);
+  EXPECT_EQ(CountIn(Hovered, Item2, Rgb(clAqua)), 0);
+  EXPECT_GT(CountLeading(Hovered, Item2, Red), 0);
+
+  QTest::mouseMove(Zendry->viewport(), QPoint(Hovered.width() - 5, Row / 2));
+  EXPECT_EQ(Client(*Zendry), Before);
 }

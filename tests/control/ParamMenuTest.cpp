@@ -4,16 +4,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "PickerFixture.h"
 
 namespace {
 
-const std::vector<std::string> CaseValues = {"Desktop", "Midi tower", "Maxi tower"};
 const std::string CaseItem = "Case : <U><A href=\"case\">Desktop</A></U>";
 
 std::string CaseItemWith(const std::string& Value) { return "Case : <U><A href=\"case\">" + Value + "</A></U>"; }
+
+void Keys(QMenu& Menu, std::initializer_list<Qt::Key> Keys) {
+  for (Qt::Key Key : Keys) QTest::keyClick(Menu.windowHandle(), Key);
+}
 
 }  // namespace
 
@@ -29,14 +33,17 @@ TEST_F(ParamMenuTest, OffersTheValuesUnderTheAnchorAndWritesTheChoiceOnceThePres
     const QPoint Entry = Menu.actionGeometry(Menu.actions().at(1)).center();
     QTest::mouseClick(Menu.windowHandle(), Qt::LeftButton, {}, Entry);
   });
-  OpenMenu(1, "case", CaseValues);
-  EXPECT_EQ(Offered, CaseValues);
+  // The press goes on after the menu has closed, to the list picker's
+  // question; the choice comes once the press has been handled.
+  Zendry->OnParamList = [this](QObject*, int32_t, const std::string& href, TStrings&, bool&) {
+    Events.push_back("list asked " + href);
+  };
+  PressAnchor(1, "case");
+  EXPECT_EQ(Offered, MenuValues["case"]);
   // At the anchor's bottom-left: its offset in the line, after the check area.
   EXPECT_EQ(MenuAt, Client->mapToGlobal(QPoint(Desktop.HitRect.Left + Zendry->CheckAreaWidth(1), Desktop.HitRect.Bottom)));
-  // The menu has closed; its choice comes once the input that opened it has been handled.
-  EXPECT_TRUE(Events.empty());
-  QApplication::processEvents();
-  EXPECT_EQ(Events, (std::vector<std::string>{"select 1 case Midi tower", "changed 1 case Desktop>Midi tower"}));
+  EXPECT_EQ(Events, (std::vector<std::string>{"list asked case", "select 1 case Midi tower",
+                                              "changed 1 case Desktop>Midi tower"}));
   EXPECT_EQ(Zendry->ItemText(1), CaseItemWith("Midi tower"));
 }
 
@@ -55,8 +62,7 @@ TEST_P(ParamMenuChoiceTest, WritesWhatWasChosen) {
   AnswerMenu([&](QMenu& Menu) {
     for (Qt::Key Key : Choice.Keys) QTest::keyClick(Menu.windowHandle(), Key);
   });
-  OpenMenu(1, "case", CaseValues);
-  QApplication::processEvents();
+  PressAnchor(1, "case");
   EXPECT_EQ(Events, Choice.Events);
   EXPECT_EQ(Zendry->ItemText(1), Choice.Item);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -83,11 +89,11 @@ class ParamMenuAmpersandTest : public PickerTest, public ::testing::WithParamInt
 
 TEST_P(ParamMenuAmpersandTest, AnAmpersandIsTheEntrysMnemonicAndIsNotWritten) {
   const TAmpersandCase& Case = GetParam();
+  MenuValues["keyb"] = {"Cherry", "&Logitech", "No&name", "Rock && Roll"};
   AnswerMenu([&](QMenu& Menu) {
     for (Qt::Key Key : Case.Keys) QTest::keyClick(Menu.windowHandle(), Key);
   });
-  OpenMenu(3, "keyb", {"Cherry", "&Logitech", "No&name", "Rock && Roll"});
-  QApplication::processEvents();
+  PressAnchor(3, "keyb");
   ASSERT_EQ(Events.size(), 2u);
   EXPECT_EQ(Events[0], "select 3 keyb " + Case.Written);
   EXPECT_EQ(Zendry->ItemText(3), "Keyboard : <U><A href=\"keyb\">" + Case.Written + "</A></U>");
@@ -104,15 +110,55 @@ INSTANTIATE_TEST_SUITE_P(Captions, ParamMenuAmpersandTest,
                          [](const ::testing::TestParamInfo<TAmpersandCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ParamMenuTest, EachOpeningOffersOnlyItsOwnValues) {
-  AnswerMenu([](QMenu& Menu) { QTest::keyClick(Menu.windowHandle(), Qt::Key_Escape); });
-  OpenMenu(1, "case", CaseValues);
+  AnswerMenu([](QMenu& Menu) { Keys(Menu, {Qt::Key_Escape}); });
+  PressAnchor(1, "case");
   std::vector<std::string> Offered;
   AnswerMenu([&](QMenu& Menu) {
     Offered = MenuTexts(Menu);
-    QTest::keyClick(Menu.windowHandle(), Qt::Key_Escape);
+    Keys(Menu, {Qt::Key_Escape});
   });
-  OpenMenu(3, "keyb", {"Cherry", "Logitech"});
-  EXPECT_EQ(Offered, (std::vector<std::string>{"Cherry", "Logitech"}));
-  QApplication::processEvents();
+  PressAnchor(3, "keyb");
+  EXPECT_EQ(Offered, MenuValues["keyb"]);
   EXPECT_TRUE(Events.empty());
 }
+
+TEST_F(ParamMenuTest, TheChoiceGoesToThePressedParameterWhereverThePointerWentMeanwhile) {
+  // Once the menu has closed, the pointer reaches "Cherry" before the choice
+  // is delivered: the hover follows it, the choice does not.
+  const QPointF Cherry = Client->mapTo(&Form, FindAnchor(3, "keyb").Inside);
+  AnswerMenu([&](QMenu& Menu) {
+    Keys(Menu, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    QCoreApplication::postEvent(Form.windowHandle(), new QMouseEvent(QEvent::MouseMove, Cherry, Cherry,
+                                                                     Form.mapToGlobal(Cherry), Qt::NoButton,
+                                                                     Qt::NoButton, Qt::NoModifier));
+  });
+  PressAnchor(1, "case");
+  EXPECT_EQ(Zendry->HoverHref(), "keyb");
+  EXPECT_EQ(Events, (std::vector<std::string>{"select 1 case Midi tower", "changed 1 case Desktop>Midi tower"}));
+  EXPECT_EQ(Zendry->ItemText(1), CaseItemWith("Midi tower"));
+  EXPECT_EQ(Zendry->GetParam("keyb"), "Cherry");
+}
+
+struct TPressCase {
+  const char* Name;
+  Qt::MouseButton Button;
+  int32_t CurrentBefore;  // the current item when the anchor of item 1 is pressed
+  friend void PrintTo(const TPressCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class ParamMenuPressedItemTest : public PickerTest, public ::testing::WithParamInterface<TPressCase> {};
+
+TEST_P(ParamMenuPressedItemTest, TheEventsReportThePressedItem) {
+  // A right press leaves the current item where it was: the events still
+  // name the item whose parameter was pressed and changed.
+  Zendry->SetItemIndex(GetParam().CurrentBefore);
+  AnswerMenu([](QMenu& Menu) { Keys(Menu, {Qt::Key_Up, Qt::Key_Return}); });
+  PressAnchor(1, "case", GetParam().Button);
+  EXPECT_EQ(Events, (std::vector<std::string>{"select 1 case Maxi tower", "changed 1 case Desktop>Maxi tower"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ParamMenuPressedItemTest,
+                         ::testing::Values(TPressCase{"Left", Qt::LeftButton, 3},
+                                           TPressCase{"RightWithAnotherCurrent", Qt::RightButton, 3},
+                                           TPressCase{"RightWithNoneCurrent", Qt::RightButton, -1}),
+                         [](const ::testing::TestParamInfo<TPressCase>& Info) { return std::string(Info.param.Name); });

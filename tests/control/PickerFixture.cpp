@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "toolkit/controls/StringList.h"
 #include "zendry/markup/DrawMarkup.h"
 
 const std::vector<std::string> DemoProcessors = {"Pentium 750", "Pentium 800", "Pentium 900", "Pentium 950",
@@ -38,7 +37,7 @@ void Fill(TStrings& Values, const std::vector<std::string>& From) {
 void PickerTest::SetUp() {
   Form.resize(360, 369);
   Form.move(100, 100);
-  Zendry = new TPickerZendry(&Form);
+  Zendry = new TZendry(&Form);
   Zendry->setGeometry(16, 8, 329, 153);
   for (const char* Item : DemoItems) Zendry->Items().Add(Item);
   Zendry->SetItemHeader(0, true);
@@ -47,19 +46,16 @@ void PickerTest::SetUp() {
   Zendry->SetItemHeader(7, true);
   Client = Zendry->viewport();
 
-  Zendry->OnParamPopup = [](QObject*, int32_t, const std::string& href, TStrings& values, bool& DoPopup) {
-    if (href == "case") {
+  Zendry->OnParamPopup = [this](QObject*, int32_t, const std::string& href, TStrings& values, bool& DoPopup) {
+    if (const auto Found = MenuValues.find(href); Found != MenuValues.end()) {
       DoPopup = true;
-      Fill(values, {"Desktop", "Midi tower", "Maxi tower"});
-    } else if (href == "keyb") {
-      DoPopup = true;
-      Fill(values, {"Cherry", "Logitech", "Noname"});
+      Fill(values, Found->second);
     }
   };
-  Zendry->OnParamList = [](QObject*, int32_t, const std::string& href, TStrings& values, bool& DoPopup) {
-    if (href == "cpu") {
+  Zendry->OnParamList = [this](QObject*, int32_t, const std::string& href, TStrings& values, bool& DoPopup) {
+    if (const auto Found = ListValues.find(href); Found != ListValues.end()) {
       DoPopup = true;
-      Fill(values, DemoProcessors);
+      Fill(values, Found->second);
     }
   };
   Zendry->OnParamSelect = [this](QObject* Sender, int32_t idx, const std::string& href, const std::string& value) {
@@ -116,17 +112,16 @@ TAnchorSpot PickerTest::FindAnchor(int32_t Index, const std::string& href) {
   return Spot;
 }
 
-void PickerTest::OpenMenu(int32_t Index, const std::string& href, const std::vector<std::string>& Values) {
-  TStringList List;
-  Fill(List, Values);
-  Zendry->ShowParamMenu(Index, href, FindAnchor(Index, href).HitRect, List);
+void PickerTest::PressAnchor(int32_t Index, const std::string& href, Qt::MouseButton Button) {
+  const QPoint At = FindAnchor(Index, href).Inside;
+  Move(Client, At);
+  Press(Client, At, Button);
+  Release(Client, At, Button);
 }
 
-void PickerTest::OpenList(int32_t Index, const std::string& href, const std::string& Current,
-                          const std::vector<std::string>& Values) {
-  TStringList List;
-  Fill(List, Values);
-  Zendry->ShowParamList(Index, href, FindAnchor(Index, href).HitRect, List, Current);
+void PickerTest::Move(QWidget* Widget, QPoint At) {
+  QWidget* Top = Widget->window();
+  QTest::mouseMove(Top->windowHandle(), Widget->mapTo(Top, At));
   QApplication::processEvents();
 }
 

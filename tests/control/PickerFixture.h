@@ -1,12 +1,13 @@
 #pragma once
 // A form holding a TZendry with the demo's nine items (headers 0, 4 and 7,
-// item 5 at level 1), the demo's menu values ("case", "keyb") and list
-// values ("cpu"), and a log of the events the pickers raise. Input goes in
+// item 5 at level 1), handlers that offer the demo's menu values ("case",
+// "keyb") and list values ("cpu"), and a log of the events the pickers raise. Input goes in
 // through the window system, as a person's would: presses, releases and
 // keys reach the window under the pointer or the focused window, so that
 // an open popup takes them as it takes a person's.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,6 @@
 #include "zendry/control/TZendry.h"
 
 extern const std::vector<std::string> DemoProcessors;
-
-class TPickerZendry : public TZendry {
- public:
-  using TZendry::TZendry;
-  using TZendry::ShowParamList;
-  using TZendry::ShowParamMenu;
-};
 
 // An anchor of an item as the pointer finds it, client coordinates.
 struct TAnchorSpot {
@@ -43,13 +37,14 @@ class PickerTest : public ::testing::Test {
   // The anchor href of item Index, found by hit-testing along the row.
   TAnchorSpot FindAnchor(int32_t Index, const std::string& href);
 
-  // Opens a picker on the anchor as a press of Button on it would.
-  void OpenMenu(int32_t Index, const std::string& href, const std::vector<std::string>& Values);
-  void OpenList(int32_t Index, const std::string& href, const std::string& Current,
-                const std::vector<std::string>& Values = DemoProcessors);
+  // Points at the anchor and presses Button there, then releases it: the
+  // press handler asks for the values (MenuValues, ListValues) and opens the
+  // picker. The menu's loop runs inside the press: answer it first.
+  void PressAnchor(int32_t Index, const std::string& href, Qt::MouseButton Button = Qt::LeftButton);
 
   // Input through the window system; At in Widget's coordinates. The event
   // loop runs after each, as it does between a person's inputs.
+  static void Move(QWidget* Widget, QPoint At);
   static void Press(QWidget* Widget, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
   static void Release(QWidget* Widget, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
   static void Click(QWidget* Widget, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
@@ -65,8 +60,13 @@ class PickerTest : public ::testing::Test {
   TPopupListBox& List() const { return *Zendry->ParamListBox(); }
   std::vector<std::string> ListEntries() const;
 
+  // What the demo's handlers offer, by href; a test may offer others.
+  std::map<std::string, std::vector<std::string>> MenuValues = {
+      {"case", {"Desktop", "Midi tower", "Maxi tower"}}, {"keyb", {"Cherry", "Logitech", "Noname"}}};
+  std::map<std::string, std::vector<std::string>> ListValues = {{"cpu", DemoProcessors}};
+
   QWidget Form;
-  TPickerZendry* Zendry = nullptr;
+  TZendry* Zendry = nullptr;
   QWidget* Client = nullptr;  // the control's client area
   // "select idx href value" and "changed idx href old>new", in order.
   std::vector<std::string> Events;

@@ -458,8 +458,14 @@ void TCustomListBox::SetTabStop(bool TabStop) {
 
 void TCustomListBox::SetParent(QWidget* Parent) {
   HandleNeeded();
-  const bool WasVisible = !isHidden();
-  setParent(Parent, WindowFlagsFor(FWndParams));
+  const Qt::WindowFlags Flags = WindowFlagsFor(FWndParams);
+  // Qt hides a widget whose parent it sets, and may build its native window
+  // anew: only a change does that.
+  if (Parent != parentWidget() || windowType() != (Flags & Qt::WindowType_Mask)) {
+    const bool WasVisible = !isHidden();
+    setParent(Parent, Flags);
+    if (WasVisible) show();
+  }
   if (FParentFont)
     if (const auto* Owner = qobject_cast<const TCustomListBox*>(Parent)) {
       if (!(Owner->FFont == FFont)) {
@@ -468,7 +474,6 @@ void TCustomListBox::SetParent(QWidget* Parent) {
         Invalidate();
       }
     }
-  if (WasVisible) show();
 }
 
 void TCustomListBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
