@@ -19,14 +19,6 @@ QImage HiDpiImage(int Width, int Height) {
   return Image;
 }
 
-TFont Face() {
-  TFont Font;
-  Font.Name = "DejaVu Sans";
-  Font.Size = 8;
-  Font.Color = clBlack;
-  return Font;
-}
-
 // Every device pixel of the 2 x 2 block of pixel (X, Y) is Color.
 bool WholePixel(const QImage& Image, int X, int Y, QRgb Color) {
   for (int Dy = 0; Dy < Ratio; ++Dy)
@@ -48,11 +40,11 @@ TBitmap Pattern(int Width, int Height) {
 
 TEST(QtCanvasHiDpi, TextIsQtsOwnHiDpiTextAndMeasuresAsAtOnePixelPerPixel) {
   TImageCanvas Plain;
-  Plain.Canvas->SetFont(Face());
+  Plain.Canvas->SetFont(Sans(8));
   const int32_t Width = Plain.Canvas->TextWidth("Case : Desktop");
 
   TImageCanvas Dense(HiDpiImage(120, 20));
-  Dense.Canvas->SetFont(Face());
+  Dense.Canvas->SetFont(Sans(8));
   EXPECT_EQ(Dense.Canvas->TextWidth("Case : Desktop"), Width) << "the layout in pixels does not change";
   Dense.Canvas->SetBrushStyle(bsClear);
   Dense.Canvas->DrawRun("Case : Desktop", TRect{4, 2, 116, 18}, tpTopLeft);
@@ -66,7 +58,7 @@ TEST(QtCanvasHiDpi, TextIsQtsOwnHiDpiTextAndMeasuresAsAtOnePixelPerPixel) {
   Qt.setPen(Qt::black);
   Qt.drawText(QPoint(4, 2 + QFontMetrics(Font).ascent()), QStringLiteral("Case : Desktop"));
   Qt.end();
-  EXPECT_EQ(Drawn, Expected);
+  EXPECT_EQ(Differences(Drawn, Expected), QRect());
   // And it is the device's resolution: not the text at one pixel per pixel blown up.
   bool Finer = false;
   for (int Y = 0; Y < 20 && !Finer; ++Y)

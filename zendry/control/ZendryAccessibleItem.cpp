@@ -26,18 +26,38 @@ QString FromUtf8(const std::string& Text) { return QString::fromUtf8(Text.data()
 
 }  // namespace
 
-// --- An item -----------------------------------------------------------------------------------
+// --- What both share ---------------------------------------------------------------------
 
-TZendryItemAccessible::TZendryItemAccessible(TZendry* Zendry, int32_t Index) : FZendry(Zendry), FIndex(Index) {}
+QWindow* TZendryChildAccessible::window() const { return WindowOf(FZendry.data()); }
+
+void* TZendryChildAccessible::interface_cast(QAccessible::InterfaceType Type) {
+  if (Type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+  return nullptr;
+}
+
+bool TZendryChildAccessible::ItemExists() const { return FZendry && FIndex >= 0 && FIndex < FZendry->Count(); }
+
+QRect TZendryChildAccessible::ItemOnScreen() const {
+  return ItemExists() ? OnScreen(*FZendry, FZendry->ItemRect(FIndex)) : QRect();
+}
+
+bool TZendryChildAccessible::ItemOffscreen() const {
+  const TRect Row = FZendry->ItemRect(FIndex);
+  return Row.Bottom <= 0 || Row.Top >= FZendry->ClientHeight();
+}
+
+QAccessible::State TZendryChildAccessible::Invalid() {
+  QAccessible::State State;
+  State.invalid = true;
+  return State;
+}
+
+// --- An item -----------------------------------------------------------------------------------
 
 TZendryItemAccessible::~TZendryItemAccessible() {
   for (QAccessible::Id Id : FParams)
     if (Id != 0) QAccessible::deleteAccessibleInterface(Id);
 }
-
-bool TZendryItemAccessible::isValid() const { return FZendry && FIndex >= 0 && FIndex < FZendry->Count(); }
-
-QWindow* TZendryItemAccessible::window() const { return WindowOf(FZendry.data()); }
 
 QAccessibleInterface* TZendryItemAccessible::parent() const {
   return FZendry ? QAccessible::queryAccessibleInterface(FZendry.data()) : nullptr;
@@ -78,14 +98,9 @@ QString TZendryItemAccessible::text(QAccessible::Text Kind) const {
   return FromUtf8(FZendry->ItemPlainText(FIndex));
 }
 
-QRect TZendryItemAccessible::rect() const { return isValid() ? OnScreen(*FZendry, FZendry->ItemRect(FIndex)) : QRect(); }
-
 QAccessible::State TZendryItemAccessible::state() const {
+  if (!isValid()) return Invalid();
   QAccessible::State State;
-  if (!isValid()) {
-    State.invalid = true;
-    return State;
-  }
   TZendry& Z = *FZendry;
   State.selectable = true;
   State.focusable = true;
@@ -98,14 +113,8 @@ QAccessible::State TZendryItemAccessible::state() const {
     State.checked = Check == isChecked;
     State.checkStateMixed = Check != isChecked && Check != isUnchecked;
   }
-  const TRect Row = Z.ItemRect(FIndex);
-  State.offscreen = Row.Bottom <= 0 || Row.Top >= Z.ClientHeight();
+  State.offscreen = ItemOffscreen();
   return State;
-}
-
-void* TZendryItemAccessible::interface_cast(QAccessible::InterfaceType Type) {
-  if (Type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-  return nullptr;
 }
 
 QStringList TZendryItemAccessible::actionNames() const {
@@ -135,14 +144,7 @@ void TZendryItemAccessible::doAction(const QString& ActionName) {
 
 // --- A parameter ---------------------------------------------------------------------------------
 
-TZendryParamAccessible::TZendryParamAccessible(TZendry* Zendry, int32_t Index, int32_t Anchor)
-    : FZendry(Zendry), FIndex(Index), FAnchor(Anchor) {}
-
-bool TZendryParamAccessible::isValid() const {
-  return FZendry && FIndex >= 0 && FIndex < FZendry->Count() && FAnchor < FZendry->ItemParamCount(FIndex);
-}
-
-QWindow* TZendryParamAccessible::window() const { return WindowOf(FZendry.data()); }
+bool TZendryParamAccessible::isValid() const { return ItemExists() && FAnchor < FZendry->ItemParamCount(FIndex); }
 
 QAccessibleInterface* TZendryParamAccessible::parent() const {
   QAccessibleInterface* List = FZendry ? QAccessible::queryAccessibleInterface(FZendry.data()) : nullptr;
@@ -167,23 +169,14 @@ QRect TZendryParamAccessible::rect() const {
 }
 
 QAccessible::State TZendryParamAccessible::state() const {
+  if (!isValid()) return Invalid();
   QAccessible::State State;
-  if (!isValid()) {
-    State.invalid = true;
-    return State;
-  }
   TZendry& Z = *FZendry;
   State.linked = true;
   State.focusable = true;
   State.focused = Z.hasFocus() && Z.ItemIndex() == FIndex && Z.ParamFocus() == FAnchor;
-  const TRect Row = Z.ItemRect(FIndex);
-  State.offscreen = Row.Bottom <= 0 || Row.Top >= Z.ClientHeight();
+  State.offscreen = ItemOffscreen();
   return State;
-}
-
-void* TZendryParamAccessible::interface_cast(QAccessible::InterfaceType Type) {
-  if (Type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-  return nullptr;
 }
 
 QStringList TZendryParamAccessible::actionNames() const {
