@@ -51,13 +51,18 @@ class TLogBridge : public QAccessibleBridge {
   }
 };
 
+// Qt keeps the bridges it made until the program ends and never deletes them;
+// the one made is remembered here, so that it stays reachable to the leak
+// checker rather than being reported as lost.
+QAccessibleBridge* MadeBridge = nullptr;
+
 }  // namespace
 
 class TLogBridgePlugin : public QAccessibleBridgePlugin {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "AccessibleEventLog.json")
  public:
-  QAccessibleBridge* create(const QString&) override { return new TLogBridge; }
+  QAccessibleBridge* create(const QString&) override { return MadeBridge = new TLogBridge; }
 };
 
 Q_IMPORT_PLUGIN(TLogBridgePlugin)
