@@ -3,7 +3,6 @@
 // checks what the window shows then. Both run without a display on Qt's
 // offscreen platform (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
-#include <functional>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -11,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "ConsumerWindow.h"
 
@@ -66,7 +66,8 @@ int SelfTest(TConsumerWindow& Window) {
 
   WaitFor([&] { return List.GetParam("size") == "Large"; });
   if (List.GetParam("size") != "Large") return Fail("choosing Large from the menu did not change the size");
-  if (Window.Status().text() != "size: Medium -> Large") return Fail("the paramChanged signal did not reach the window");
+  if (Window.Status().text() != "size: Medium -> Large")
+    return Fail("the paramChanged signal did not reach the window");
   if (!List.ItemChecked(0)) return Fail("the first item lost its check mark");
   std::puts("zendry-consumer: self-test passed");
   return 0;

@@ -3,13 +3,13 @@
 // its properties set through the meta-object, as the property editor sets
 // them. This program links none of the control's libraries: the TZendry it
 // sees is the plugin's.
+#include <gtest/gtest.h>
+
 #include <QMetaProperty>
 #include <QPluginLoader>
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 

@@ -1,7 +1,8 @@
 // Designer plugin tests: a widgets application on the offscreen platform,
 // as Designer's own process would be.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,7 +11,9 @@ QString TZendryDesignerPlugin::name() const { return QStringLiteral("TZendry"); 
 
 QString TZendryDesignerPlugin::group() const { return QStringLiteral("TZendry"); }
 
-QString TZendryDesignerPlugin::toolTip() const { return QStringLiteral("Check list box of markup items with parameters"); }
+QString TZendryDesignerPlugin::toolTip() const {
+  return QStringLiteral("Check list box of markup items with parameters");
+}
 
 QString TZendryDesignerPlugin::whatsThis() const {
   return QStringLiteral(
