@@ -26,6 +26,16 @@ struct TPluginLoader {
   }
 };
 
+// The form's control, Zendry1, when the plugin made it.
+QWidget* ControlOf(QWidget& Form) {
+  auto* Zendry = Form.findChild<QWidget*>("Zendry1");
+  if (!Zendry)
+    ADD_FAILURE() << "the form has no Zendry1";
+  else if (std::string(Zendry->metaObject()->className()) != "TZendry")
+    ADD_FAILURE() << "Zendry1 is a " << Zendry->metaObject()->className() << ", not the plugin's TZendry";
+  return Zendry;
+}
+
 int CountPixels(const QImage& Image, QRgb Color) {
   int N = 0;
   for (int Y = 0; Y < Image.height(); ++Y)
@@ -46,9 +56,8 @@ TEST(DesignerForm, TheDemoFormOpensAndPreviews) {
   TPluginLoader Ui;
   std::unique_ptr<QWidget> Form = Ui.Open("demo/Uzendry.ui");
   ASSERT_TRUE(Form) << Ui.Loader.errorString().toStdString();
-  auto* Zendry = Form->findChild<QWidget*>("Zendry1");
+  QWidget* Zendry = ControlOf(*Form);
   ASSERT_NE(Zendry, nullptr);
-  EXPECT_STREQ(Zendry->metaObject()->className(), "TZendry");
   EXPECT_EQ(Zendry->geometry(), QRect(16, 8, 329, 153));
   const QStringList Items = Zendry->property("Items").toStringList();
   ASSERT_EQ(Items.size(), 9);
@@ -72,9 +81,8 @@ TEST(DesignerForm, APromotedControlsFormOpensThroughThePlugin) {
   TPluginLoader Ui;
   std::unique_ptr<QWidget> Form = Ui.Open("tests/control/ZendryForm.ui");
   ASSERT_TRUE(Form) << Ui.Loader.errorString().toStdString();
-  auto* Zendry = Form->findChild<QWidget*>("Zendry1");
+  QWidget* Zendry = ControlOf(*Form);
   ASSERT_NE(Zendry, nullptr);
-  EXPECT_STREQ(Zendry->metaObject()->className(), "TZendry");
   EXPECT_EQ(Zendry->property("ItemHeight"), QVariant(20));
   EXPECT_EQ(Zendry->property("Flat"), QVariant(false));
   EXPECT_EQ(Zendry->property("Items").toStringList().size(), 2);

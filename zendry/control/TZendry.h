@@ -236,6 +236,9 @@ class TZendry : public TCustomListBox {
 
  private:
   friend class TPopupListBox;
+  using THoverSignal = void (TZendry::*)(int, const QString&, const QString&);
+  // OnParamEnter or OnParamExit, then its signal.
+  void DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);
   void CheckWriteIndex(int32_t Index) const;
   void RemoveDuplicates();
   // Sets the flag of every item whose text equals an earlier one, ignoring

@@ -34,17 +34,17 @@ void TZendry::DoParamChanged(int32_t idx, const std::string& href, const std::st
 }
 
 void TZendry::DoParamEnter(int32_t idx, const std::string& href) {
-  const bool Connected = isSignalConnected(QMetaMethod::fromSignal(&TZendry::paramEntered));
-  if (!OnParamEnter && !Connected) return;
-  const std::string value = GetParam(href);
-  if (OnParamEnter) OnParamEnter(this, idx, href, value);
-  emit paramEntered(idx, Text(href), Text(value));
+  DoHoverEvent(OnParamEnter, &TZendry::paramEntered, idx, href);
 }
 
 void TZendry::DoParamExit(int32_t idx, const std::string& href) {
-  const bool Connected = isSignalConnected(QMetaMethod::fromSignal(&TZendry::paramExited));
-  if (!OnParamExit && !Connected) return;
+  DoHoverEvent(OnParamExit, &TZendry::paramExited, idx, href);
+}
+
+void TZendry::DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href) {
+  const bool Connected = isSignalConnected(QMetaMethod::fromSignal(Signal));
+  if (!Event && !Connected) return;
   const std::string value = GetParam(href);
-  if (OnParamExit) OnParamExit(this, idx, href, value);
-  emit paramExited(idx, Text(href), Text(value));
+  if (Event) Event(this, idx, href, value);
+  emit(this->*Signal)(idx, Text(href), Text(value));
 }
