@@ -37,7 +37,7 @@ endif()
 
 zendry_run("configure the consumer" ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${ConsumerBuild} -G ${GENERATOR}
   -DCMAKE_PREFIX_PATH=${Prefix} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
-  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
+  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 # The package found must be the one just installed.
 file(STRINGS ${ConsumerBuild}/CMakeCache.txt ZendryDir REGEX "^Zendry_DIR:")
 if(NOT ZendryDir MATCHES "^Zendry_DIR:PATH=${Prefix}/")
