@@ -14,19 +14,19 @@ bool MayHold(std::string_view Text, std::string_view Part) {
 
 namespace {
 
+// A tag's attribute text starts at a fixed character (the fifth for FONT,
+// the third for IND and IMG) and is as long as the tag before its ">", so it
+// reads 3 bytes past a FONT's ">" and 1 past an IND's or IMG's. No size name
+// fits there; a quote can, and so can IND's "x" (IND takes its first quoted
+// text when x is absent).
 bool SizeReadPastTag(std::string_view Text) {
   for (size_t Open = Text.find('<'); Open != std::string_view::npos; Open = Text.find('<', Open + 1)) {
     const char Kind = Open + 1 < Text.size() ? Reference::Upper(Text[Open + 1]) : 0;
     if (Kind != 'F' && Kind != 'I') continue;
     const size_t Close = Text.find('>', Open);
     if (Close == std::string_view::npos) break;
-    // The attribute window: twice the tag and a few bytes, from its "<".
-    const size_t End = Open + 2 * (Close - Open + 1) + 8;
-    const std::string_view Past = Text.substr(Close + 1, End - (Close + 1));
+    const std::string_view Past = Text.substr(Close + 1, Kind == 'F' ? 3 : 1);
     if (Past.find('"') != std::string_view::npos) return true;
-    for (std::string_view Name : {"size", "src", "width", "height"})
-      if (Holds(Past, Name)) return true;
-    // IND reads x, or its first quoted text when x is absent.
     if (Kind == 'I' && Holds(Past, "x")) return true;
   }
   return false;

@@ -18,12 +18,11 @@ bool MayHold(std::string_view Text, std::string_view Part);
 // out the same lines. Not so with "<#": a line's second pass unwraps the text
 // the first one took again, and where the first pass's unwrapping formed a
 // new group (as in "<<#") the two read the line differently. Nor with a size
-// read past a tag's ">": a tag's attribute text runs past its ">" by as much
-// as the tag is long, and the first pass reads it from all the rest of the
-// text while the second reads it from its line only; for a tag last on its
-// line the two then read differently, and the lines after it are laid out
-// from different states. A text is let through when what a FONT, IND or IMG
-// tag can see past its ">" holds no quote and no name it reads a size from.
+// read past a tag's ">": a tag's attribute text runs a few bytes past its
+// ">", and the first pass reads them from all the rest of the text while the
+// second reads its line only; for a tag last on its line the two then read
+// differently ('aaaa <FONT size="30>"bb' gives size 30 when measuring and 0
+// when painting), and the lines after it are laid out from different states.
 // Nor with a last tag that lacks its ">": it takes the rest of the text, is
 // applied by the first pass only and never seen by the second, so the state
 // each leaves differs (an anchor it opens is counted when measuring only, and
