@@ -6,6 +6,8 @@ inline constexpr const char* bnPaintDrawMarkup = "paint/DrawMarkup";
 inline constexpr const char* bnPaintFreshDocument = "paint/QTextDocument_fresh";
 inline constexpr const char* bnPaintCachedDocument = "paint/QTextDocument_cached";
 inline constexpr const char* bnPaintDrawText = "paint/QPainter_drawText";
+// The floor: the plain text laid out once, drawn again and again.
+inline constexpr const char* bnPaintStaticText = "paint/QPainter_drawStaticText";
 
 inline constexpr const char* bnHitDrawMarkup = "hittest/DrawMarkup";
 inline constexpr const char* bnHitFreshDocument = "hittest/QTextDocument_fresh";
@@ -30,3 +32,8 @@ void RegisterHitTestBenchmarks();
 void RegisterMeasureBenchmarks();
 void RegisterImageBenchmarks();
 void RegisterEngineBenchmarks();
+// Figures of the Qt canvas under hostile input and from pointer events.
+void RegisterLongRunBenchmarks();
+void RegisterFaceTableBenchmarks();
+void RegisterTileBenchmarks();
+void RegisterMeasureCanvasBenchmarks();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "toolkit/graphics/Color.h"
+#include "zendry/control/ZendryDefaults.h"
 
 namespace {
 
@@ -66,16 +67,13 @@ const TImageList& DemoImages() {
   return List;
 }
 
+// A new control's options with what the demo form sets on its control.
 TMarkupOptions DemoOptions() {
-  TMarkupOptions Options;
+  TMarkupOptions Options = ZendryMarkupOptions();
   Options.Images = &DemoImages();
-  Options.Hover = true;
-  Options.HoverAnchor = -1;
-  Options.ParamColor = clGreen;
   Options.HoverColor = clInfoBk;
   Options.HoverFontColor = clRed;
   Options.ShadowColor = clSilver;
-  Options.ShadowOffset = 1;
   return Options;
 }
 

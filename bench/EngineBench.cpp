@@ -49,6 +49,7 @@ class TMetricOnlyCanvas : public TCanvas {
   void StretchDraw(const TRect&, const TBitmap&) override {}
   void CopyPixels(const TRect&, const TBitmap&) override {}
   void DrawImage(const TImageList&, int32_t, int32_t, int32_t) override {}
+  void TileBitmap(const TRect&, const TPoint&, const TBitmap&) override {}
   std::optional<TBitmap> LoadBitmapFile(const std::string&) override { return std::nullopt; }
   std::optional<TBitmap> LoadBitmapResource(const std::string&) override { return std::nullopt; }
   const TImageList& SystemIcons(bool) override { return FIcons; }

@@ -1,7 +1,11 @@
 // Painting the nine demo items: DrawMarkup on our Qt canvas against
-// QTextDocument (fresh per item, as item delegates do, and cached) and against
-// a plain QPainter::drawText of each item's text in the same rectangle.
+// QTextDocument (fresh per item, as item delegates do, and cached), against
+// a plain QPainter::drawText of each item's text in the same rectangle, and
+// against the floor of any text paint: the same plain text shaped once into
+// a QStaticText and only drawn.
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QStaticText>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -64,6 +68,30 @@ void PaintPlainText(benchmark::State& State) {
   State.SetItemsProcessed(int64_t(State.iterations()) * int64_t(DemoItems().size()));
 }
 
+// Each item's plain text shaped once, before timing, in the item font; drawn
+// where drawText puts it (left, on the item's bottom), so only the glyph
+// drawing is left to time.
+void PaintStaticText(benchmark::State& State) {
+  QPainter& P = Surface().Painter;
+  const QFont Font = DemoQFont();
+  const int Top = ItemHeight - QFontMetrics(Font).height();
+  std::vector<QStaticText> Texts;
+  for (const TDemoItem& Item : DemoItems()) {
+    QStaticText Text(Item.Plain);
+    Text.setTextFormat(Qt::PlainText);
+    Text.prepare(QTransform(), Font);
+    Texts.push_back(std::move(Text));
+  }
+  for (auto _ : State) {
+    for (const QStaticText& Text : Texts) {
+      P.setFont(Font);
+      P.setPen(Qt::black);
+      P.drawStaticText(QPointF(0, Top), Text);
+    }
+  }
+  State.SetItemsProcessed(int64_t(State.iterations()) * int64_t(DemoItems().size()));
+}
+
 }  // namespace
 
 void RegisterPaintBenchmarks() {
@@ -71,4 +99,5 @@ void RegisterPaintBenchmarks() {
   benchmark::RegisterBenchmark(bnPaintFreshDocument, PaintFreshDocument);
   benchmark::RegisterBenchmark(bnPaintCachedDocument, PaintCachedDocument);
   benchmark::RegisterBenchmark(bnPaintDrawText, PaintPlainText);
+  benchmark::RegisterBenchmark(bnPaintStaticText, PaintStaticText);
 }

@@ -1,5 +1,6 @@
 #include "bench/PeerReporter.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <ostream>
@@ -36,6 +37,8 @@ void TPeerReporter::ReportRuns(const std::vector<Run>& Runs) {
     if (R.error_occurred || R.iterations == 0) continue;
     const double Seconds = R.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(R.time_unit);
     TTimes& T = FTimes[KeyOf(R)];
+    FRepetitions = FAnyRun ? std::min<int64_t>(FRepetitions, R.repetitions) : R.repetitions;
+    FAnyRun = true;
     if (R.run_type == Run::RT_Aggregate) {
       if (R.aggregate_name == "median") T.Median = Seconds;
     } else {
@@ -55,7 +58,12 @@ double TPeerReporter::SecondsPerIteration(const std::string& Name) const {
 void TPeerReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream& Out = GetOutputStream();
-  Print(Out, "\nPeers in this run (ratio of CPU times per iteration):\n");
+  if (FRepetitions > 1)
+    Print(Out, "\nPeers in this run (ratio of CPU times per iteration, each the median of %lld repetitions):\n",
+          static_cast<long long>(FRepetitions));
+  else
+    Print(Out, "\nPeers in this run (ratio of CPU times per iteration, single runs: a loaded machine may flip a "
+               "verdict):\n");
   for (const TPeerComparison& C : FComparisons) {
     const double A = SecondsPerIteration(C.Numerator);
     const double B = SecondsPerIteration(C.Denominator);
@@ -69,8 +77,9 @@ void TPeerReporter::Finalize() {
       continue;
     }
     const bool Met = C.AtMost ? Ratio <= C.Target : Ratio >= C.Target;
-    Print(Out, "  %-56s %8.2f   target %s %g: %s\n", C.Label.c_str(), Ratio, C.AtMost ? "<=" : ">=",
-                 C.Target, Met ? "met" : "MISSED");
+    const char* Verdict = C.Aim ? (Met ? "reached" : "not yet") : (Met ? "met" : "MISSED");
+    Print(Out, "  %-56s %8.2f   %s %s %g: %s\n", C.Label.c_str(), Ratio, C.Aim ? "aim" : "target",
+          C.AtMost ? "<=" : ">=", C.Target, Verdict);
   }
 
   // Measuring: nanoseconds per byte at each size, level when linear.
@@ -96,5 +105,11 @@ void TPeerReporter::Finalize() {
                    Growth <= 1.5 ? "met" : "MISSED");
     }
   }
+
+  // The ratios against a library that warns about itself.
+  Out << "\nWhen Google Benchmark warns above that the \"Library was built as DEBUG\" (Debian's package is: it is\n"
+         "compiled optimised but without NDEBUG), that concerns only its compiled code, which starts and stops\n"
+         "the timers around each batch of iterations. The timed loop, inlined from its header, our code and\n"
+         "Qt's are optimised, and both sides of a ratio go through the same loop, so the ratios stand.\n";
   Out.flush();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The console report of Google Benchmark, followed by a summary that sets
 // each benchmark beside its peer of the same run: the ratio of their times
-// and the target it is held against.
+// and the target it is held against. With repetitions (main asks for them
+// unless told otherwise) every figure is the median of the repeated runs, so
+// that one run slowed by other work on the machine does not flip a verdict.
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -14,6 +16,7 @@ struct TPeerComparison {
   std::string Denominator;
   double Target = 0;        // 0: no target, the figure is for information
   bool AtMost = true;       // the ratio must be at most Target (else at least)
+  bool Aim = false;         // Target is a goal still to be reached, not a promise
 };
 
 class TPeerReporter : public benchmark::ConsoleReporter {
@@ -24,7 +27,8 @@ class TPeerReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& Runs) override;
   void Finalize() override;
 
-  // Seconds of CPU time per iteration of a benchmark, or a negative value
+  // Seconds of CPU time per iteration of a benchmark: the median of its
+  // repetitions when they ran, else the mean of its runs; a negative value
   // when it did not run (filtered out, skipped with an error).
   double SecondsPerIteration(const std::string& Name) const;
 
@@ -34,7 +38,9 @@ class TPeerReporter : public benchmark::ConsoleReporter {
     int Count = 0;
     double Median = -1;  // from the median aggregate when repetitions ran
   };
+  int64_t FRepetitions = 1;  // of the benchmarks that ran, the fewest
   std::map<std::string, TTimes> FTimes;
+  bool FAnyRun = false;
   std::vector<TPeerComparison> FComparisons;
   std::string FMeasureName;
 };

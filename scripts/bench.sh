@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds in release and runs markup_bench on Qt's offscreen platform:
-# DrawMarkup beside QTextDocument and QPainter::drawText, then the summary of
-# ratios against the targets. Arguments go to Google Benchmark, for example
-#   scripts/bench.sh --benchmark_filter=paint --benchmark_repetitions=5
+# DrawMarkup beside QTextDocument, QPainter::drawText and drawStaticText, each
+# benchmark repeated 9 times in shuffled order, then the summary of ratios of
+# the medians against the targets. Arguments go to Google Benchmark, for example
+#   scripts/bench.sh --benchmark_filter=paint
+#   scripts/bench.sh --benchmark_repetitions=1     # one quick run of each
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

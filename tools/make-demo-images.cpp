@@ -6,8 +6,20 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
+#include <cstring>
+
+#include "tools/PrivateRuntimeDir.h"
 
 namespace {
+
+constexpr const char* Usage =
+    "Usage: make-demo-images OUTPUT.png\n"
+    "Draws the demo's image list, a 48 x 16 PNG strip of three 16 x 16 images with\n"
+    "transparency (0 a small picture, 1 a green check mark, 2 a red cross), into\n"
+    "OUTPUT.png; the committed strip is assets/demo-images.png. A name that begins\n"
+    "with '-' goes after '--'.\n"
+    "Exit status: 0 on success, 1 when the file cannot be written, 2 for a bad\n"
+    "command line.\n";
 
 constexpr int Side = 16;
 
@@ -61,12 +73,37 @@ void DrawCross(QPainter& P) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make-demo-images OUTPUT.png\n");
+  // One output name, after "--" when it begins with a dash.
+  const char* Output = nullptr;
+  bool OptionsEnded = false;
+  for (int I = 1; I < argc; ++I) {
+    const char* Arg = argv[I];
+    if (!OptionsEnded && (std::strcmp(Arg, "--help") == 0 || std::strcmp(Arg, "-h") == 0)) {
+      std::fputs(Usage, stdout);
+      return 0;
+    }
+    if (!OptionsEnded && std::strcmp(Arg, "--") == 0) {
+      OptionsEnded = true;
+      continue;
+    }
+    if (!OptionsEnded && Arg[0] == '-' && Arg[1] != 0) {
+      std::fprintf(stderr, "make-demo-images: unknown option '%s'\n%s", Arg, Usage);
+      return 2;
+    }
+    if (Output) {
+      std::fprintf(stderr, "make-demo-images: more than one output file given\n%s", Usage);
+      return 2;
+    }
+    Output = Arg;
+  }
+  if (!Output) {
+    std::fprintf(stderr, "make-demo-images: no output file given\n%s", Usage);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication App(argc, argv);
+  const TPrivateRuntimeDir RuntimeDir("make-demo-images");
+  int QtArgc = 1;
+  QGuiApplication App(QtArgc, argv);
   QImage Strip(3 * Side, Side, QImage::Format_ARGB32_Premultiplied);
   Strip.fill(Qt::transparent);
   QPainter P(&Strip);
@@ -80,8 +117,8 @@ int main(int argc, char** argv) {
     P.restore();
   }
   P.end();
-  if (!Strip.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::fprintf(stderr, "make-demo-images: cannot write '%s'\n", argv[1]);
+  if (!Strip.save(QString::fromLocal8Bit(Output), "PNG")) {
+    std::fprintf(stderr, "make-demo-images: cannot write '%s'\n", Output);
     return 1;
   }
   return 0;

@@ -311,6 +311,7 @@ void PrepareCanvas(TCanvasKind& Canvas) {
   Canvas.SetFont(TFont{"Entry", 10, {fsItalic}, clMaroon});
   Canvas.SetBrushColor(clAqua);
   Canvas.SetBrushStyle(bsClear);
+  Canvas.SetPenColor(clFuchsia);
 }
 
 template <class TCanvasKind>
@@ -318,12 +319,15 @@ void ExpectCanvasAsOnEntry(const TCanvasKind& Canvas, const char* When) {
   EXPECT_EQ(Canvas.Font(), (TFont{"Entry", 10, {fsItalic}, clMaroon})) << When;
   EXPECT_EQ(Canvas.BrushColor(), clAqua) << When;
   EXPECT_EQ(Canvas.BrushStyle(), bsSolid) << When;
+  EXPECT_EQ(Canvas.PenColor(), clFuchsia) << When;
 }
 
 }  // namespace
 
-TEST(DrawMarkup, TheCanvasFontAndBrushComeBackOnReturnAndOnError) {
-  const char* Restyle = "<FONT face=\"Z\" size=\"20\" color=\"clBlue\"><B><R a=\"30\">a<BODY bgcolor=\"clRed\">";
+TEST(DrawMarkup, TheCanvasFontBrushAndPenComeBackOnReturnAndOnError) {
+  // The fills of BODY and P leave the pen in their colour.
+  const char* Restyle =
+      "<FONT face=\"Z\" size=\"20\" color=\"clBlue\"><B><R a=\"30\">a<BODY bgcolor=\"clRed\"><P bgcolor=\"clLime\">";
   for (TMarkupAction Action : {maPaint, maHitTest, maMeasure}) {
     TFixedMetricCanvas Canvas;
     PrepareCanvas(Canvas);

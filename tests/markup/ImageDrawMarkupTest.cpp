@@ -227,8 +227,8 @@ TEST_F(ImagesInMarkup, BodyBackgroundTilesTheBlockUnderItsColourAndKeepsTheCalle
   size_t LastTile = 0, Fill = 0;
   for (size_t I = 0; I < Canvas.Calls.size(); ++I) {
     const TRecordedCall& Call = Canvas.Calls[I];
-    if (Call.Kind == ckDraw) {
-      Tiles.push_back(TPoint{Call.Rect.Left, Call.Rect.Top});
+    if (Call.Kind == ckTileBitmap) {
+      for (const TPoint& Corner : TFixedMetricCanvas::TileCorners(Call)) Tiles.push_back(Corner);
       LastTile = I;
     }
     if (Call.Kind == ckRectangle && Call.BrushColor == clRed) Fill = I;
@@ -241,5 +241,5 @@ TEST_F(ImagesInMarkup, BodyBackgroundTilesTheBlockUnderItsColourAndKeepsTheCalle
   Canvas.Calls.clear();
   Options.X = Options.Y = 5;
   DrawMarkup(Canvas, "<BODY background=\"file://tile.bmp\">x", Rect(0, 0, 40, 16), maHitTest, Options, Results);
-  EXPECT_TRUE(Images().empty()) << "only painting tiles";
+  for (const TRecordedCall& Call : Canvas.Calls) EXPECT_NE(Call.Kind, ckTileBitmap) << "only painting tiles";
 }

@@ -30,7 +30,7 @@ class ImageTag : public ::testing::Test {
   }
 
   void Apply(const std::string& Tag, TLineMode Mode = lmPaint) {
-    ApplyImageTag(Canvas, Tag, Mode, Options, State, Line, Results);
+    ApplyImageTag(Context, Tag, Mode, Options, State, Line, Results);
   }
 
   TImageList List;
@@ -39,6 +39,7 @@ class ImageTag : public ::testing::Test {
   TMarkupState State;
   TLineState Line;
   TMarkupResults Results;
+  TMarkupContext Context{Canvas, State.Font};
 };
 
 std::vector<TRecordedCall> Drawn(const TFixedMetricCanvas& Canvas) {
@@ -271,8 +272,9 @@ TEST(ScaledImageBackground, TransparentPartsCopyAsOpaqueWhite) {
     TLineState Line;
     Line.LineRect = Rect(0, 0, 100, 40);
     TMarkupResults Results;
+    TMarkupContext Context(Canvas, State.Font);
     Canvas.Copied = TBitmap();
-    ApplyImageTag(Canvas, Tag, lmPaint, Options, State, Line, Results);
+    ApplyImageTag(Context, Tag, lmPaint, Options, State, Line, Results);
     ASSERT_EQ(Canvas.Copied.Width(), 16) << Tag;
     EXPECT_EQ(Canvas.Copied.Pixel(2, 2), 0xFFFF0000u) << Tag;
     EXPECT_EQ(Canvas.Copied.Pixel(12, 2), 0xFFFFFFFFu) << Tag;
@@ -416,7 +418,9 @@ TEST(SystemIcon, NumberOrPathPicksTheIconAndTheListGivesTheSize) {
       Canvas.IconIndexes["bad"] = 40;
       SCOPED_TRACE(::testing::Message() << '"' << C.Source << "\" scaled " << Scale);
       const int32_t Side = C.Large ? 32 : 16;
-      EXPECT_EQ(DrawSystemIcon(Canvas, 4, 6, C.Source, C.Large, true, Scale, 1.5), (TSize{Side, Side}));
+      const TFont Font = Canvas.Font();
+      TMarkupCanvas Markup(Canvas, Font);
+      EXPECT_EQ(DrawSystemIcon(Markup, 4, 6, C.Source, C.Large, true, Scale, 1.5), (TSize{Side, Side}));
       const std::vector<TRecordedCall> Calls = Drawn(Canvas);
       if (C.Index < 0) {
         EXPECT_TRUE(Calls.empty());
@@ -434,7 +438,7 @@ TEST(SystemIcon, NumberOrPathPicksTheIconAndTheListGivesTheSize) {
       }
 
       Canvas.Calls.clear();
-      EXPECT_EQ(DrawSystemIcon(Canvas, 4, 6, C.Source, C.Large, false, Scale, 1.5), (TSize{Side, Side}));
+      EXPECT_EQ(DrawSystemIcon(Markup, 4, 6, C.Source, C.Large, false, Scale, 1.5), (TSize{Side, Side}));
       EXPECT_TRUE(Canvas.Calls.empty()) << "measuring draws nothing";
     }
   }

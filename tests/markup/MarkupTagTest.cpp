@@ -197,7 +197,8 @@ TEST(MarkupTag, ParagraphAndBodyBackgroundsFillTheBlock) {
   H.Paint("<BODY background=\"file://bg.bmp\" bgcolor=\"clRed\">a", Rect(0, 0, 100, 100));
   std::vector<TCallKind> Kinds;
   for (const TRecordedCall& Call : H.Canvas.Calls) Kinds.push_back(Call.Kind);
-  EXPECT_EQ(Kinds, (std::vector<TCallKind>{ckSetClip, ckDraw, ckDraw, ckDraw, ckDraw, ckSetClip, ckRectangle, ckRun}));
+  EXPECT_EQ(Kinds, (std::vector<TCallKind>{ckTileBitmap, ckRectangle, ckRun}));
+  EXPECT_EQ(TFixedMetricCanvas::TileCorners(H.Canvas.Calls[0]).size(), 4u);
 
   // Backgrounds are painting effects only: measuring draws and fills nothing.
   H.Measure("<P bgcolor=\"clYellow\"><BODY background=\"file://bg.bmp\" bgcolor=\"clRed\">a");

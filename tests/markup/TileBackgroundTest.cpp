@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/support/FixedMetricCanvas.h"
@@ -8,64 +9,70 @@
 
 namespace {
 
-std::vector<TPoint> TileCorners(const TFixedMetricCanvas& Canvas) {
-  std::vector<TPoint> Corners;
-  for (const TRecordedCall& Call : Canvas.Calls)
-    if (Call.Kind == ckDraw) Corners.push_back(TPoint{Call.Rect.Left, Call.Rect.Top});
-  return Corners;
+// TileBackground as the engine calls it, through its view of the canvas.
+void Tile(TFixedMetricCanvas& Canvas, const TRect& Block, const std::string& Path) {
+  const TFont Font = Canvas.Font();
+  TMarkupCanvas Markup(Canvas, Font);
+  TileBackground(Markup, Block, Path);
 }
 
-std::vector<std::optional<TRect>> Clips(const TFixedMetricCanvas& Canvas) {
-  std::vector<std::optional<TRect>> Result;
-  for (const TRecordedCall& Call : Canvas.Calls)
-    if (Call.Kind == ckSetClip) Result.push_back(Call.Clip);
-  return Result;
+// The one tiling call TileBackground makes (it fails the test when there is
+// another number of calls of any kind).
+TRecordedCall OnlyTiling(const TFixedMetricCanvas& Canvas) {
+  EXPECT_EQ(Canvas.Calls.size(), 1u);
+  if (Canvas.Calls.empty() || Canvas.Calls[0].Kind != ckTileBitmap) {
+    ADD_FAILURE() << "no tiling call";
+    return TRecordedCall{};
+  }
+  return Canvas.Calls[0];
 }
 
 }  // namespace
 
-TEST(TileBackground, TilesFromTheBlocksCornerInsideItsClip) {
+TEST(TileBackground, TilesFromTheBlocksCornerInOneCall) {
   TFixedMetricCanvas Canvas;
   Canvas.Files["tile.bmp"] = TBitmap(16, 8, 0xFF112233u);
-  TileBackground(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
+  Tile(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
 
+  const TRecordedCall Tiling = OnlyTiling(Canvas);
+  EXPECT_EQ(Tiling.Rect, Rect(5, 5, 45, 25));
+  EXPECT_EQ(Tiling.Origin, (TPoint{5, 5}));
+  EXPECT_EQ(Tiling.BitmapSize, (TSize{16, 8}));
   const std::vector<TPoint> Expected = {{5, 5},  {21, 5},  {37, 5},  {5, 13}, {21, 13},
                                         {37, 13}, {5, 21}, {21, 21}, {37, 21}};
-  EXPECT_EQ(TileCorners(Canvas), Expected);
-  ASSERT_EQ(Clips(Canvas).size(), 2u);
-  EXPECT_EQ(Clips(Canvas)[0], Rect(5, 5, 45, 25));
-  EXPECT_EQ(Clips(Canvas)[1], std::nullopt);
-  // Every tile is drawn while the block's clip is in force.
-  ASSERT_EQ(Canvas.Calls.front().Kind, ckSetClip);
-  ASSERT_EQ(Canvas.Calls.back().Kind, ckSetClip);
+  EXPECT_EQ(TFixedMetricCanvas::TileCorners(Tiling), Expected);
+  EXPECT_EQ(Canvas.ClipRect(), std::nullopt);
 }
 
-TEST(TileBackground, GivesTheCallersClipBackAndNeverDrawsOutsideIt) {
+TEST(TileBackground, KeepsTheCallersClipAndNeverTilesOutsideIt) {
   TFixedMetricCanvas Canvas;
   Canvas.Files["tile.bmp"] = TBitmap(16, 8);
   const TRect CallerClip = Rect(0, 0, 30, 100);
   Canvas.SetClipRect(CallerClip);
   Canvas.Calls.clear();
 
-  TileBackground(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
+  Tile(Canvas, Rect(5, 5, 45, 25), "tile.bmp");
 
   EXPECT_EQ(Canvas.ClipRect(), CallerClip);
-  ASSERT_EQ(Clips(Canvas).size(), 2u);
-  EXPECT_EQ(Clips(Canvas)[0], Rect(5, 5, 30, 25));
+  const TRecordedCall Tiling = OnlyTiling(Canvas);
+  EXPECT_EQ(Tiling.Rect, Rect(5, 5, 30, 25));
   const std::vector<TPoint> Expected = {{5, 5}, {21, 5}, {5, 13}, {21, 13}, {5, 21}, {21, 21}};
-  EXPECT_EQ(TileCorners(Canvas), Expected);
+  EXPECT_EQ(TFixedMetricCanvas::TileCorners(Tiling), Expected);
 }
 
-TEST(TileBackground, OnlyTilesThatCanBeSeenAreDrawn) {
+TEST(TileBackground, OnlyTilesThatCanBeSeenAreCovered) {
   // A block far larger than what the caller shows: the tiles keep their grid
-  // from the block's corner, and only those over the visible part are drawn.
+  // from the block's corner, and only the visible part is covered.
   TFixedMetricCanvas Canvas;
   Canvas.Files["dot.bmp"] = TBitmap(10, 10);
   Canvas.SetClipRect(Rect(95, 0, 115, 5));
   Canvas.Calls.clear();
-  TileBackground(Canvas, Rect(0, -1000000000, 1000000000, 1000000000), "dot.bmp");
+  Tile(Canvas, Rect(0, -1000000000, 1000000000, 1000000000), "dot.bmp");
+  const TRecordedCall Tiling = OnlyTiling(Canvas);
+  EXPECT_EQ(Tiling.Rect, Rect(95, 0, 115, 5));
+  EXPECT_EQ(Tiling.Origin, (TPoint{0, -1000000000}));
   const std::vector<TPoint> Expected = {{90, 0}, {100, 0}, {110, 0}};
-  EXPECT_EQ(TileCorners(Canvas), Expected);
+  EXPECT_EQ(TFixedMetricCanvas::TileCorners(Tiling), Expected);
 }
 
 TEST(TileBackground, NothingToTileLeavesTheCanvasAlone) {
@@ -85,7 +92,7 @@ TEST(TileBackground, NothingToTileLeavesTheCanvasAlone) {
     Canvas.Files["empty.bmp"] = TBitmap();
     if (C.CallerClip) Canvas.SetClipRect(C.CallerClip);
     Canvas.Calls.clear();
-    TileBackground(Canvas, C.Block, C.Path);
+    Tile(Canvas, C.Block, C.Path);
     EXPECT_TRUE(Canvas.Calls.empty()) << C.Path;
     EXPECT_EQ(Canvas.ClipRect(), C.CallerClip) << C.Path;
   }
@@ -95,6 +102,6 @@ TEST(TileBackground, UnreadableFileThrowsWithTheClipUntouched) {
   TFixedMetricCanvas Canvas;
   Canvas.Unreadable.insert("broken.bmp");
   Canvas.SetClipRect(Rect(1, 2, 3, 4));
-  EXPECT_THROW(TileBackground(Canvas, Rect(0, 0, 40, 20), "broken.bmp"), EInvalidGraphic);
+  EXPECT_THROW(Tile(Canvas, Rect(0, 0, 40, 20), "broken.bmp"), EInvalidGraphic);
   EXPECT_EQ(Canvas.ClipRect(), Rect(1, 2, 3, 4));
 }

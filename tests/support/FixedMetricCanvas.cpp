@@ -26,7 +26,7 @@ int32_t TFixedMetricCanvas::CharWidth(const TFont& Font) { return Saturate((int6
 
 int32_t TFixedMetricCanvas::LineHeight(const TFont& Font) { return Saturate(int64_t(Font.PixelSize()) + 2); }
 
-int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
+int32_t TFixedMetricCanvas::Advance(std::string_view Text) const {
   const int64_t Char = CharWidth(FFont);
   const int64_t Tab = 8 * Char;
   int64_t Width = 0;
@@ -41,10 +41,26 @@ int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
   return int32_t(Width);
 }
 
-int32_t TFixedMetricCanvas::TextHeight(std::string_view) { return LineHeight(FFont); }
+void TFixedMetricCanvas::RecordMeasure(TCallKind Kind, std::string_view Text) {
+  if (!RecordMeasures) return;
+  TRecordedCall Call = NewCall(Kind);
+  Call.Text = std::string(Text);
+  Calls.push_back(std::move(Call));
+}
+
+int32_t TFixedMetricCanvas::TextWidth(std::string_view Text) {
+  RecordMeasure(ckTextWidth, Text);
+  return Advance(Text);
+}
+
+int32_t TFixedMetricCanvas::TextHeight(std::string_view Text) {
+  RecordMeasure(ckTextHeight, Text);
+  return LineHeight(FFont);
+}
 
 TSize TFixedMetricCanvas::MeasureRun(std::string_view Text) {
-  return TSize{TextWidth(Text), Saturate(int64_t(LineHeight(FFont)) + ExternalLeading)};
+  RecordMeasure(ckMeasureRun, Text);
+  return TSize{Advance(Text), Saturate(int64_t(LineHeight(FFont)) + ExternalLeading)};
 }
 
 TRecordedCall TFixedMetricCanvas::NewCall(TCallKind Kind) const {
@@ -128,6 +144,30 @@ void TFixedMetricCanvas::DrawImage(const TImageList& Images, int32_t Index, int3
   Call.Index = Index;
   Call.BitmapSize = TSize{Images.Width(), Images.Height()};
   Calls.push_back(std::move(Call));
+}
+
+void TFixedMetricCanvas::TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) {
+  TRecordedCall Call = NewCall(ckTileBitmap);
+  Call.Rect = Rect;
+  Call.Origin = Origin;
+  Call.BitmapSize = TSize{Bitmap.Width(), Bitmap.Height()};
+  Calls.push_back(std::move(Call));
+}
+
+std::vector<TPoint> TFixedMetricCanvas::TileCorners(const TRecordedCall& Tiling) {
+  std::vector<TPoint> Corners;
+  const int64_t Width = Tiling.BitmapSize.cx, Height = Tiling.BitmapSize.cy;
+  if (Tiling.Kind != ckTileBitmap || Width <= 0 || Height <= 0 || Tiling.Rect.IsEmpty()) return Corners;
+  // The grid line at or before an edge, whichever side of the origin it lies.
+  const auto Before = [](int64_t Origin, int64_t Edge, int64_t Size) {
+    int64_t Into = (Edge - Origin) % Size;
+    if (Into < 0) Into += Size;
+    return Edge - Into;
+  };
+  for (int64_t Y = Before(Tiling.Origin.Y, Tiling.Rect.Top, Height); Y < Tiling.Rect.Bottom; Y += Height)
+    for (int64_t X = Before(Tiling.Origin.X, Tiling.Rect.Left, Width); X < Tiling.Rect.Right; X += Width)
+      Corners.push_back(TPoint{int32_t(X), int32_t(Y)});
+  return Corners;
 }
 
 std::optional<TBitmap> TFixedMetricCanvas::LoadBitmapFile(const std::string& Path) {

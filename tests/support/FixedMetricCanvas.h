@@ -1,6 +1,7 @@
 #pragma once
-// A canvas with fixed, known metrics that records every drawing call, for
-// exact tests of the markup engine without font luck.
+// A canvas with fixed, known metrics that records every drawing call (and,
+// when asked, every measuring call), for exact tests of the markup engine
+// without font luck.
 //
 // Metrics, from the font's pixel size P (8 pt is 11 px):
 //   every byte advances CharWidth = (P + 1) / 2 pixels, except UTF-8
@@ -25,12 +26,17 @@ enum TCallKind : uint8_t {
   ckStretchDraw,
   ckCopyPixels,
   ckDrawImage,
+  ckTileBitmap,
   ckSetClip,
+  // Recorded only with RecordMeasures:
+  ckTextWidth,
+  ckTextHeight,
+  ckMeasureRun,
 };
 
 struct TRecordedCall {
   TCallKind Kind;
-  std::string Text;            // ckRun
+  std::string Text;            // ckRun and the measuring calls
   TRect Rect;                  // the call's rectangle; for ckLine (x1, y1, x2, y2); ckDraw/ckDrawImage at Left, Top
   TTextPlacement Placement = tpBottomLeft;
   TFont Font;                  // the font in force
@@ -39,6 +45,7 @@ struct TRecordedCall {
   TColor PenColor = clBlack;
   int32_t Index = -1;          // ckDrawImage: the image index
   TSize BitmapSize;            // bitmap calls: the bitmap's size
+  TPoint Origin;               // ckTileBitmap: the tile grid's origin
   std::optional<TRect> Clip;   // ckSetClip: the new clip
 };
 
@@ -52,10 +59,16 @@ class TFixedMetricCanvas : public TCanvas {
   int32_t ExternalLeading = 0;
 
   std::vector<TRecordedCall> Calls;
+  // Also record TextWidth, TextHeight and MeasureRun in Calls, with the font
+  // each was asked in.
+  bool RecordMeasures = false;
   // Only the runs drawn, in order.
   std::vector<TRecordedCall> Runs() const;
   // The texts of the runs drawn, concatenated.
   std::string DrawnText() const;
+  // The top-left corners of the tiles of a ckTileBitmap call that meet its
+  // rectangle, row by row: the Draw calls it stands for.
+  static std::vector<TPoint> TileCorners(const TRecordedCall& Tiling);
 
   // Fake resources: bitmap files and program resources by name; names in
   // Unreadable exist but fail to load.
@@ -94,6 +107,7 @@ class TFixedMetricCanvas : public TCanvas {
   void StretchDraw(const TRect& Rect, const TBitmap& Bitmap) override;
   void CopyPixels(const TRect& Rect, const TBitmap& Bitmap) override;
   void DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) override;
+  void TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) override;
 
   std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override;
   std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override;
@@ -102,6 +116,8 @@ class TFixedMetricCanvas : public TCanvas {
 
  private:
   TRecordedCall NewCall(TCallKind Kind) const;
+  int32_t Advance(std::string_view Text) const;
+  void RecordMeasure(TCallKind Kind, std::string_view Text);
 
   TFont FFont;
   TColor FBrushColor = clWhite;

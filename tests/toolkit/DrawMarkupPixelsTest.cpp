@@ -221,6 +221,64 @@ TEST(DrawMarkupPixels, RotatedTextRisesFromTheBaseline) {
   EXPECT_LT(Upright.left(), 1 + Advance + 3);
 }
 
+// Underlined and struck-out words: each run's line spans its whole cell, the
+// blank after a word included, so the runs of a line make one unbroken rule
+// from the first word's start to the last word's end, and no further. An
+// anchor's underline, in its own colour or highlighted, joins the same way.
+TEST(DrawMarkupPixels, UnderlinesAndStrikeOutsAreOneUnbrokenRule) {
+  TMetrics M;
+  const QColor InfoBk = ResolveColor(clInfoBk);
+  struct TCase {
+    const char* Text;
+    const char* Before;  // the text before the ruled words
+    const char* Words;   // the ruled words, each a run of its own
+    QRgb Ink;
+    int32_t HoverAnchor;
+  } Cases[] = {
+      {"<U>one two three four five</U>", "", "one two three four five", Black, -1},
+      {"<S>one two three four five</S>", "", "one two three four five", Black, -1},
+      {"<U><S>Wide word, fine tuning</S></U>", "", "Wide word, fine tuning", Black, -1},
+      {"x <U><A href=\"cpu\">Pentium 750 two</A></U>", "x ", "Pentium 750 two", qRgb(0, 128, 0), -1},
+      {"x <U><A href=\"cpu\">Pentium 750 two</A></U>", "x ", "Pentium 750 two", Red, 1},
+  };
+  const auto RunWidths = [&](const std::string& Words) {
+    int32_t Width = 0;
+    for (size_t Start = 0; Start < Words.size();) {
+      const size_t Blank = Words.find(' ', Start);
+      const size_t End = Blank == std::string::npos ? Words.size() : Blank + 1;
+      Width += M.Width(Words.substr(Start, End - Start));
+      Start = End;
+    }
+    return Width;
+  };
+  for (const TCase& Case : Cases) {
+    TMarkupOptions Options;
+    Options.ParamColor = clGreen;
+    Options.Hover = Case.HoverAnchor > 0;  // otherwise every anchor is highlighted
+    Options.HoverAnchor = Case.HoverAnchor;
+    Options.HoverColor = clInfoBk;
+    Options.HoverFontColor = clRed;
+    const QImage Image = Paint(Case.Text, Rect(0, 0, 200, 16), Options, ItemFont(), 200, 16).Image;
+    const int32_t First = 1 + RunWidths(Case.Before);
+    const int32_t Last = First + RunWidths(Case.Words) - 1;
+    int Rules = 0;
+    for (int Y = 0; Y < Image.height(); ++Y) {
+      bool Solid = true;
+      for (int X = First; X <= Last && Solid; ++X) Solid = Image.pixel(X, Y) == Case.Ink;
+      if (!Solid) continue;
+      ++Rules;
+      EXPECT_NE(Image.pixel(Last + 1, Y), Case.Ink) << Case.Text << ": the rule goes past the text, row " << Y;
+      EXPECT_NE(Image.pixel(First - 1, Y), Case.Ink) << Case.Text << ": the rule starts before the text, row " << Y;
+    }
+    const std::string Text = Case.Text;
+    const bool Both = Text.find("<S>") != std::string::npos && Text.find("<U>") != std::string::npos;
+    EXPECT_EQ(Rules, Both ? 2 : 1) << Case.Text << ": rows ruled from " << First << " to " << Last;
+    if (Case.Before[0] != '\0') {
+      EXPECT_EQ(Image.pixel(First, 0), InfoBk.rgb()) << Case.Text;
+    }
+  }
+}
+
 // The demo's case item with the hover settings of the demo: which anchor is
 // highlighted decides its text colour and background (the U tag underlines
 // it in every case); the rest

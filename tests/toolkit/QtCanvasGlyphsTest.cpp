@@ -1,6 +1,9 @@
 // Runs drawn from the thread's glyph cache must look exactly as QPainter's own
 // drawText draws them, for every face a text is met in, after the cache
-// starts over, on other threads, and clipped exactly to their rectangle.
+// starts over, on other threads, and clipped exactly to their rectangle;
+// their underline and strike-out lie where drawText puts them and span the
+// whole run.
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -22,26 +25,26 @@ TFont Face(int32_t Size, TFontStyles Style = {}, const char* Name = "DejaVu Sans
   return Font;
 }
 
+// The font as drawText draws the glyphs: its lines are the canvas's own.
 QFont QFontOf(const TFont& Font) {
   QFont Result(QString::fromStdString(Font.Name));
   Result.setPixelSize(Font.PixelSize());
   Result.setBold(Font.Style.Contains(fsBold));
   Result.setItalic(Font.Style.Contains(fsItalic));
-  Result.setUnderline(Font.Style.Contains(fsUnderline));
-  Result.setStrikeOut(Font.Style.Contains(fsStrikeOut));
   return Result;
 }
 
 constexpr int ImageWidth = 260, ImageHeight = 120;
 constexpr int Left = 30, Top = 20;
 
-// What QPainter::drawText draws for Text placed at the top left of Bounds and
-// clipped to it: each stretch between tabs at its stop, tabs every eight
-// average character widths.
 // How a test sets the painter up before anything is drawn (direction, scale).
 using TSetUp = std::function<void(QPainter&)>;
 void AsItIs(QPainter&) {}
 
+// What QPainter::drawText draws for Text placed at the top left of Bounds and
+// clipped to it: each stretch between tabs at its stop, tabs every eight
+// average character widths; and the font's underline and strike-out where
+// drawText puts them, but drawn once over the whole run, tabs included.
 QImage Expected(const TFont& Font, std::string_view Text, const QRect& Bounds, const TSetUp& SetUp = AsItIs) {
   QImage Image = TImageCanvas::Filled(ImageWidth, ImageHeight, White);
   QPainter Painter(&Image);
@@ -52,26 +55,27 @@ QImage Expected(const TFont& Font, std::string_view Text, const QRect& Bounds, c
   Painter.setPen(Qt::black);
   Painter.setClipRect(Bounds);
   const int Stop = 8 * Metrics.averageCharWidth();
+  const int Baseline = Bounds.top() + Metrics.ascent();
   int X = 0;
   for (;;) {
     const size_t Tab = Text.find('\t');
     const QString Part = QString::fromUtf8(Text.substr(0, Tab).data(), qsizetype(Text.substr(0, Tab).size()));
-    if (!Part.isEmpty()) Painter.drawText(QPoint(Bounds.left() + X, Bounds.top() + Metrics.ascent()), Part);
+    if (!Part.isEmpty()) Painter.drawText(QPoint(Bounds.left() + X, Baseline), Part);
     X += Part.isEmpty() ? 0 : Metrics.horizontalAdvance(Part);
     if (Tab == std::string_view::npos) break;
     X = (X / Stop + 1) * Stop;
     Text.remove_prefix(Tab + 1);
   }
+  const QFontMetricsF Lines(QtFont);
+  Painter.setPen(QPen(Qt::black, Lines.lineWidth(), Qt::SolidLine, Qt::FlatCap));
+  const auto Line = [&](qreal Y) { Painter.drawLine(QLineF(Bounds.left(), Baseline + Y, Bounds.left() + X, Baseline + Y)); };
+  if (Font.Style.Contains(fsUnderline)) {
+    qreal Y = std::ceil(Lines.underlinePos()) + 0.5;
+    if (Lines.underlinePos() <= Lines.descent()) Y = std::min(Y, Lines.descent() - 0.5);
+    Line(Y);
+  }
+  if (Font.Style.Contains(fsStrikeOut)) Line(-Lines.ascent() / 3);
   return Image;
-}
-
-// Where two images of one size differ (empty when they are the same).
-QRect Differences(const QImage& A, const QImage& B) {
-  QRect Bounds;
-  for (int Y = 0; Y < A.height(); ++Y)
-    for (int X = 0; X < A.width(); ++X)
-      if (A.pixel(X, Y) != B.pixel(X, Y)) Bounds |= QRect(X, Y, 1, 1);
-  return Bounds;
 }
 
 // The run drawn twice on one canvas: once shaped, once from the cache, each

@@ -15,9 +15,12 @@ struct TParsed {
   std::string Error;
 };
 
-TParsed Parse(std::vector<std::string> Args) {
+// What Qt writes on a Debian machine, less a few.
+const std::vector<std::string> Writable = {"bmp", "jpeg", "jpg", "png", "ppm"};
+
+TParsed Parse(std::vector<std::string> Args, const std::vector<std::string>& Formats = Writable) {
   TParsed P;
-  P.Ok = ParseRenderOptions(Args, P.Options, P.Error);
+  P.Ok = ParseRenderOptions(Args, Formats, P.Options, P.Error);
   return P;
 }
 
@@ -100,6 +103,37 @@ TEST(RenderOptions, TextSources) {
   P = Parse({"--measure", ""});
   ASSERT_TRUE(P.Ok) << P.Error;
   EXPECT_EQ(P.Options.Text, "");
+}
+
+// The suffix of the output file picks the format it is written in; one that
+// no writer has is refused before anything is drawn.
+TEST(RenderOptions, OutputFormatFollowsTheSuffix) {
+  struct TCase {
+    const char* Path;
+    const char* Format;  // nullptr: refused
+  } Cases[] = {
+      {"item.png", "png"},        {"item.jpg", "jpg"},          {"ITEM.JPEG", "jpeg"},
+      {"out/item.Bmp", "bmp"},    {"item", "png"},              {"dir.d/item", "png"},
+      {".hidden", "png"},         {"a.tar.ppm", "ppm"},         {"item.gif", nullptr},
+      {"item.png.txt", nullptr},  {"item.", nullptr},           {"dir.png/item.svg", nullptr},
+  };
+  for (const TCase& C : Cases) {
+    const TParsed P = Parse({"--output", C.Path, Item});
+    if (C.Format) {
+      EXPECT_TRUE(P.Ok) << C.Path << ": " << P.Error;
+      EXPECT_EQ(P.Options.OutputFormat, C.Format) << C.Path;
+    } else {
+      EXPECT_FALSE(P.Ok) << C.Path;
+      // The message names the path, the suffix and what can be written instead.
+      EXPECT_NE(P.Error.find(std::string("'") + C.Path + "' for '--output'"), std::string::npos) << P.Error;
+      EXPECT_NE(P.Error.find("suffix '" + FileSuffix(C.Path).value_or("?") + "'"), std::string::npos) << P.Error;
+      EXPECT_NE(P.Error.find("bmp, jpeg, jpg, png, ppm"), std::string::npos) << P.Error;
+    }
+  }
+  // Without an output nothing is written, so no suffix is asked for.
+  EXPECT_TRUE(Parse({"--measure", Item}, {}).Ok);
+  // Where Qt has no writer at all, even a PNG is refused.
+  EXPECT_FALSE(Parse({"--output", "item.png", Item}, {}).Ok);
 }
 
 TEST(RenderOptions, HelpWinsOverEverythingAfterIt) {

@@ -95,6 +95,13 @@ class TCanvas {
   // Image Index of Images at (X, Y), its transparent parts left undrawn. An
   // index outside the list draws nothing.
   virtual void DrawImage(const TImageList& Images, int32_t Index, int32_t X, int32_t Y) = 0;
+  // Covers Rect with copies of the bitmap at its own size, laid edge to edge
+  // on the grid through Origin (a copy's top-left corner at Origin plus whole
+  // multiples of the bitmap's width and height, on either side), each blended
+  // by its alpha: the pixels of drawing with Draw every copy that meets Rect,
+  // clipped to Rect. The clip in force cuts it as it cuts Draw; an empty
+  // bitmap or rectangle draws nothing. One call, however many copies show.
+  virtual void TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) = 0;
 
   // --- Resources the markup can name ------------------------------------------
   // A bitmap file by path, or a bitmap resource of the program by name: nullopt

@@ -1,13 +1,15 @@
 #pragma once
 // A list of equally sized images with masks (the alpha of their pixels),
-// addressed by 0-based index.
+// addressed by 0-based index. Controls that show its images register for its
+// removal notification (FreeNotification.h) and forget it when it goes.
 
 #include <cstdint>
 #include <vector>
 
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/FreeNotification.h"
 
-class TImageList {
+class TImageList : public TFreeNotifier {
  public:
   TImageList(int32_t Width, int32_t Height) : FWidth(Width), FHeight(Height) {}
 

@@ -2,65 +2,32 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <utility>
 
+#include <QBrush>
 #include <QPainter>
 #include <QPolygon>
 #include <QTransform>
 
 #include "toolkit/qt/QtBitmapLoader.h"
-#include "toolkit/qt/QtShellIcons.h"
+#include "toolkit/qt/QtCoordinates.h"
 #include "toolkit/qt/QtSystemColors.h"
 
 namespace {
 
-// Font sizes beyond this come only from hostile markup; Qt would rasterise
-// glyphs of that size.
-constexpr int32_t MaxDrawnPixelSize = 1000;
-// Qt's rasteriser works in fixed point; coordinates beyond this lie off any
-// device anyway, and clamping them keeps widths from overflowing.
-constexpr int32_t MaxCoordinate = 1 << 24;
-
-int32_t ClampCoordinate(int32_t Value) { return std::clamp(Value, -MaxCoordinate, MaxCoordinate); }
-
-QRect ToQRect(const TRect& Rect) {
-  const int32_t Left = ClampCoordinate(Rect.Left), Top = ClampCoordinate(Rect.Top);
-  const int32_t Right = ClampCoordinate(Rect.Right), Bottom = ClampCoordinate(Rect.Bottom);
-  return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
-}
-
-int32_t ClampedPixelSize(const TFont& Font) {
-  const int32_t Size = Font.PixelSize();
-  return Size <= 0 ? 0 : std::min(Size, MaxDrawnPixelSize);
-}
-
-QFont MakeQFont(const TFont& Font) {
-  QFont Result(QString::fromStdString(Font.Name));
-  Result.setPixelSize(std::max(1, ClampedPixelSize(Font)));
-  Result.setBold(Font.Style.Contains(fsBold));
-  Result.setItalic(Font.Style.Contains(fsItalic));
-  Result.setUnderline(Font.Style.Contains(fsUnderline));
-  Result.setStrikeOut(Font.Style.Contains(fsStrikeOut));
-  return Result;
-}
-
-TFaceInfo MeasureFace(const QFontMetrics& Metrics, int32_t PixelSize) {
-  TFaceInfo Info;
-  Info.PixelSize = PixelSize;
-  Info.Ascent = Metrics.ascent();
-  Info.Height = Metrics.height();
-  Info.Leading = std::max(0, Metrics.leading());
-  Info.TabWidth = std::max(1, 8 * Metrics.averageCharWidth());
-  return Info;
-}
+// A cell or line wider than this is cut to what can show before it is drawn.
+constexpr int64_t WideExtent = 1 << 15;
+// A long run's characters are drawn in stretches of at most this many units.
+constexpr qsizetype SliceUnits = 1024;
 
 }  // namespace
 
-TQtCanvas::TQtCanvas(QPainter& Painter) : FPainter(Painter), FCache(TTextCache::Current()) {
+TQtCanvas::TQtCanvas(QPainter& Painter) : TQtMeasureCanvas(Painter.device()), FPainter(Painter) {
   FOwnClipOnly = !FPainter.hasClipping();
   FGlyphsToPixels = FPainter.deviceTransform().type() <= QTransform::TxTranslate;
   FPainter.save();
   ResetPainter();
-  SelectFace();
 }
 
 TQtCanvas::~TQtCanvas() { FPainter.restore(); }
@@ -68,65 +35,28 @@ TQtCanvas::~TQtCanvas() { FPainter.restore(); }
 void TQtCanvas::ResetPainter() {
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  FPainter.setRenderHint(QPainter::Antialiasing, false);
+  FPainter.setBrushOrigin(0, 0);  // tiles are laid from their own origin
   // Qt turns an intersection with no clipping in force into a replacement, so
   // this honours the painter's own clip when it has one.
   if (FClip) FPainter.setClipRect(ToQRect(*FClip), Qt::IntersectClip);
   FRunClip.reset();
 }
 
-// --- Fonts and text ------------------------------------------------------------
-
-void TQtCanvas::SetFont(const TFont& Font) {
-  // The numbers first: the name is compared only when they all match.
-  if (Font.Size == FFont.Size && Font.Style == FFont.Style && SameText(Font.Name, FFont.Name)) {
-    FFont.Color = Font.Color;
-    FFont.Rotation = Font.Rotation;
-    return;
+QRect TQtCanvas::VisibleArea() const {
+  QRect Area(-MaxCoordinate, -MaxCoordinate, 2 * MaxCoordinate, 2 * MaxCoordinate);
+  if (const QPaintDevice* Device = FPainter.device()) {
+    bool Invertible = false;
+    const QTransform ToLogical = FPainter.deviceTransform().inverted(&Invertible);
+    // In device pixels, whether the device counts its size in them or not:
+    // the area may come out larger than the device, never smaller.
+    const qreal Ratio = std::max<qreal>(1, Device->devicePixelRatio());
+    if (Invertible) Area &= ToLogical.mapRect(QRectF(0, 0, Device->width() * Ratio, Device->height() * Ratio)).toAlignedRect();
   }
-  FFont = Font;
-  SelectFace();
+  if (FPainter.hasClipping()) Area &= FPainter.clipBoundingRect().toAlignedRect();
+  return Area;
 }
 
-void TQtCanvas::SelectFace() {
-  FQFont.reset();
-  FMetrics.reset();
-  const int32_t PixelSize = ClampedPixelSize(FFont);
-  if (const TFaceInfo* Known = FCache.FindFace(PixelSize, FFont.Style, FFont.Name)) {
-    FInfo = *Known;
-    return;
-  }
-  const TFaceInfo Measured = PixelSize > 0 ? MeasureFace(Metrics(), PixelSize) : TFaceInfo{};
-  FInfo = FCache.AddFace(PixelSize, FFont.Style, FFont.Name, Measured);
-}
-
-const QFont& TQtCanvas::CurrentQFont() {
-  if (!FQFont) FQFont = MakeQFont(FFont);
-  return *FQFont;
-}
-
-const QFontMetrics& TQtCanvas::Metrics() {
-  if (!FMetrics) FMetrics.emplace(CurrentQFont());
-  return *FMetrics;
-}
-
-TTextCache::TRun* TQtCanvas::HeldRun(std::string_view Text) {
-  if (Text.size() > TTextCache::MaxRunText) return nullptr;
-  if (TTextCache::TRun* Run = FCache.FindRun(FInfo.Id, Text)) return Run;
-  return FCache.AddRun(FInfo.Id, Text, WalkTabs(Metrics(), FInfo.TabWidth, Text, [](int32_t, std::string_view) {}));
-}
-
-int32_t TQtCanvas::Advance(std::string_view Text) {
-  if (FInfo.PixelSize == 0 || Text.empty()) return 0;
-  if (const TTextCache::TRun* Run = HeldRun(Text)) return Run->Advance;
-  return WalkTabs(Metrics(), FInfo.TabWidth, Text, [](int32_t, std::string_view) {});
-}
-
-int32_t TQtCanvas::TextWidth(std::string_view Text) { return Advance(Text); }
-
-int32_t TQtCanvas::TextHeight(std::string_view) { return FInfo.Height; }
-
-TSize TQtCanvas::MeasureRun(std::string_view Text) { return TSize{Advance(Text), FInfo.Height + FInfo.Leading}; }
+// --- Text ------------------------------------------------------------------------
 
 bool TQtCanvas::ClipRun(const std::optional<QRect>& Run) {
   std::optional<QRect> Clip;
@@ -172,8 +102,9 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
                                          (Direction == Qt::LayoutDirectionAuto && !Glyphs->RightToLeft))))
       Glyphs = nullptr;
   }
-  const int32_t Width = Run ? Run->Advance : Advance(Text);
-  const QRect Cell(Left, Top, Width, CellHeight);
+  const int64_t Width = Run ? Run->Advance : Advance(Text);
+  // Nothing shows beyond the coordinates Qt is given: a wider cell ends there.
+  const QRect Cell(Left, Top, int32_t(std::min<int64_t>(Width, MaxCoordinate - Left)), CellHeight);
 
   // What the run can paint: its filled cell, its glyphs and their lines.
   QRect Reach = Back.isValid() ? Cell : QRect();
@@ -183,6 +114,16 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
       Reach |= Glyphs->Ink.translated(Left, Baseline);
     else
       Known = false;
+    if (Decorated() && Cell.width() > 0) {
+      // The lines' rows, with one to spare above and below.
+      const qreal Half = std::max<qreal>(FInfo.LineThickness, 1) / 2;
+      qreal Above = FInfo.UnderlineY, Below = FInfo.UnderlineY;
+      if (!FFont.Style.Contains(fsUnderline)) Above = Below = FInfo.StrikeOutY;
+      if (FFont.Style.Contains(fsStrikeOut)) Above = std::min(Above, FInfo.StrikeOutY);
+      Reach |= QRectF(Left, Baseline + Above - Half, Cell.width(), Below - Above + 2 * Half)
+                   .toAlignedRect()
+                   .adjusted(0, -1, 0, 1);
+    }
   }
   if (!FOwnClipOnly) {
     // Over a painter clip of the host's own, a clip is cut from it and given back.
@@ -191,7 +132,7 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
       FPainter.save();
       FPainter.setClipRect(Bounds, Qt::IntersectClip);
     }
-    PaintRun(Text, Glyphs, Cell, Left, Baseline, Ink, Back);
+    PaintRun(Text, Glyphs, Cell, Baseline, Ink, Back);
     if (Scoped) FPainter.restore();
     return;
   }
@@ -212,40 +153,90 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
       if (!ClipRun(Clip)) return;
     }
   }
-  PaintRun(Text, Glyphs, Cell, Left, Baseline, Ink, Back);
+  PaintRun(Text, Glyphs, Cell, Baseline, Ink, Back);
 }
 
-void TQtCanvas::PaintRun(std::string_view Text, const TShapedRun* Glyphs, const QRect& Cell, int32_t Left,
-                         int32_t Baseline, const QColor& Ink, const QColor& Back) {
+void TQtCanvas::SetInkPen(const QColor& Ink) {
+  // One pen per colour and width, so setting it again is a pointer
+  // comparison. Glyphs take only the pen's colour; its flat cap and width
+  // are those of the underline and strike-out.
+  const qreal Width = Decorated() ? FInfo.LineThickness : 1;
+  if (FInkPen.color() != Ink || FInkPen.widthF() != Width) FInkPen = QPen(Ink, Width, Qt::SolidLine, Qt::FlatCap);
+  FPainter.setPen(FInkPen);
+}
+
+void TQtCanvas::PaintRun(std::string_view Text, const TShapedRun* Glyphs, const QRect& Cell, int32_t Baseline,
+                         const QColor& Ink, const QColor& Back) {
   if (Back.isValid()) FPainter.fillRect(Cell, Back);
-  if (Ink.isValid()) {
-    // One pen per colour and width, so setting it again is a pointer
-    // comparison. Glyphs take only the pen's colour; its flat cap and width
-    // are those of the underline and strike-out, which use it as well when
-    // they are one pixel thick.
-    const qreal Width = Glyphs && !Glyphs->Lines.isEmpty() ? Glyphs->Thickness : 1;
-    if (FInkPen.color() != Ink || FInkPen.widthF() != Width) FInkPen = QPen(Ink, Width, Qt::SolidLine, Qt::FlatCap);
-    FPainter.setPen(FInkPen);
-    if (Glyphs) {
-      const QPointF Origin(Left, Baseline);
-      for (const QGlyphRun& Part : Glyphs->Glyphs) FPainter.drawGlyphRun(Origin, Part);
-      for (const TShapedRun::TLine& Line : Glyphs->Lines)
-        FPainter.drawLine(QLineF(Left + Line.Left, Baseline + Line.Y, Left + Line.Left + Line.Width, Baseline + Line.Y));
-    } else {
-      FPainter.setFont(CurrentQFont());
-      // drawText at a point neither expands tabs nor reads "&" as a mnemonic.
-      WalkTabs(Metrics(), FInfo.TabWidth, Text, [&](int32_t Offset, std::string_view Part) {
-        FPainter.drawText(QPoint(Left + Offset, Baseline), QStringOfUtf8(Part));
-      });
-    }
+  if (!Ink.isValid()) return;
+  SetInkPen(Ink);
+  if (Glyphs) {
+    const QPointF Origin(Cell.left(), Baseline);
+    for (const QGlyphRun& Part : Glyphs->Glyphs) FPainter.drawGlyphRun(Origin, Part);
+  } else {
+    FPainter.setFont(CurrentQFont());
+    DrawPlainText(Text, Cell.left(), Baseline);
   }
+  if (Decorated()) DrawLines(Cell.left(), Baseline, Cell.width());
+}
+
+void TQtCanvas::DrawLines(int32_t Left, int32_t Baseline, int64_t Width) {
+  qreal From = Left, To = qreal(Left) + qreal(Width);
+  if (Width > WideExtent) {
+    const QRect Area = VisibleArea();
+    From = std::max<qreal>(From, Area.left() - 1);
+    To = std::min<qreal>(To, qreal(Area.right()) + 2);
+  }
+  if (!(From < To)) return;
+  // Flat caps: the lines cover From .. To - 1, the whole cell.
+  if (FFont.Style.Contains(fsUnderline))
+    FPainter.drawLine(QLineF(From, Baseline + FInfo.UnderlineY, To, Baseline + FInfo.UnderlineY));
+  if (FFont.Style.Contains(fsStrikeOut))
+    FPainter.drawLine(QLineF(From, Baseline + FInfo.StrikeOutY, To, Baseline + FInfo.StrikeOutY));
+}
+
+void TQtCanvas::DrawPlainText(std::string_view Text, int32_t Left, int32_t Baseline) {
+  if (Text.size() <= LongRunText) {
+    // drawText at a point neither expands tabs nor reads "&" as a mnemonic.
+    WalkTabs(Metrics(), FInfo.TabWidth, Text, [&](int32_t Offset, std::string_view Part) {
+      FPainter.drawText(QPoint(Left + Offset, Baseline), QStringOfUtf8(Part));
+    });
+    return;
+  }
+  // A long run: only the characters that can show are drawn, each stretch of
+  // them from the position the walk gives its first. The margin holds what
+  // glyphs reach beyond their advance (italic overhangs, marks).
+  const QRect Area = VisibleArea();
+  const int64_t Margin = int64_t(FInfo.Height) + 2;
+  if (Area.isEmpty() || Baseline + 2 * Margin < Area.top() || Baseline - 2 * Margin > Area.bottom()) return;
+  const int64_t From64 = (int64_t(Area.left()) - Left - Margin) * 64;
+  const int64_t To64 = (int64_t(Area.right()) + 1 - Left + Margin) * 64;
+  // Characters without advance could pile up at one point; past a few per
+  // pixel nothing more would show.
+  const int64_t MaxUnits = 8 * ((To64 - From64) / 64) + SliceUnits;
+  QString Slice;
+  int64_t SliceLeft64 = 0, Drawn = 0;
+  const auto Flush = [&] {
+    if (Slice.isEmpty()) return;
+    FPainter.drawText(QPointF(Left + qreal(SliceLeft64) / 64, Baseline), Slice);
+    Drawn += Slice.size();
+    Slice.clear();
+  };
+  WalkLong(Text, [&](const QChar* Units, int Count, int64_t Left64, int32_t Advance64) {
+    if (Count == 0 || Left64 + Advance64 < From64 || Left64 > To64 || Drawn >= MaxUnits) return Flush();
+    if (Slice.isEmpty()) SliceLeft64 = Left64;
+    Slice.append(Units, Count);
+    if (Slice.size() >= SliceUnits) Flush();
+  });
+  Flush();
 }
 
 void TQtCanvas::DrawTurnedRun(std::string_view Text, const QRect& Bounds, int32_t Left, int32_t Top,
                               int32_t Baseline, int32_t CellHeight, int32_t Angle, const QColor& Ink,
                               const QColor& Back) {
   EndRunClip();
-  const QRect Cell(Left, Top, Advance(Text), CellHeight);
+  const int64_t Width = Advance(Text);
+  const QRect Cell(Left, Top, int32_t(std::min<int64_t>(Width, MaxCoordinate - Left)), CellHeight);
   FPainter.save();
   // A line is only as tall as its unrotated text, so a turned run would
   // rarely fit the run rectangle: it is clipped to the rectangle's columns
@@ -262,13 +253,12 @@ void TQtCanvas::DrawTurnedRun(std::string_view Text, const QRect& Bounds, int32_
   const int32_t Reach = Left - qRound(Turn.mapRect(QRectF(Cell)).left());
   FPainter.translate(std::max(0, Reach), 0);
   FPainter.setTransform(Turn, true);
-  if (Back.isValid()) FPainter.fillRect(Cell, Back);
+  if (Back.isValid()) FPainter.fillRect(Width > WideExtent ? Cell & VisibleArea() : Cell, Back);
   if (Ink.isValid()) {
     FPainter.setFont(CurrentQFont());
-    FPainter.setPen(Ink);
-    WalkTabs(Metrics(), FInfo.TabWidth, Text, [&](int32_t Offset, std::string_view Part) {
-      FPainter.drawText(QPoint(Left + Offset, Baseline), QStringOfUtf8(Part));
-    });
+    SetInkPen(Ink);
+    DrawPlainText(Text, Left, Baseline);
+    if (Decorated()) DrawLines(Left, Baseline, Cell.width());
   }
   FPainter.restore();
 }
@@ -293,8 +283,6 @@ void TQtCanvas::Rectangle(const TRect& Rect) {
     if (R.width() > 1) FPainter.fillRect(QRect(R.right(), R.top() + 1, 1, R.height() - 2), Pen);
   }
 }
-
-void TQtCanvas::MoveTo(int32_t X, int32_t Y) { FPenPos = TPoint{ClampCoordinate(X), ClampCoordinate(Y)}; }
 
 void TQtCanvas::LineTo(int32_t X, int32_t Y) {
   EndRunClip();
@@ -411,14 +399,40 @@ void TQtCanvas::DrawImage(const TImageList& Images, int32_t Index, int32_t X, in
   Draw(X, Y, Images.Image(Index));
 }
 
-// --- Resources -------------------------------------------------------------------
-
-std::optional<TBitmap> TQtCanvas::LoadBitmapFile(const std::string& Path) { return LoadBitmapFromFile(Path); }
-
-std::optional<TBitmap> TQtCanvas::LoadBitmapResource(const std::string& Name) {
-  return LoadBitmapFromResource(Name);
+void TQtCanvas::TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) {
+  EndRunClip();
+  const QRect Area = ToQRect(Rect) & VisibleArea();
+  if (Bitmap.Empty() || Area.isEmpty()) return;
+  // One fill with the bitmap as a texture: the pixels of drawing each tile
+  // with Draw. Qt's tiled fill pays for each repeat of its texture along a
+  // row, so a small tile is first copied side by side and one below another
+  // into a texture of whole tiles at least MinTexture pixels a side: the same
+  // pattern, some fifteen times faster for a one-pixel tile.
+  constexpr int MinTexture = 64;
+  const int Width = Bitmap.Width(), Height = Bitmap.Height();
+  const int Across = Width < MinTexture ? (MinTexture + Width - 1) / Width : 1;
+  const int Down = Height < MinTexture ? (MinTexture + Height - 1) / Height : 1;
+  QImage Texture = QImageOfBitmap(Bitmap);
+  if (Across > 1 || Down > 1) {
+    QImage Repeated(Width * Across, Height * Down, QImage::Format_ARGB32_Premultiplied);
+    if (Repeated.isNull()) return;
+    const size_t RowBytes = size_t(Width) * sizeof(uint32_t);
+    for (int Y = 0; Y < Repeated.height(); ++Y) {
+      const uint32_t* From = Bitmap.Bits() + size_t(Y % Height) * size_t(Width);
+      uchar* To = Repeated.scanLine(Y);
+      for (int I = 0; I < Across; ++I) std::memcpy(To + size_t(I) * RowBytes, From, RowBytes);
+    }
+    Texture = std::move(Repeated);
+  }
+  // The texture's grid through Origin is anchored at its last line at or
+  // before the area's corner, so the brush works with small coordinates.
+  const auto GridLine = [](int64_t Origin, int64_t Edge, int64_t Size) {
+    int64_t Into = (Edge - Origin) % Size;
+    if (Into < 0) Into += Size;
+    return Edge - Into;
+  };
+  QBrush Tiles(Texture);
+  Tiles.setTransform(QTransform::fromTranslate(qreal(GridLine(Origin.X, Area.left(), Texture.width())),
+                                               qreal(GridLine(Origin.Y, Area.top(), Texture.height()))));
+  FPainter.fillRect(Area, Tiles);
 }
-
-const TImageList& TQtCanvas::SystemIcons(bool Large) { return ShellIconList(Large); }
-
-int32_t TQtCanvas::SystemIconIndex(const std::string& Path, bool Large) { return ShellIconIndex(Path, Large); }

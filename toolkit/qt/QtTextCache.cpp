@@ -52,41 +52,72 @@ TTextCache& TTextCache::Current() {
   return Instance;
 }
 
+TTextCache::TTextCache() { FRecent.fill(NoSlot); }
+
 // --- Faces -----------------------------------------------------------------------
 
+TTextCache::TFaceSlot& TTextCache::Use(uint32_t Slot) {
+  TFaceSlot& Face = FFaceSlots[Slot];
+  Face.LastUse = ++FUseClock;
+  return Face;
+}
+
+void TTextCache::Remember(uint32_t Slot) {
+  FRecent[FRecentNext] = Slot;
+  FRecentNext = (FRecentNext + 1) % FRecent.size();
+}
+
 const TFaceInfo* TTextCache::FindFace(int32_t PixelSize, TFontStyles Style, std::string_view Name) {
-  for (const TRecentFace& Face : FRecent)
-    if (Face.PixelSize == PixelSize && Face.Style == Style && SameText(Face.Name, Name)) return &Face.Info;
-  const auto Found = FFaces.find(FaceKey(PixelSize, Style, Name));
-  if (Found == FFaces.end()) return nullptr;
-  const TFaceInfo Info = Found->second;
-  Remember(PixelSize, Style, Name, Info);
-  return &FRecent[(FRecentNext + FRecent.size() - 1) % FRecent.size()].Info;
+  for (const uint32_t Slot : FRecent) {
+    if (Slot == NoSlot) continue;
+    const TFaceSlot& Face = FFaceSlots[Slot];
+    if (Face.PixelSize == PixelSize && Face.Style == Style && SameText(Face.Name, Name)) return &Use(Slot).Info;
+  }
+  const auto Found = FFaceIndex.find(FaceKey(PixelSize, Style, Name));
+  if (Found == FFaceIndex.end()) return nullptr;
+  Remember(Found->second);
+  return &Use(Found->second).Info;
+}
+
+void TTextCache::ClearFaces() {
+  FFaceSlots.clear();
+  FFaceIndex.clear();
+  FRecent.fill(NoSlot);
+  for (TGlyphAdvances& Table : FGlyphAdvances) Table.Reset(0);
+  FNextFaceId = 1;
 }
 
 const TFaceInfo& TTextCache::AddFace(int32_t PixelSize, TFontStyles Style, std::string_view Name,
                                      const TFaceInfo& Metrics) {
-  TFaceInfo Info = Metrics;
-  Info.Id = FNextFaceId++;
-  if (FNextFaceId == 0) {  // ids wrapped: old runs could be mistaken for new
+  if (FNextFaceId == UINT32_MAX) {  // ids would wrap: old runs could be mistaken for new
     ClearRuns();
-    FFaces.clear();
-    FRecent = {};
-    FNextFaceId = 1;
+    ClearFaces();
   }
-  if (FFaces.size() >= MaxFaces) FFaces.clear();  // ids stay unique: held runs stay right
-  FFaces.insert_or_assign(FaceKey(PixelSize, Style, Name), Info);
-  Remember(PixelSize, Style, Name, Info);
-  return FRecent[(FRecentNext + FRecent.size() - 1) % FRecent.size()].Info;
-}
-
-void TTextCache::Remember(int32_t PixelSize, TFontStyles Style, std::string_view Name, const TFaceInfo& Info) {
-  TRecentFace& Slot = FRecent[FRecentNext];
-  FRecentNext = (FRecentNext + 1) % FRecent.size();
-  Slot.PixelSize = PixelSize;
-  Slot.Style = Style;
-  Slot.Name.assign(Name);
-  Slot.Info = Info;
+  uint32_t Slot;
+  if (FFaceSlots.size() < MaxFaces) {
+    Slot = uint32_t(FFaceSlots.size());
+    FFaceSlots.emplace_back();
+  } else {
+    // The least recently used face goes. Its held runs stay right (ids are
+    // never given again); they are simply not found any more. The scan costs
+    // far less than measuring the face that comes in.
+    Slot = 0;
+    for (uint32_t I = 1; I < FFaceSlots.size(); ++I)
+      if (FFaceSlots[I].LastUse < FFaceSlots[Slot].LastUse) Slot = I;
+    TFaceSlot& Old = FFaceSlots[Slot];
+    FFaceIndex.erase(FaceKey(Old.PixelSize, Old.Style, Old.Name));
+    for (uint32_t& Recent : FRecent)
+      if (Recent == Slot) Recent = NoSlot;
+  }
+  TFaceSlot& Face = FFaceSlots[Slot];
+  Face.PixelSize = PixelSize;
+  Face.Style = Style;
+  Face.Name.assign(Name);
+  Face.Info = Metrics;
+  Face.Info.Id = FNextFaceId++;
+  FFaceIndex.insert_or_assign(FaceKey(PixelSize, Style, Name), Slot);
+  Remember(Slot);
+  return Use(Slot).Info;
 }
 
 // --- Runs ------------------------------------------------------------------------
@@ -135,6 +166,15 @@ bool TTextCache::HoldsGlyphs() {
 const TShapedRun& TTextCache::SetShaped(TRun& Run, TShapedRun&& Glyphs) {
   Run.Shaped = int32_t(FShaped.size());
   return FShaped.emplace_back(std::move(Glyphs));
+}
+
+TGlyphAdvances& TTextCache::GlyphAdvances(uint32_t Face) {
+  for (TGlyphAdvances& Table : FGlyphAdvances)
+    if (Table.Face() == Face) return Table;
+  TGlyphAdvances& Table = FGlyphAdvances[FGlyphAdvancesNext];
+  FGlyphAdvancesNext = (FGlyphAdvancesNext + 1) % FGlyphAdvances.size();
+  Table.Reset(Face);
+  return Table;
 }
 
 void TTextCache::ClearRuns() {

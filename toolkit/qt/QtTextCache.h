@@ -1,12 +1,17 @@
 #pragma once
-// The per-thread tables behind TQtCanvas's text. They are shared by all the
-// canvases of a thread, so a canvas made for each paint still knows the faces
-// and runs met before: what each face measures, and for each run of text (by
-// face and text) its advance and, once drawn, its shaped glyphs.
+// The per-thread tables behind the Qt canvases' text (TQtMeasureCanvas and
+// TQtCanvas). They are shared by all the canvases of a thread, so a canvas
+// made for each paint or pointer event still knows the faces and runs met
+// before: what each face measures, for each run of text (by face and text)
+// its advance and, once drawn, its shaped glyphs, and for the few faces that
+// long runs were met in, the advances of single characters.
 //
-// Both tables are bounded; a full table starts over. Glyphs hold Qt fonts, so
-// they are kept only on the application's thread and dropped before the
-// application object goes; other threads keep the advances alone.
+// All tables are bounded. The face table drops its least recently used face
+// when full, so a text of more faces than it holds costs a measure of the
+// faces it brings back, not of all of them; the run table starts over when
+// full. Glyphs hold Qt fonts, so they are kept only on the application's
+// thread and dropped before the application object goes; other threads keep
+// the advances alone.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +23,7 @@
 #include <vector>
 
 #include "toolkit/graphics/Font.h"
+#include "toolkit/qt/QtLongRuns.h"
 #include "toolkit/qt/QtTextRuns.h"
 
 // Runs and face names are short: they are hashed and compared eight or four
@@ -64,6 +70,12 @@ struct TFaceInfo {
   int32_t Height = 0;   // ascent + descent
   int32_t Leading = 0;  // external leading, never negative
   int32_t TabWidth = 0;
+  // Of a face with an underline or a strike-out: where each line's centre
+  // lies below the baseline (negative above), and how thick the lines are,
+  // as QPainter::drawText places them.
+  qreal UnderlineY = 0;
+  qreal StrikeOutY = 0;
+  qreal LineThickness = 0;
 };
 
 class TTextCache {
@@ -71,7 +83,9 @@ class TTextCache {
   // Runs longer than this are measured (and shaped) each time, not held.
   static constexpr size_t MaxRunText = 256;
   static constexpr size_t MaxRuns = 4096;
-  static constexpr size_t MaxFaces = 256;
+  // Faces are a few dozen bytes each; a text cycling through fewer faces
+  // than this measures each face once.
+  static constexpr size_t MaxFaces = 4096;
 
   struct TRun {
     int32_t Advance = 0;
@@ -84,12 +98,16 @@ class TTextCache {
 
   // The calling thread's tables.
   static TTextCache& Current();
+  TTextCache();
 
-  // The face of this description, or nullptr when not met yet. The last few
+  // The face of this description, or nullptr when not held. The last few
   // faces found are compared first, by their numbers and then their name.
+  // Valid until the next AddFace.
   const TFaceInfo* FindFace(int32_t PixelSize, TFontStyles Style, std::string_view Name);
-  // Records a face measured as Metrics and gives it its id.
+  // Records a face measured as Metrics and gives it a new id; when the table
+  // is full, the face used least recently goes.
   const TFaceInfo& AddFace(int32_t PixelSize, TFontStyles Style, std::string_view Name, const TFaceInfo& Metrics);
+  size_t FaceCount() const { return FFaceIndex.size(); }
 
   // The run of Text in Face, or nullptr when not held. Valid until the next
   // AddRun.
@@ -108,19 +126,32 @@ class TTextCache {
   // Forgets every run and its glyphs.
   void ClearRuns();
 
+  // The single-character advances of Face, for its long runs. A few faces
+  // are held; the table of another face is taken over, emptied, when needed.
+  TGlyphAdvances& GlyphAdvances(uint32_t Face);
+
  private:
-  struct TRecentFace {
+  struct TFaceSlot {
     int32_t PixelSize = -1;
     TFontStyles Style;
     std::string Name;
     TFaceInfo Info;
+    uint64_t LastUse = 0;
   };
-  void Remember(int32_t PixelSize, TFontStyles Style, std::string_view Name, const TFaceInfo& Info);
+  static constexpr uint32_t NoSlot = UINT32_MAX;
+  TFaceSlot& Use(uint32_t Slot);
+  void Remember(uint32_t Slot);
+  void ClearFaces();
 
-  std::unordered_map<std::string, TFaceInfo> FFaces;  // by face key
-  std::array<TRecentFace, 8> FRecent;
+  std::vector<TFaceSlot> FFaceSlots;
+  std::unordered_map<std::string, uint32_t> FFaceIndex;  // slot by face key
+  std::array<uint32_t, 8> FRecent;                       // slots of the faces found last
   size_t FRecentNext = 0;
+  uint64_t FUseClock = 0;
   uint32_t FNextFaceId = 1;
+
+  std::array<TGlyphAdvances, 4> FGlyphAdvances;
+  size_t FGlyphAdvancesNext = 0;
 
   std::vector<TRun> FRuns;  // open addressing, twice as many slots as runs
   std::string FTexts;       // the held runs' texts, end to end

@@ -47,13 +47,6 @@ TShapedRun ShapeRun(const QFont& Font, const QFontMetrics& Metrics, int32_t TabW
       return;
     }
     const QList<QGlyphRun> Runs = Layout.glyphRuns();
-    const bool Underline = Font.underline(), StrikeOut = Font.strikeOut();
-    if ((Underline || StrikeOut) && Runs.size() > 1) {
-      // Each script item, and each face standing in for missing glyphs, has
-      // its own lines: drawText draws those.
-      Drawable = false;
-      return;
-    }
     // Glyph positions come relative to the layout's top: moved to the baseline.
     const QPointF Shift(Offset, -Line.ascent());
     for (QGlyphRun Run : Runs) {
@@ -66,24 +59,6 @@ TShapedRun ShapeRun(const QFont& Font, const QFontMetrics& Metrics, int32_t TabW
       }
       Run.setPositions(Positions);
       Run.setBoundingRect(QRectF());
-      if (Underline || StrikeOut) {
-        // The lines as drawText draws them: from the stretch's start to the
-        // floor of its end, the underline just below the baseline but within
-        // the descent, the strike-out a third of the ascent above.
-        Run.setUnderline(false);
-        Run.setStrikeOut(false);
-        Result.Thickness = Raw.lineThickness();
-        const int32_t Width = int32_t(std::floor(Line.horizontalAdvance()));
-        if (Underline) {
-          const qreal Position = Raw.underlinePosition();
-          qreal Y = std::ceil(Position) + 0.5;
-          if (Position <= Raw.descent()) Y = std::min(Y, Raw.descent() - 0.5);
-          Result.Lines.push_back({Offset, Width, Y});
-        }
-        if (StrikeOut) Result.Lines.push_back({Offset, Width, -Raw.ascent() / 3});
-        const qreal Below = std::max(Raw.descent(), Raw.underlinePosition() + 2 * Raw.lineThickness()) + 1;
-        Ink |= QRectF(Offset, -Raw.ascent() - 1, Width + 1, Raw.ascent() + 1 + Below);
-      }
       Result.Glyphs.push_back(Run);
     }
   });

@@ -50,20 +50,12 @@ struct TShapedRun {
   // character, which drawText follows on a painter of automatic direction.
   bool RightToLeft = false;
   QList<QGlyphRun> Glyphs;
-  // The underline and strike-out, drawn as drawText draws them: one line per
-  // stretch between tabs, Left .. Left + Width - 1, at Y below the baseline
-  // (negative above), Thickness wide.
-  struct TLine {
-    int32_t Left = 0;
-    int32_t Width = 0;
-    qreal Y = 0;
-  };
-  QList<TLine> Lines;
-  qreal Thickness = 0;
-  // Every pixel the glyphs and their underline or strike-out can touch,
-  // relative to the baseline's left end, with a pixel to spare on each side.
+  // Every pixel the glyphs can touch, relative to the baseline's left end,
+  // with a pixel to spare on each side.
   QRect Ink;
 };
 
-// Shapes Text in Font once. Metrics and TabWidth are those of Font.
+// Shapes Text in Font once. Metrics and TabWidth are those of Font. The font
+// draws no underline or strike-out: the canvas draws those over the run's
+// whole cell.
 TShapedRun ShapeRun(const QFont& Font, const QFontMetrics& Metrics, int32_t TabWidth, std::string_view Text);

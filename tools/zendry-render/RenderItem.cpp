@@ -8,7 +8,9 @@
 #include <optional>
 #include <sstream>
 
-#include "toolkit/qt/QtCanvas.h"
+#include "toolkit/qt/QtBitmapLoader.h"
+#include "tools/zendry-render/ImageDiagnosis.h"
+#include "tools/zendry-render/RenderCanvas.h"
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {
@@ -59,28 +61,39 @@ void PrepareCanvas(TCanvas& Canvas, const TRenderOptions& Options, bool Fill) {
   Canvas.SetPenColor(Options.TextColor);
 }
 
+// The image strip cut into the image list of "idx:" sources; nullopt after
+// saying why when it cannot be had.
+std::optional<TImageList> LoadStrip(const TRenderOptions& Options, std::ostream& Err) {
+  const QString Path = QString::fromStdString(Options.ImagesPath);
+  std::optional<TBitmap> Strip;
+  try {
+    Strip = LoadBitmapFromFile(Options.ImagesPath);
+  } catch (const EInvalidGraphic& Error) {
+    const std::string Why = WhyImageUnreadable(Path);
+    Err << "zendry-render: the image strip '" << Options.ImagesPath << "' cannot be read: " << Why << " ("
+        << Error.what() << ")\n";
+    return std::nullopt;
+  }
+  if (!Strip) {
+    Err << "zendry-render: no image strip file '" << Options.ImagesPath << "': " << WhyNoImage(Path) << "\n";
+    return std::nullopt;
+  }
+  const int32_t Width = Options.ImageWidth > 0 ? Options.ImageWidth : Strip->Height();
+  const int32_t Height = Options.ImageHeight > 0 ? Options.ImageHeight : Strip->Height();
+  TImageList Images(Width, Height);
+  Images.AddStrip(*Strip);
+  return Images;
+}
+
 // Measures, hit-tests and paints as asked, on a canvas over Painter.
 int DrawItem(QPainter& Painter, const std::string& Text, const TRenderOptions& Options, std::ostream& Out,
              std::ostream& Err) {
-  TQtCanvas Canvas(Painter);
+  TRenderCanvas Canvas(Painter);
   TMarkupOptions Markup = Options.Markup;
   std::optional<TImageList> Images;
   if (!Options.ImagesPath.empty()) {
-    std::optional<TBitmap> Strip;
-    try {
-      Strip = Canvas.LoadBitmapFile(Options.ImagesPath);
-    } catch (const EInvalidGraphic& Error) {
-      Err << "zendry-render: the image strip '" << Options.ImagesPath << "': " << Error.what() << "\n";
-      return 1;
-    }
-    if (!Strip) {
-      Err << "zendry-render: no image strip file '" << Options.ImagesPath << "'\n";
-      return 1;
-    }
-    const int32_t Width = Options.ImageWidth > 0 ? Options.ImageWidth : Strip->Height();
-    const int32_t Height = Options.ImageHeight > 0 ? Options.ImageHeight : Strip->Height();
-    Images.emplace(Width, Height);
-    Images->AddStrip(*Strip);
+    Images = LoadStrip(Options, Err);
+    if (!Images) return 1;
   }
   Markup.Images = Images ? &*Images : nullptr;
 
@@ -112,9 +125,18 @@ int DrawItem(QPainter& Painter, const std::string& Text, const TRenderOptions& O
       DrawMarkup(Canvas, Text, ItemRect, maPaint, Markup, Results);
     }
   } catch (const EInvalidGraphic& Error) {
-    Err << "zendry-render: an image of the markup: " << Error.what() << "\n";
+    if (const auto& Problem = Canvas.Unreadable())
+      Err << "zendry-render: the image '" << Problem->Source << "' of the markup cannot be read: " << Problem->Reason
+          << " (" << Error.what() << ")\n";
+    else
+      Err << "zendry-render: an image of the markup: " << Error.what() << "\n";
     return 1;
   }
+  // The list draws these as nothing too; said once each, so that a mistyped
+  // path is not mistaken for an image that draws empty.
+  for (const TImageProblem& Problem : Canvas.Missing())
+    Err << "zendry-render: the image '" << Problem.Source << "' of the markup draws nothing: " << Problem.Reason
+        << "\n";
   return 0;
 }
 
@@ -138,7 +160,7 @@ int RenderItem(const TRenderOptions& Options, std::ostream& Out, std::ostream& E
   if (const int Status = DrawItem(Painter, Text, Options, Out, Err); Status != 0) return Status;
   Painter.end();
 
-  if (!Options.OutputPath.empty() && !Image.save(QString::fromStdString(Options.OutputPath), "PNG")) {
+  if (!Options.OutputPath.empty() && !Image.save(QString::fromStdString(Options.OutputPath), Options.OutputFormat.c_str())) {
     Err << "zendry-render: cannot write '" << Options.OutputPath << "'\n";
     return 1;
   }

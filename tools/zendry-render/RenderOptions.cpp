@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "zendry/control/ZendryDefaults.h"
 #include "zendry/markup/MarkupColor.h"
 
 namespace {
@@ -121,7 +122,10 @@ const std::vector<TOptionDef>& OptionTable() {
   static const std::vector<TOptionDef> Table = {
       {"text-file", "PATH", "read the markup from a file (one trailing line break is dropped)",
        Path(&TRenderOptions::TextFile)},
-      {"output", "PATH", "write the drawn item to this PNG file", Path(&TRenderOptions::OutputPath)},
+      {"output", "PATH",
+       "write the drawn item to this image file, in the format its suffix names (.png, .jpg, .bmp...; "
+       "PNG when it has none)",
+       Path(&TRenderOptions::OutputPath)},
       {"measure", nullptr,
        "print MaxWidth, TotalHeight, PlainText (a line break shown as \\r) and AnchorCount of the whole text",
        [](TRenderOptions& O, std::string_view, std::string&) { return O.Measure = true, true; }},
@@ -194,18 +198,23 @@ const TOptionDef* FindOption(std::string_view Name) {
 
 }  // namespace
 
-TMarkupOptions TRenderOptions::DefaultMarkupOptions() {
-  TMarkupOptions Markup;
-  Markup.ParamColor = clGreen;
-  Markup.HoverColor = clNone;
-  Markup.HoverFontColor = clNone;
-  Markup.Hover = true;
-  Markup.ShadowColor = clGray;
-  Markup.ShadowOffset = 1;
-  return Markup;
+// An item is drawn as a new TZendry draws it.
+TMarkupOptions TRenderOptions::DefaultMarkupOptions() { return ZendryMarkupOptions(); }
+
+std::optional<std::string> FileSuffix(const std::string& Path) {
+  const size_t Slash = Path.find_last_of('/');
+  const size_t NameAt = Slash == std::string::npos ? 0 : Slash + 1;
+  const size_t Dot = Path.find_last_of('.');
+  // A dot that begins the name marks a hidden file, not a suffix.
+  if (Dot == std::string::npos || Dot <= NameAt) return std::nullopt;
+  std::string Suffix = Path.substr(Dot + 1);
+  for (char& C : Suffix)
+    if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+  return Suffix;
 }
 
-bool ParseRenderOptions(const std::vector<std::string>& Args, TRenderOptions& Options, std::string& Error) {
+bool ParseRenderOptions(const std::vector<std::string>& Args, const std::vector<std::string>& WritableFormats,
+                        TRenderOptions& Options, std::string& Error) {
   bool HaveText = false;
   bool OptionsEnded = false;
   for (size_t I = 0; I < Args.size(); ++I) {
@@ -275,6 +284,19 @@ bool ParseRenderOptions(const std::vector<std::string>& Args, TRenderOptions& Op
     Error = "nothing to do: give --output, --measure or --hit";
     return false;
   }
+  if (!Options.OutputPath.empty()) {
+    Options.OutputFormat = FileSuffix(Options.OutputPath).value_or("png");
+    bool Writable = false;
+    for (const std::string& Format : WritableFormats) Writable = Writable || Format == Options.OutputFormat;
+    if (!Writable) {
+      std::string Known;
+      for (const std::string& Format : WritableFormats) Known += (Known.empty() ? "" : ", ") + Format;
+      Error = "bad value '" + Options.OutputPath + "' for '--output': no image format of the suffix '" +
+              Options.OutputFormat + "' can be written; the suffixes written are " +
+              (Known.empty() ? std::string("none") : Known);
+      return false;
+    }
+  }
   return true;
 }
 
@@ -283,7 +305,7 @@ std::string RenderUsage() {
       "Usage: zendry-render [OPTION...] TEXT\n"
       "       zendry-render [OPTION...] --text-file PATH\n"
       "Draws one markup text into a rectangle, as a list item is drawn, and writes it\n"
-      "to a PNG file; prints its measure or hit-test results on request.\n"
+      "to an image file; prints its measure or hit-test results on request.\n"
       "Each option takes its value as '--name VALUE' or '--name=VALUE'; '--' ends the\n"
       "options. Colours: markup names (clRed, clWindow, clInfoBk...), #RRGGBB, or clNone.\n"
       "Defaults in brackets.\n\n";
@@ -299,6 +321,8 @@ std::string RenderUsage() {
       "  zendry-render --output item.png --param-color clGreen --hover-color clInfoBk \\\n"
       "      --hover-font-color clRed --hover-anchor 1 'Case : <U><A href=\"case\">Desktop</A></U>'\n"
       "  zendry-render --measure --hit 60,8 'Case : <U><A href=\"case\">Desktop</A></U>'\n"
+      "An image of the markup that names no file draws nothing, as in the list, and is\n"
+      "reported on standard error.\n"
       "Exit status: 0 on success, 1 when the text, an image or the output cannot be\n"
       "read or written, 2 for a bad command line.\n";
   return Usage;

@@ -4,6 +4,7 @@
 // can be checked without a display or a font.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct TRenderOptions {
   // What to do: any of painting into OutputPath, printing the measure results,
   // printing the hit-test results at (HitX, HitY).
   std::string OutputPath;
+  std::string OutputFormat;  // the image format OutputPath's suffix names, lower case ("png" without a suffix)
   bool Measure = false;
   bool HitTest = false;
   int32_t HitX = 0;
@@ -46,10 +48,19 @@ struct TRenderOptions {
   static TMarkupOptions DefaultMarkupOptions();
 };
 
-// Reads the arguments after the program name. Returns false with a message in
-// Error for an unknown option, a missing or bad value, a missing text, or
-// nothing to do. With --help it returns true at once with Help set.
-bool ParseRenderOptions(const std::vector<std::string>& Args, TRenderOptions& Options, std::string& Error);
+// Reads the arguments after the program name. WritableFormats are the image
+// formats that can be written, by their lower-case file suffixes ("png",
+// "jpg"...). Returns false with a message in Error for an unknown option, a
+// missing or bad value, an output suffix that names no writable format, a
+// missing text, or nothing to do. With --help it returns true at once with
+// Help set.
+bool ParseRenderOptions(const std::vector<std::string>& Args, const std::vector<std::string>& WritableFormats,
+                        TRenderOptions& Options, std::string& Error);
+
+// The suffix of the file name at the end of Path, lower case, without its dot:
+// "item.PNG" gives "png", "item." an empty one; "item", "dir.d/item" and
+// ".png" have none (nullopt).
+std::optional<std::string> FileSuffix(const std::string& Path);
 
 // The text printed by --help.
 std::string RenderUsage();

@@ -3,40 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "zendry/markup/CanvasFont.h"
+#include "zendry/markup/MarkupContext.h"
 #include "zendry/markup/MarkupLine.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/RemainingText.h"
 
 namespace {
 
-// Puts the canvas font and brush back as the caller had them, on return and
-// when an unreadable image leaves the call with an exception.
-class TCanvasRestorer {
- public:
-  TCanvasRestorer(TCanvas& Canvas, const TFont& Font, TColor Brush) : FCanvas(Canvas), FFont(Font), FBrush(Brush) {}
-  ~TCanvasRestorer() {
-    FCanvas.SetBrushColor(FBrush);
-    FCanvas.SetBrushStyle(bsSolid);
-    FCanvas.SetFont(FFont);
-  }
-  TCanvasRestorer(const TCanvasRestorer&) = delete;
-  TCanvasRestorer& operator=(const TCanvasRestorer&) = delete;
-
- private:
-  TCanvas& FCanvas;
-  const TFont& FFont;
-  TColor FBrush;
-};
-
-void StartState(TCanvas& Canvas, const TRect& Rect, TMarkupState& State) {
-  State.Font = Canvas.Font();
-  State.Rotation = 0;
-  State.RotationSavedFont = State.Font;
-  State.Rotated = false;
+void StartState(const TMarkupCanvas& Canvas, const TRect& Rect, TMarkupState& State) {
+  State.Font = Canvas.EntryFont();
+  State.Rotated = false;  // RotationSavedFont is read only once a rotation has set it
   State.BaseFont = State.Font;
   State.Background = clNone;
-  State.EntryBackground = Canvas.BrushColor();
+  State.EntryBackground = Canvas.EntryBrushColor();
   State.AnchorBackground = clNone;
   State.AnchorFontColor = State.Font.Color;
   State.FontBackground = clNone;
@@ -96,11 +75,14 @@ int32_t AlignedLeft(const TRect& L, int32_t Align, int32_t W) {
   }
 }
 
-bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TLineMode SecondMode,
+bool DrawMarkupBlock(TCanvas& TargetCanvas, std::string_view Text, const TRect& Rect, TLineMode SecondMode,
                      bool MeasureOnly, const TMarkupOptions& Options, TMarkupResults& Results) {
   TMarkupState State;
+  // From here on the call reaches the canvas only through Context.Canvas,
+  // which gives the canvas back as it was when the call ends.
+  TMarkupContext Context(TargetCanvas, State.Font);
+  TMarkupCanvas& Canvas = Context.Canvas;
   StartState(Canvas, Rect, State);
-  TCanvasRestorer Restorer(Canvas, State.BaseFont, State.EntryBackground);
   // Text is drawn transparently unless markup gives it a background.
   Canvas.SetBrushColor(clNone);
   Canvas.SetBrushStyle(bsSolid);
@@ -115,9 +97,6 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
   Results.FocusHref.clear();
   Results.HitPending = false;
   Results.Hit = false;
-  Results.HrefIds = 0;
-  Results.HitHrefId = 0;
-  Results.FocusHrefId = 0;
 
   TRect L{AddClamped(Rect.Left, 1), Rect.Top, Rect.Right, Rect.Bottom};
   TRemainingText Rest(Text);
@@ -138,7 +117,7 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     const size_t RestBefore = Rest.Size();
     const size_t LineStart = Rest.Offset();
     const bool HashFree = Rest.HashFree();
-    DrawMarkupLine(Canvas, Rest, L, lmMeasure, Options, State, Line, Results);
+    DrawMarkupLine(Context, Rest, L, lmMeasure, Options, State, Line, Results);
     const int32_t W = Line.Width;
     const int32_t H = Line.Height;
     const int64_t LineHeight = int64_t(H) + Line.SubExtent + Line.SupExtent;
@@ -149,15 +128,15 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     if (!MeasureOnly) {
       // The second pass walks what the first took, as written: in place in
       // the text unless an unwrap removed bytes inside it.
-      const std::string_view Taken = Rest.Between(LineStart, Line.TakenEnd, TakenCopy);
+      const std::string_view Taken = Rest.Between(LineStart, Context.TakenEnd, TakenCopy);
       const TRect L2{AlignedLeft(L, State.Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
       RestoreSnapshot(State, Snapshot, StartHref);
-      MarkFontDirty(Line);
+      Canvas.FontChanged();
       LineText.Assign(Taken, HashFree);
-      DrawMarkupLine(Canvas, LineText, L2, SecondMode, Options, State, Line, Results);
+      DrawMarkupLine(Context, LineText, L2, SecondMode, Options, State, Line, Results);
       if (Line.LineHit) {
         // The hit counts only in the line's bottom text band.
-        const int64_t Band = FontHeight(Canvas, State, Line);
+        const int64_t Band = Canvas.FontHeight();
         const int64_t B = int64_t(L2.Bottom) - Line.ImageOffset;
         if (B - Band < Options.Y && Options.Y < B) Results.Hit = true;
       }
@@ -169,7 +148,7 @@ bool DrawMarkupBlock(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     if (!MeasureOnly && int64_t(L.Top) + H > Rect.Bottom) break;
   }
 
-  if (Results.TotalHeight == 0) Results.TotalHeight = FontHeight(Canvas, State, Line);
+  if (Results.TotalHeight == 0) Results.TotalHeight = Canvas.FontHeight();
   Results.AnchorCount = State.AnchorCount;
   return Results.Hit;
 }

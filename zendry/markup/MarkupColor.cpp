@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "zendry/markup/MarkupText.h"
+
 namespace {
 
 struct TColorName {
@@ -55,27 +57,18 @@ constexpr std::array<TColorName, 40> ColorNames{{
     {"clinfobk", clInfoBk},
 }};
 
-// The longest name; a longer value cannot match and is not lower-cased at all.
-constexpr size_t LongestColorName = 21;
-
-constexpr unsigned char LowerAscii(unsigned char C) { return (C >= 'A' && C <= 'Z') ? C + 32 : C; }
-
-// A name lookup: the whole value, lower-cased, against the table; 0 (black)
-// when no name matches.
+// A name lookup: the whole value against the table, ASCII letters in any
+// case; 0 (black) when no name matches.
 TColor NamedColor(std::string_view Value) {
-  if (Value.size() > LongestColorName) return clBlack;
-  char Lower[LongestColorName];
-  for (size_t I = 0; I < Value.size(); ++I) Lower[I] = char(LowerAscii(static_cast<unsigned char>(Value[I])));
-  const std::string_view Key(Lower, Value.size());
   for (const TColorName& Entry : ColorNames)
-    if (Entry.Name == Key) return Entry.Value;
+    if (SameAsciiText(Entry.Name, Value)) return Entry.Value;
   return clBlack;
 }
 
 // 0 to 15 for a hexadecimal digit of either case, -1 for any other byte.
-constexpr int HexDigit(unsigned char C) {
+constexpr int HexDigit(char C) {
   if (C >= '0' && C <= '9') return C - '0';
-  C = (C >= 'a' && C <= 'z') ? C - 32 : C;
+  C = UpperAscii(C);
   if (C >= 'A' && C <= 'F') return C - 'A' + 10;
   return -1;
 }
@@ -102,8 +95,8 @@ TColor ParseMarkupColor(std::string_view Value, TColor Fallback) {
   if (Value.size() < 7) return Fallback;
   TColor Hex = 0;
   for (size_t Pair = 0; Pair < 3; ++Pair) {
-    const int High = HexDigit(static_cast<unsigned char>(Value[1 + 2 * Pair]));
-    const int Low = HexDigit(static_cast<unsigned char>(Value[2 + 2 * Pair]));
+    const int High = HexDigit(Value[1 + 2 * Pair]);
+    const int Low = HexDigit(Value[2 + 2 * Pair]);
     if (High < 0 || Low < 0) return Fallback;
     Hex |= TColor(High * 16 + Low) << (8 * Pair);
   }

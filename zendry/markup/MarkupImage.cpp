@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
-#include "zendry/markup/CanvasFont.h"
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupText.h"
@@ -63,19 +61,6 @@ int32_t RequestedExtent(std::string_view Attributes, std::string_view Name) {
   return MarkupInteger(AttributeValue(Attributes, Name));
 }
 
-// Restores the canvas clipping when it goes out of scope.
-class TClipRestorer {
- public:
-  TClipRestorer(TCanvas& Canvas, std::optional<TRect> Saved) : FCanvas(Canvas), FSaved(std::move(Saved)) {}
-  ~TClipRestorer() { FCanvas.SetClipRect(FSaved); }
-  TClipRestorer(const TClipRestorer&) = delete;
-  TClipRestorer& operator=(const TClipRestorer&) = delete;
-
- private:
-  TCanvas& FCanvas;
-  std::optional<TRect> FSaved;
-};
-
 TRect Intersect(const TRect& A, const TRect& B) {
   return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
                std::min(A.Bottom, B.Bottom)};
@@ -87,7 +72,7 @@ struct TImageBox {
   int32_t Height = 0;
 };
 
-void ApplyListImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options,
+void ApplyListImage(TMarkupCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options,
                     int32_t X, int32_t Y, TImageBox& Box) {
   const TImageList* Images = Options.Images;
   if (!Images) return;
@@ -105,7 +90,7 @@ void ApplyListImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TM
                 Copy);
 }
 
-void ApplyResourceImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options,
+void ApplyResourceImage(TMarkupCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options,
                         int32_t X, int32_t Y, TImageBox& Box) {
   const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapResource(std::string(Rest));
   if (!Bitmap) return;
@@ -119,7 +104,7 @@ void ApplyResourceImage(TCanvas& Canvas, std::string_view Rest, bool Paint, cons
     Canvas.Draw(X, Y, *Bitmap);
 }
 
-void ApplyFileImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options, int32_t X,
+void ApplyFileImage(TMarkupCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options, int32_t X,
                     int32_t Y, int32_t RequestedWidth, int32_t RequestedHeight, TImageBox& Box) {
   const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapFile(std::string(Rest));
   if (!Bitmap) return;
@@ -139,19 +124,19 @@ void ApplyFileImage(TCanvas& Canvas, std::string_view Rest, bool Paint, const TM
 
 // Text aligned against the line's images: "top" puts the text's bottom one
 // text height below the line's top, "middle" centres it in the line.
-void ApplyImageAlign(TCanvas& Canvas, std::string_view Attributes, const TMarkupState& State, TLineState& Line) {
+void ApplyImageAlign(TMarkupCanvas& Canvas, std::string_view Attributes, TLineState& Line) {
   if (!HasAttribute(Attributes, "align")) return;
   if (PosText("\"top", Attributes) > 0)
-    Line.ImageOffset = Line.Height - FontHeight(Canvas, State, Line);
+    Line.ImageOffset = Line.Height - Canvas.FontHeight();
   else if (PosText("\"middle", Attributes) > 0)
-    Line.ImageOffset = (Line.Height - FontHeight(Canvas, State, Line)) / 2;  // toward zero
+    Line.ImageOffset = (Line.Height - Canvas.FontHeight()) / 2;  // toward zero
 }
 
 }  // namespace
 
-void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const TMarkupOptions& Options,
+void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode, const TMarkupOptions& Options,
                    TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
-  SyncFont(Canvas, State, Line);
+  TMarkupCanvas& Canvas = Context.Canvas;
   const std::string_view Attributes = AttributeText(Tag, 3);
   std::string_view Source = AttributeValue(Attributes, "src");
   const int32_t RequestedWidth = RequestedExtent(Attributes, "width");
@@ -191,7 +176,7 @@ void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const 
     if (Line.Width < Offset && Offset < int64_t(Line.Width) + ImageWidth && Line.RunTop < Options.Y &&
         Options.Y < Line.RunBottom) {
       Line.LineHit = true;
-      CopyHref(State, Results.HitHref, Results.HitHrefId);
+      CopyHref(State, Results.HitHref, Context.HitHrefId);
       Results.HitPending = true;
     }
   }
@@ -209,10 +194,10 @@ void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const 
   Line.PenX = AddClamped(Line.PenX, ImageWidth);
   Line.Height = std::max(Line.Height, ImageHeight);
 
-  ApplyImageAlign(Canvas, Attributes, State, Line);
+  ApplyImageAlign(Canvas, Attributes, Line);
 }
 
-TSize DrawSystemIcon(TCanvas& Canvas, int32_t X, int32_t Y, std::string_view Source, bool Large, bool Draw,
+TSize DrawSystemIcon(TMarkupCanvas& Canvas, int32_t X, int32_t Y, std::string_view Source, bool Large, bool Draw,
                      bool Scale, double Factor) {
   // Anything but a plain number names a file, a folder or a file type; an
   // empty source is icon 0.
@@ -232,33 +217,20 @@ TSize DrawSystemIcon(TCanvas& Canvas, int32_t X, int32_t Y, std::string_view Sou
   return Size;
 }
 
-void StretchBitmap(TCanvas& Canvas, const TRect& Rect, const TBitmap& Bitmap) {
+void StretchBitmap(TMarkupCanvas& Canvas, const TRect& Rect, const TBitmap& Bitmap) {
   if (Rect.IsEmpty() || Bitmap.Empty()) return;
   Canvas.CopyPixels(Rect, Bitmap);
 }
 
-void TileBackground(TCanvas& Canvas, const TRect& BlockRect, const std::string& Path) {
+void TileBackground(TMarkupCanvas& Canvas, const TRect& BlockRect, const std::string& Path) {
   const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapFile(Path);
   if (!Bitmap || Bitmap->Empty() || BlockRect.IsEmpty()) return;
 
-  // Clip to the block within whatever the caller clips to, and give the
-  // caller's clipping back afterwards.
-  const std::optional<TRect> Saved = Canvas.ClipRect();
-  const TRect Visible = Saved ? Intersect(BlockRect, *Saved) : BlockRect;
+  // The tiles start at the block's top-left corner and cover the block as far
+  // as the caller's clip lets it show; one tiling call however many tiles
+  // that is, and the caller's clip is never changed.
+  const std::optional<TRect> Clip = Canvas.ClipRect();
+  const TRect Visible = Clip ? Intersect(BlockRect, *Clip) : BlockRect;
   if (Visible.IsEmpty()) return;
-  TClipRestorer Restorer(Canvas, Saved);
-  Canvas.SetClipRect(Visible);
-
-  // Tiles start at the block's top-left corner; those wholly outside the
-  // visible part are skipped, which draws the same and keeps the work to what
-  // can be seen.
-  const int64_t TileW = Bitmap->Width();
-  const int64_t TileH = Bitmap->Height();
-  const int64_t FirstX = (int64_t(Visible.Left) - BlockRect.Left) / TileW * TileW;
-  const int64_t FirstY = (int64_t(Visible.Top) - BlockRect.Top) / TileH * TileH;
-  const int64_t EndX = int64_t(Visible.Right) - BlockRect.Left;
-  const int64_t EndY = int64_t(Visible.Bottom) - BlockRect.Top;
-  for (int64_t TileY = FirstY; TileY < EndY; TileY += TileH)
-    for (int64_t TileX = FirstX; TileX < EndX; TileX += TileW)
-      Canvas.Draw(int32_t(BlockRect.Left + TileX), int32_t(BlockRect.Top + TileY), *Bitmap);
+  Canvas.TileBitmap(Visible, TPoint{BlockRect.Left, BlockRect.Top}, *Bitmap);
 }

@@ -5,22 +5,24 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/graphics/Canvas.h"
+#include "zendry/markup/MarkupCanvas.h"
+#include "zendry/markup/MarkupContext.h"
 #include "zendry/markup/MarkupTypes.h"
 
 // The IMG tag step. Tag is the rest of the line from its "<"; the tag's own
 // consuming is left to the caller (nothing is consumed when Line.Overflow is set).
-void ApplyImageTag(TCanvas& Canvas, std::string_view Tag, TLineMode Mode, const TMarkupOptions& Options,
+void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode, const TMarkupOptions& Options,
                    TMarkupState& State, TLineState& Line, TMarkupResults& Results);
 
 // Draws (when Draw) the shell icon that Source names at (X, Y), scaled by
 // Factor when Scale; returns the icon size.
-TSize DrawSystemIcon(TCanvas& Canvas, int32_t X, int32_t Y, std::string_view Source, bool Large, bool Draw,
+TSize DrawSystemIcon(TMarkupCanvas& Canvas, int32_t X, int32_t Y, std::string_view Source, bool Large, bool Draw,
                      bool Scale, double Factor);
 
 // Copies the bitmap's pixels into Rect, scaled, without transparency.
-void StretchBitmap(TCanvas& Canvas, const TRect& Rect, const TBitmap& Bitmap);
+void StretchBitmap(TMarkupCanvas& Canvas, const TRect& Rect, const TBitmap& Bitmap);
 
-// Tiles the bitmap file at Path over BlockRect (BODY background); a missing
-// file draws nothing. The canvas clipping is as before when it returns.
-void TileBackground(TCanvas& Canvas, const TRect& BlockRect, const std::string& Path);
+// Tiles the bitmap file at Path over BlockRect (BODY background), from its
+// top-left corner, in one TileBitmap call over the part the canvas clip lets
+// show; a missing file draws nothing. The canvas clipping is left as it is.
+void TileBackground(TMarkupCanvas& Canvas, const TRect& BlockRect, const std::string& Path);

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "zendry/markup/CanvasFont.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupTag.h"
 #include "zendry/markup/MarkupText.h"
 
 namespace {
 
-void StartLine(TCanvas& Canvas, const TRemainingText& Text, const TRect& LineRect, TLineMode Mode,
-               TMarkupState& State, TLineState& Line) {
+void StartLine(TMarkupContext& Context, const TRemainingText& Text, const TRect& LineRect, TLineMode Mode,
+               const TMarkupState& State, TLineState& Line) {
+  TMarkupCanvas& Canvas = Context.Canvas;
   Line.LineRect = LineRect;
-  if (Mode == lmMeasure) Line.TakenEnd = Text.Offset();
+  if (Mode == lmMeasure) Context.TakenEnd = Text.Offset();
   Line.Width = 0;
   Line.TrailingSpace = 0;
-  Line.Height = FontHeight(Canvas, State, Line);
+  Line.Height = Canvas.FontHeight();
   Line.EndLine = false;
   Line.Overflow = false;
   Line.ListItemSeen = false;
@@ -35,29 +35,26 @@ void StartLine(TCanvas& Canvas, const TRemainingText& Text, const TRect& LineRec
 }
 
 // Draws Run at the pen and returns its advance.
-int32_t PaintRun(TCanvas& Canvas, std::string_view Run, int32_t SubExtent, int32_t SupExtent,
-                 const TMarkupOptions& Options, TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
+int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t SubExtent, int32_t SupExtent,
+                 const TMarkupOptions& Options, const TMarkupState& State, TLineState& Line,
+                 TMarkupResults& Results) {
+  TMarkupCanvas& Canvas = Context.Canvas;
   int64_t Bottom = int64_t(Line.TextBottom) - Line.ImageOffset;
   if (State.Superscript) Bottom -= SupExtent;
   if (State.Subscript) Bottom += SubExtent;
   const TRect Cell{Line.PenX, Line.LineRect.Top, Line.LineRect.Right, ClampToInt32(Bottom)};
   Canvas.SetBrushColor(State.Background);
   if (State.Shadow) {
-    const TColor Own = State.Font.Color;
-    State.Font.Color = Options.ShadowColor;
-    Canvas.SetFont(State.Font);
     const int32_t Offset = Options.ShadowOffset;
-    Canvas.DrawRun(Run,
-                   TRect{AddClamped(Cell.Left, Offset), AddClamped(Cell.Top, Offset), AddClamped(Cell.Right, Offset),
-                         AddClamped(Cell.Bottom, Offset)},
-                   tpBottomLeft);
-    State.Font.Color = Own;
-    Canvas.SetFont(State.Font);
+    Canvas.DrawRunInColor(Run,
+                          TRect{AddClamped(Cell.Left, Offset), AddClamped(Cell.Top, Offset),
+                                AddClamped(Cell.Right, Offset), AddClamped(Cell.Bottom, Offset)},
+                          tpBottomLeft, Options.ShadowColor);
   }
   Canvas.DrawRun(Run, Cell, tpBottomLeft);
   const int32_t Advance = Canvas.MeasureRun(Run).cx;
   if (State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor)
-    CopyHref(State, Results.FocusHref, Results.FocusHrefId);
+    CopyHref(State, Results.FocusHref, Context.FocusHrefId);
   Line.PenX = AddClamped(Line.PenX, Advance);
   Line.RunRight = Line.LineRect.Right;
   Line.RunTop = Line.LineRect.Top;
@@ -67,8 +64,7 @@ int32_t PaintRun(TCanvas& Canvas, std::string_view Run, int32_t SubExtent, int32
 
 // The first pass stops the line before a focused anchor's end; its part on
 // this line gets its own frame, and the next part starts at the next line.
-void FrameFocusedPart(TCanvas& Canvas, const TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
-  SyncFont(Canvas, State, Line);
+void FrameFocusedPart(TMarkupCanvas& Canvas, const TLineState& Line, TMarkupResults& Results) {
   TRect& Focus = Results.FocusRect;
   Focus.Right = Line.PenX;
   Focus.Bottom = Line.RunBottom;
@@ -81,22 +77,23 @@ void FrameFocusedPart(TCanvas& Canvas, const TMarkupState& State, TLineState& Li
 
 }  // namespace
 
-void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect, TLineMode Mode,
+void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& LineRect, TLineMode Mode,
                     const TMarkupOptions& Options, TMarkupState& State, TLineState& Line,
                     TMarkupResults& Results) {
+  TMarkupCanvas& Canvas = Context.Canvas;
   const bool Measuring = Mode == lmMeasure;
-  StartLine(Canvas, Text, LineRect, Mode, State, Line);
+  StartLine(Context, Text, LineRect, Mode, State, Line);
   const int64_t Available = int64_t(LineRect.Right) - LineRect.Left;
 
   while (!Text.Empty() && !Line.EndLine && !Line.Overflow) {
     const std::string_view Word = Text.Word();
     if (!Word.empty()) {
       std::string_view Run = Word;
-      Line.RunBuffer.clear();
-      if (Text.WordMayHoldEntity() && DecodeEntitiesInto(Word, Line.RunBuffer)) Run = Line.RunBuffer;
+      Context.RunBuffer.clear();
+      if (Text.WordMayHoldEntity() && DecodeEntitiesInto(Word, Context.RunBuffer)) Run = Context.RunBuffer;
 
       // What the word would add to the line; it counts only once the line takes it.
-      const int32_t RunHeight = FontHeight(Canvas, State, Line);  // the same for every text of a font
+      const int32_t RunHeight = Canvas.FontHeight();  // the same for every text of a font
       int32_t SubExtent = Line.SubExtent;
       int32_t SupExtent = Line.SupExtent;
       if (State.Subscript) SubExtent = std::max(SubExtent, RunHeight / 4);
@@ -106,7 +103,7 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
       int32_t Advance = 0;  // a hidden run has none
       if (!State.Hidden) {
         if (Mode == lmPaint) {
-          Advance = PaintRun(Canvas, Run, SubExtent, SupExtent, Options, State, Line, Results);
+          Advance = PaintRun(Context, Run, SubExtent, SupExtent, Options, State, Line, Results);
         } else {
           const TSize Cell = Canvas.MeasureRun(Run);
           Advance = Cell.cx;
@@ -119,7 +116,7 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
           if (Offset >= int64_t(Line.Width) - Advance && Offset <= Line.Width) {
             Line.LineHit = true;
             if (Line.RunTop < Options.Y && Options.Y < Line.RunBottom) {
-              CopyHref(State, Results.HitHref, Results.HitHrefId);
+              CopyHref(State, Results.HitHref, Context.HitHrefId);
               Results.HitPending = true;
             }
           }
@@ -136,9 +133,9 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
         if (Measuring) Results.PlainText.append(Run);
         // Only a blank that was advanced can trail the line; a hidden run
         // advances nothing, so it leaves what trails as it was.
-        if (!State.Hidden) Line.TrailingSpace = Word.back() == ' ' ? SpaceWidth(Canvas, State, Line) : 0;
+        if (!State.Hidden) Line.TrailingSpace = Word.back() == ' ' ? Canvas.SpaceWidth() : 0;
         Text.Remove(Word.size());
-        if (Measuring) Line.TakenEnd = Text.Offset();
+        if (Measuring) Context.TakenEnd = Text.Offset();
       } else {
         Line.EndLine = true;
         Line.Width = SubClamped(Line.Width, Advance);
@@ -149,7 +146,7 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
 
     if (!Line.EndLine && !Text.Empty() && Text.First() == '<') {
       const int32_t WidthBefore = Line.Width;
-      ApplyMarkupTag(Canvas, Text, Mode, Options, State, Line, Results);
+      ApplyMarkupTag(Context, Text, Mode, Options, State, Line, Results);
       // A tag that moves the line on (indent, list item, image) leaves the
       // blank before it inside the line.
       if (Line.Width != WidthBefore) Line.TrailingSpace = 0;
@@ -159,5 +156,5 @@ void DrawMarkupLine(TCanvas& Canvas, TRemainingText& Text, const TRect& LineRect
   Line.Width = SubClamped(Line.Width, Line.TrailingSpace);
   Results.MaxWidth = std::max(Results.MaxWidth, Line.Width);
   if (Mode == lmPaint && State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor)
-    FrameFocusedPart(Canvas, State, Line, Results);
+    FrameFocusedPart(Canvas, Line, Results);
 }

@@ -1,8 +1,5 @@
 #include "zendry/markup/MarkupTag.h"
 
-#include <algorithm>
-
-#include "zendry/markup/CanvasFont.h"
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupColor.h"
 #include "zendry/markup/MarkupImage.h"
@@ -24,7 +21,8 @@ constexpr size_t MaxFaceName = 255;
 
 // Everything one tag works on.
 struct TTagContext {
-  TCanvas& Canvas;
+  TMarkupContext& Context;
+  TMarkupCanvas& Canvas;
   std::string_view Tag;  // the rest of the line from its "<", at least as long as the attribute texts need
   bool HasClose;         // the rest holds a ">"
   TLineMode Mode;
@@ -34,19 +32,18 @@ struct TTagContext {
   TMarkupResults& Results;
 
   bool Painting() const { return Mode == lmPaint; }
-  void SelectFont() { MarkFontDirty(Line); }
-  void SyncFont() { ::SyncFont(Canvas, State, Line); }
+  // Every change of State.Font says so: the canvas selects it before it next measures or draws.
+  void FontChanged() { Canvas.FontChanged(); }
   void SetStyle(TFontStyle Style, bool On) {
     State.Font.Style.Set(Style, On);
-    SelectFont();
+    FontChanged();
   }
   void SetFontColor(TColor Color) {
     State.Font.Color = Color;
-    SelectFont();
+    FontChanged();
   }
   // Fills and outlines Rect in Color; the brush goes back to the text background.
   void Fill(const TRect& Rect, TColor Color) {
-    SyncFont();
     Canvas.SetBrushColor(Color);
     Canvas.SetPenColor(Color);
     Canvas.Rectangle(Rect);
@@ -83,9 +80,9 @@ void OpenAnchor(TTagContext& T) {
   const bool KeepsHoverColor =
       Options.Hover && Options.HoverAnchor == State.AnchorCount && Options.HoverFontColor != clNone;
   if (!Options.KeepColors && !KeepsHoverColor) State.Font.Color = Options.ParamColor;
-  T.SelectFont();
+  T.FontChanged();
   State.Href.assign(AttributeValue(T.Attributes(3), "href"));
-  State.HrefId = ++T.Results.HrefIds;
+  State.HrefId = ++T.Context.HrefIds;
   State.InAnchor = true;
   if (T.Mode == lmHitTest) {
     // An offset from the line's start, not an absolute position.
@@ -105,7 +102,7 @@ void CloseAnchor(TTagContext& T) {
     if (Options.HoverFontColor != clNone) State.Font.Color = State.AnchorFontColor;
   }
   if (!Options.KeepColors) State.Font.Color = State.BaseFont.Color;
-  T.SelectFont();
+  T.FontChanged();
   State.InAnchor = false;
   if (T.Mode == lmHitTest && Results.HitPending) {
     Results.PendingRect.Bottom = Line.TextBottom;
@@ -123,7 +120,7 @@ void CloseAnchor(TTagContext& T) {
     TRect& Focus = Results.FocusRect;
     Focus.Right = Line.PenX;
     Focus.Bottom = SubClamped(Line.TextBottom, Line.ImageOffset);
-    Focus.Top = SubClamped(Focus.Bottom, FontHeight(T.Canvas, State, Line));
+    Focus.Top = SubClamped(Focus.Bottom, T.Canvas.FontHeight());
     Focus.Left = SubClamped(Focus.Left, 1);
     Focus.Right = AddClamped(Focus.Right, 1);
     if (T.Painting()) T.Canvas.DrawFocusRect(Focus);
@@ -142,7 +139,7 @@ void ApplyFont(TTagContext& T) {
     State.Background = ParseMarkupColor(AttributeValue(Attributes, "bgcolor"), State.Background);
   }
   if (HasAttribute(Attributes, "size")) State.Font.Size = MarkupInteger(AttributeValue(Attributes, "size"));
-  T.SelectFont();
+  T.FontChanged();
 }
 
 void CloseFont(TTagContext& T) {
@@ -153,7 +150,7 @@ void CloseFont(TTagContext& T) {
     State.Font.Color = State.BaseFont.Color;
     State.Background = State.FontBackground;
   }
-  T.SelectFont();
+  T.FontChanged();
 }
 
 void ApplyParagraph(TTagContext& T) {
@@ -182,7 +179,6 @@ void ApplyBody(TTagContext& T) {
   const std::string_view Attributes = T.Attributes(6);
   if (HasAttribute(Attributes, "background") && T.Painting()) {
     const std::string_view Value = AttributeValue(Attributes, "background");
-    T.SyncFont();
     if (PosText("file://", Value) > 0) TileBackground(T.Canvas, State.BlockRect, std::string(Value.substr(7)));
   }
   if (HasAttribute(Attributes, "bgcolor") && T.Painting()) {
@@ -215,7 +211,6 @@ void ApplyListItem(TTagContext& T) {
   Line.PenX = AddClamped(Line.PenX, (int64_t(State.ListLevel) - 1) * ListIndent);
   if (T.Painting()) {
     // The bullet fills the last indent step before the text.
-    T.SyncFont();
     T.Canvas.SetBrushColor(State.Background);
     T.Canvas.DrawRun(State.ListLevel % 2 != 0 ? FilledBullet : HollowBullet,
                      TRect{Line.PenX, Line.RunTop, Line.RunRight, Line.RunBottom}, tpTopLeft);
@@ -231,24 +226,21 @@ void ApplyRotation(TTagContext& T) {
     State.RotationSavedFont = State.Font;
     State.Rotated = true;
   }
-  State.Rotation = Angle;
   State.Font.Rotation = Angle;
-  T.SelectFont();
+  T.FontChanged();
 }
 
 void CloseRotation(TTagContext& T) {
   TMarkupState& State = T.State;
   if (!State.Rotated) return;
   State.Font = State.RotationSavedFont;
-  State.Rotation = State.Font.Rotation;
   State.Rotated = false;
-  T.SelectFont();
+  T.FontChanged();
 }
 
 void ApplyRule(TTagContext& T) {
   T.Line.EndLine = true;
   if (!T.Painting()) return;
-  T.SyncFont();
   const TColor SavedPen = T.Canvas.PenColor();
   const int32_t Y = AddClamped(T.Line.TextBottom, 1);
   T.Canvas.SetPenColor(clBlack);
@@ -289,7 +281,7 @@ void ApplyOpeningTag(TTagContext& T, char Kind) {
       else if (StartsText("<IND", Tag))
         ApplyIndent(T);
       else if (StartsText("<IMG", Tag))
-        ApplyImageTag(T.Canvas, Tag, T.Mode, T.Options, State, T.Line, T.Results);
+        ApplyImageTag(T.Context, Tag, T.Mode, T.Options, State, T.Line, T.Results);
       break;
     case 'L':
       ApplyListItem(T);
@@ -382,7 +374,7 @@ void ApplyClosingTag(TTagContext& T, char Kind) {
 
 }  // namespace
 
-void ApplyMarkupTag(TCanvas& Canvas, TRemainingText& Text, TLineMode Mode, const TMarkupOptions& Options,
+void ApplyMarkupTag(TMarkupContext& Context, TRemainingText& Text, TLineMode Mode, const TMarkupOptions& Options,
                     TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
   const size_t Close = Text.Find('>');
   const bool HasClose = Close != TRemainingText::npos;
@@ -392,7 +384,7 @@ void ApplyMarkupTag(TCanvas& Canvas, TRemainingText& Text, TLineMode Mode, const
   const size_t Window = HasClose ? 2 * (Close + 1) + 8 : Text.Size();
   const std::string_view Tag = Text.Front(Window);
 
-  TTagContext T{Canvas, Tag, HasClose, Mode, Options, State, Line, Results};
+  TTagContext T{Context, Context.Canvas, Tag, HasClose, Mode, Options, State, Line, Results};
   const bool Closing = Tag.size() >= 2 && Tag[1] == '/';
   const size_t KindAt = Closing ? 2 : 1;
   const char Kind = Tag.size() > KindAt ? UpperAscii(Tag[KindAt]) : 0;
@@ -404,7 +396,7 @@ void ApplyMarkupTag(TCanvas& Canvas, TRemainingText& Text, TLineMode Mode, const
   if (Line.Overflow) return;
   if (HasClose) {
     Text.Remove(Close + 1);
-    if (Mode == lmMeasure) Line.TakenEnd = Text.Offset();
+    if (Mode == lmMeasure) Context.TakenEnd = Text.Offset();
   } else {
     Text.Clear();
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The plain records that one DrawMarkup call works on: the mode of a line
 // pass, the options of the call, the style state carried from line to line,
-// the state of the line being laid out, and the results.
+// the state of the line being laid out, and the results. They hold what
+// callers and tags read; the call's own bookkeeping is in TMarkupContext.
 
 #include <cstdint>
 #include <string>
@@ -42,8 +43,7 @@ struct TMarkupOptions {
 // The style state of one DrawMarkup call, carried from line to line. Both
 // passes over a line start from the same copy of it.
 struct TMarkupState {
-  TFont Font;               // the current font; it is the canvas's font
-  int32_t Rotation = 0;     // degrees, counter-clockwise
+  TFont Font;               // the current font, its rotation (R) included; the canvas measures and draws in it
   TFont RotationSavedFont;  // the font in use when the rotation began
   bool Rotated = false;     // a rotation is in force
   TFont BaseFont;           // the font before any markup; never changes
@@ -85,13 +85,6 @@ struct TLineState {
   bool Overflow = false;
   bool ListItemSeen = false;
   bool LineHit = false;
-  // The canvas font (CanvasFont.h): State.Font not yet given to the canvas,
-  // and the canvas font's metrics once asked. Kept for the whole call.
-  bool FontDirty = false;
-  int32_t FontHeight = -1;  // TextHeight of the canvas font; -1 until asked
-  int32_t SpaceWidth = -1;  // TextWidth(" ") of the canvas font; -1 until asked
-  size_t TakenEnd = 0;   // measuring: the rest's offset just past the last word or tag the line took
-  std::string RunBuffer; // scratch for the decoded run, kept to spare an allocation per word
 };
 
 // Outputs of the whole DrawMarkup call.
@@ -105,20 +98,7 @@ struct TMarkupResults {
   int32_t HitAnchor = -1;
   TRect HitRect;
   TRect FocusRect;
-  bool HitPending = false;
-  TRect PendingRect;
+  bool HitPending = false;  // a run or image of the open anchor lay under the point
+  TRect PendingRect;        // that anchor's rectangle, completed when it closes
   bool Hit = false;  // the call's Boolean result
-  // Anchor openings so far, and which of them HitHref and FocusHref were
-  // last copied from: a long href is copied once, not once per run.
-  uint64_t HrefIds = 0;
-  uint64_t HitHrefId = 0;
-  uint64_t FocusHrefId = 0;
 };
-
-// Copies the state's href into a result unless that result already holds this
-// very opening's href (an href set without an opening, id 0, is always copied).
-inline void CopyHref(const TMarkupState& State, std::string& Href, uint64_t& HrefId) {
-  if (State.HrefId != 0 && HrefId == State.HrefId) return;
-  Href = State.Href;
-  HrefId = State.HrefId;
-}

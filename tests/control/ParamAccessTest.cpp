@@ -1,0 +1,183 @@
+// Parameters read and written by href: which anchor is reached, what a
+// rewritten item keeps, and that a written value stays text.
+#include "InteractionFixture.h"
+
+#include "zendry/markup/DrawMarkup.h"
+
+namespace {
+
+const char* const DemoItems[] = {
+    "<B>Computer supplies</B>",
+    "Case : <U><A href=\"case\">Desktop</A></U>",
+    "CPU : <U><A href=\"cpu\">Pentium 750</A></U>",
+    "Keyboard : <U><A href=\"keyb\">Cherry</A></U>",
+    "Software",
+    "<IMG src=\"idx:1\">OS installed : <U><A href=\"os\">Yes</A></U>",
+    "<IMG src=\"idx:2\">Order cancelled : <U><A href=\"cancel\">No</A></U>",
+    "",
+    "Customer name : <U><A href=\"name\">?</A></U>",
+};
+
+class ParamAccessTest : public InteractionTest {
+ protected:
+  void SetUp() override {
+    InteractionTest::SetUp();
+    Zendry->Items().Clear();
+    for (const char* Text : DemoItems) Zendry->Items().Add(Text);
+    Zendry->SetItemHeader(0, true);
+    Zendry->SetItemHeader(4, true);
+    Zendry->SetItemLevel(5, 1);
+    Zendry->SetItemHeader(7, true);
+    Settle();
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> All;
+    for (int32_t I = 0; I < Zendry->Count(); ++I) All.push_back(Zendry->Items()[I]);
+    return All;
+  }
+  // The item's text as drawn: tags gone, entities decoded.
+  std::string Drawn(int32_t Index) {
+    TQtMeasureCanvas Canvas(Viewport());
+    TMarkupOptions Options;
+    TMarkupResults Results;
+    DrawMarkup(Canvas, Zendry->ItemText(Index), Zendry->ItemRect(Index), maMeasure, Options, Results);
+    return Results.PlainText;
+  }
+};
+
+TEST_F(ParamAccessTest, GetParamFindsTheFirstAnchorWithTheHref) {
+  Zendry->Items().Add("Second case : <A href=\"CASE\">Tower</A>");
+  const std::pair<const char*, const char*> Cases[] = {
+      {"cpu", "Pentium 750"}, {"CPU", "Pentium 750"}, {"case", "Desktop"},
+      {"name", "?"},          {"nope", ""},           {"cp", ""},
+  };
+  for (const auto& [Href, Value] : Cases) EXPECT_EQ(Zendry->GetParam(Href), Value) << Href;
+}
+
+TEST_F(ParamAccessTest, SetParamRewritesOnlyThatValue) {
+  std::vector<std::string> Expected = Texts();
+  Expected[3] = "Keyboard : <U><A href=\"keyb\">Logitech</A></U>";
+  Zendry->SetParam("keyb", "Logitech");
+  EXPECT_EQ(Texts(), Expected);
+  EXPECT_EQ(Zendry->GetParam("keyb"), "Logitech");
+
+  // Of two items with the href only the first is written.
+  Zendry->Items().Add("Again : <A href=\"keyb\">Cherry</A>");
+  Zendry->SetParam("KEYB", "Noname");
+  EXPECT_EQ(Zendry->Items()[3], "Keyboard : <U><A href=\"keyb\">Noname</A></U>");
+  EXPECT_EQ(Zendry->Items()[9], "Again : <A href=\"keyb\">Cherry</A>");
+}
+
+// The replaced item gets a new record; everything it showed is carried over.
+TEST_F(ParamAccessTest, SetParamKeepsWhatTheItemHad) {
+  struct TCase {
+    int32_t Item;
+    const char* Href;
+    TItemState State;
+    bool Disabled;
+  };
+  const TCase Cases[] = {
+      {1, "case", isChecked, false},   {2, "cpu", isGrayed, false}, {3, "keyb", isUnchecked, true},
+      {5, "os", isChecked, false},     // level 1
+      {8, "name", isChecked, true},
+  };
+  Zendry->SetItemHeader(8, true);  // a header whose stored state is checked stays so
+  for (const TCase& C : Cases) {
+    Zendry->SetItemState(C.Item, C.State);
+    if (C.Disabled) Zendry->Disable(C.Item);
+    Zendry->Items().SetObjects(C.Item, 1000 + C.Item);
+    const int32_t Level = Zendry->ItemLevel(C.Item);
+    const bool Header = Zendry->ItemHeader(C.Item);
+    Zendry->SetParam(C.Href, "new");
+    EXPECT_EQ(Zendry->GetParam(C.Href), "new");
+    EXPECT_EQ(Zendry->ItemState(C.Item), C.State) << C.Href;
+    EXPECT_EQ(Zendry->ItemEnabled(C.Item), !C.Disabled) << C.Href;
+    EXPECT_EQ(Zendry->ItemLevel(C.Item), Level) << C.Href;
+    EXPECT_EQ(Zendry->ItemHeader(C.Item), Header) << C.Href;
+    EXPECT_EQ(Zendry->Items().Objects(C.Item), 1000 + C.Item) << C.Href;
+  }
+}
+
+TEST_F(ParamAccessTest, SetParamRaisesNothingAndKeepsTheCurrentItemAndTheView) {
+  LogEvents();
+  Zendry->OnParamSelect = [this](QObject*, int32_t, const std::string&, const std::string&) {
+    Log.push_back("select");
+  };
+  // Scrolled to the bottom, with the current item out of view: the item
+  // taken out and put back must not move the list.
+  Zendry->SetHeight(4 * Zendry->ItemHeight() + 4);
+  Settle();
+  Zendry->SetItemState(1, isChecked);
+  Zendry->SetItemIndex(1);
+  Zendry->SetTopIndex(Zendry->Count());
+  const int32_t Top = Zendry->TopIndex();
+  ASSERT_GT(Top, 1);
+  Zendry->SetParam("case", "Midi tower");
+  Zendry->SetParam("name", "Smith");
+  EXPECT_EQ(Zendry->ItemIndex(), 1);
+  EXPECT_EQ(Zendry->TopIndex(), Top);
+  EXPECT_EQ(Zendry->GetParam("name"), "Smith");
+  EXPECT_EQ(Zendry->ItemState(1), isChecked);
+  EXPECT_EQ(TakeLog(), Lines{});
+}
+
+TEST_F(ParamAccessTest, SetParamEndsTheHoverMarkAndHoldsPaintingBack) {
+  LogEvents();
+  MoveTo(Span(1, "Case : ", "Desktop").Middle());
+  ASSERT_EQ(Zendry->HoverAnchor(), 1);
+  Zendry->SetParam("case", "Desktop");
+  EXPECT_EQ(Zendry->HoverAnchor(), -1);
+  EXPECT_EQ(Zendry->SkipPaintCount(), 1);
+  EXPECT_EQ(Zendry->Items()[1], DemoItems[1]) << "the same value leaves the same text";
+}
+
+TEST_F(ParamAccessTest, UnknownHrefChangesAndRepaintsNothing) {
+  const std::vector<std::string> Before = Texts();
+  Zendry->SetParam("nope", "x");
+  EXPECT_EQ(Texts(), Before);
+  EXPECT_EQ(Zendry->SkipPaintCount(), 0);
+  EXPECT_TRUE(Paints->Take().isEmpty());
+}
+
+// A typed value never becomes markup: "<" and ">" are written as entities,
+// drawn as typed, and the rest of the item keeps its tags and anchors.
+TEST_F(ParamAccessTest, WrittenValueStaysText) {
+  Zendry->Items().SetStrings(3, "Keyboard : <U><A href=\"keyb\">Cherry</A></U> and <A href=\"mouse\">Ball</A>");
+  struct TCase {
+    const char* Value;
+    const char* Written;
+    const char* Drawn;
+  };
+  const TCase Cases[] = {
+      {"a<b", "a&lt;b", "Keyboard : a<b and Ball"},
+      {"<B>x</B>", "&lt;B&gt;x&lt;/B&gt;", "Keyboard : <B>x</B> and Ball"},
+      {"x > y", "x &gt; y", "Keyboard : x > y and Ball"},
+      {"R&D", "R&D", "Keyboard : R&D and Ball"},
+  };
+  for (const TCase& C : Cases) {
+    Zendry->SetParam("keyb", C.Value);
+    EXPECT_EQ(Zendry->Items()[3],
+              std::string("Keyboard : <U><A href=\"keyb\">") + C.Written + "</A></U> and <A href=\"mouse\">Ball</A>");
+    EXPECT_EQ(Zendry->GetParam("keyb"), C.Written) << "the value reads as it stands in the markup";
+    EXPECT_EQ(Zendry->GetParam("mouse"), "Ball");
+    EXPECT_EQ(Drawn(3), C.Drawn);
+  }
+}
+
+// What GetParam gives back, SetParam writes back unchanged.
+TEST_F(ParamAccessTest, RoundTripChangesNoText) {
+  const char* const Texts[] = {
+      "<A href=\"x\">R&amp;D</A>",
+      "<A href=\"x\">&lt;none&gt;</A> after",
+      "<A href=\"x\"></A>",
+      "<A href=\"x\"> spaced  </A>",
+  };
+  for (const char* Text : Texts) {
+    Zendry->Items().SetStrings(3, Text);
+    const std::string Value = Zendry->GetParam("x");
+    Zendry->SetParam("x", Value);
+    EXPECT_EQ(Zendry->Items()[3], Text);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// TCustomListBox: Qt's input events turned into the list's own steps, each
+// inside the event boundary, and the list's own keys and pointer tracking.
+#include <algorithm>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "toolkit/controls/CustomListBox.h"
+#include "toolkit/controls/ExceptionBoundary.h"
+#include "toolkit/controls/PopupMenu.h"
+
+namespace {
+
+bool ButtonOf(Qt::MouseButton Pressed, TMouseButton& Button) {
+  switch (Pressed) {
+    case Qt::LeftButton: Button = mbLeft; return true;
+    case Qt::RightButton: Button = mbRight; return true;
+    case Qt::MiddleButton: Button = mbMiddle; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// --- The host's own handling, raised before a control's ----------------------------------
+
+void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TCustomListBox::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TCustomListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+  if (Key != 0) NavigateKey(Key);
+}
+
+void TCustomListBox::KeyPress(char16_t& Key) {
+  if (OnKeyPress) OnKeyPress(this, Key);
+}
+
+void TCustomListBox::KeyUp(uint16_t& Key, TShiftState Shift) {
+  if (OnKeyUp) OnKeyUp(this, Key, Shift);
+}
+
+bool TCustomListBox::HintShow(THintInfo&) { return true; }
+
+void TCustomListBox::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TCustomListBox::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TCustomListBox::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TCustomListBox::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+void TCustomListBox::NavigateKey(uint16_t Key) {
+  const int32_t N = Count();
+  if (N == 0) return;
+  const int32_t Current = FItemIndex;
+  const int32_t From = std::max(0, Current);
+  const int32_t Page = std::max(1, VisibleItemCount() - 1);
+  int32_t Next;
+  switch (Key) {
+    case VK_UP: case VK_LEFT: Next = Current < 0 ? 0 : std::max(0, Current - 1); break;
+    case VK_DOWN: case VK_RIGHT: Next = Current < 0 ? 0 : std::min(N - 1, Current + 1); break;
+    case VK_PRIOR: Next = std::max(0, From - Page); break;
+    case VK_NEXT: Next = std::min(N - 1, From + Page); break;
+    case VK_HOME: Next = 0; break;
+    case VK_END: Next = N - 1; break;
+    default: return;
+  }
+  if (Next == Current) {
+    MakeItemVisible(Next);
+    return;
+  }
+  SetItemIndex(Next);
+  Click();
+}
+
+// --- Qt's events -------------------------------------------------------------------------
+
+void TCustomListBox::PressAt(QMouseEvent* Event, bool Double) {
+  TMouseButton Button;
+  if (!ButtonOf(Event->button(), Button)) return;
+  const QPoint P = Event->position().toPoint();
+  TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
+  if (Double) Shift.Include(ssDouble);
+  FPressedButtons |= Event->button();
+  RunGuarded([&] {
+    if (Button == mbLeft) {
+      if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+      FTracking = true;
+      FTrackChanged = false;
+      const int32_t Index = ItemAtPos(TPoint{P.x(), P.y()}, true);
+      if (Index >= 0 && Index != FItemIndex) {
+        SetItemIndex(Index);
+        FTrackChanged = true;
+      }
+    }
+    MouseDown(Button, Shift, P.x(), P.y());
+    if (Double && Button == mbLeft) DblClick();
+  });
+}
+
+void TCustomListBox::mousePressEvent(QMouseEvent* Event) {
+  PressAt(Event, false);
+  Event->accept();
+}
+
+void TCustomListBox::mouseDoubleClickEvent(QMouseEvent* Event) {
+  PressAt(Event, true);
+  Event->accept();
+}
+
+void TCustomListBox::mouseMoveEvent(QMouseEvent* Event) {
+  const QPoint P = Event->position().toPoint();
+  RunGuarded([&] {
+    if (FTracking && (Event->buttons() & Qt::LeftButton) && Count() > 0) {
+      const int32_t Index = ItemFromPoint(P.x(), P.y()).Index;
+      if (Index != FItemIndex) {
+        SetItemIndex(Index);
+        FTrackChanged = true;
+      }
+    }
+    MouseMove(ShiftStateOf(Event->modifiers(), Event->buttons()), P.x(), P.y());
+  });
+  Event->accept();
+}
+
+void TCustomListBox::mouseReleaseEvent(QMouseEvent* Event) {
+  TMouseButton Button;
+  if (!ButtonOf(Event->button(), Button)) return;
+  // Only the list that got the press hears its release. Qt sees to that,
+  // except while a popup is open: then the release of the press that opened
+  // it comes to the popup.
+  if (!(FPressedButtons & Event->button())) {
+    Event->accept();
+    return;
+  }
+  FPressedButtons &= ~Event->button();
+  const QPoint P = Event->position().toPoint();
+  RunGuarded([&] {
+    const bool Changed = Button == mbLeft && FTracking && FTrackChanged;
+    if (Button == mbLeft) FTracking = false;
+    MouseUp(Button, ShiftStateOf(Event->modifiers(), Event->buttons()), P.x(), P.y());
+    if (Changed) Click();
+  });
+  Event->accept();
+}
+
+void TCustomListBox::keyPressEvent(QKeyEvent* Event) {
+  const uint16_t Virtual = VirtualKeyOf(Event->key());
+  const TShiftState Shift = ShiftStateOf(Event->modifiers());
+  const QString Text = Event->text();
+  bool Consumed = true;
+  RunGuarded([&] {
+    uint16_t Key = Virtual;
+    if (Key != 0) KeyDown(Key, Shift);
+    if (!Text.isEmpty()) {
+      char16_t Char = char16_t(Text.at(0).unicode());
+      KeyPress(Char);
+    }
+    // Enter and Escape belong to the dialog around the list (its default
+    // and cancel buttons) unless the list's handling cleared the key.
+    Consumed = !((Virtual == VK_RETURN || Virtual == VK_ESCAPE) && Key != 0);
+  });
+  Event->setAccepted(Consumed);
+}
+
+void TCustomListBox::keyReleaseEvent(QKeyEvent* Event) {
+  const uint16_t Virtual = VirtualKeyOf(Event->key());
+  if (Virtual == 0 || Event->isAutoRepeat()) return;
+  const TShiftState Shift = ShiftStateOf(Event->modifiers());
+  RunGuarded([&] {
+    uint16_t Key = Virtual;
+    KeyUp(Key, Shift);
+  });
+  Event->accept();
+}
+
+void TCustomListBox::HandleHintEvent(QEvent* Event) {
+  auto* Help = static_cast<QHelpEvent*>(Event);
+  if (!FShowHint) {
+    CancelHint();
+    Event->ignore();
+    return;
+  }
+  THintInfo Info;
+  Info.CursorPos = TPoint{Help->pos().x(), Help->pos().y()};
+  Info.HintPos = DefaultHintPos(TPoint{Help->globalPos().x(), Help->globalPos().y()});
+  Info.HintStr = FHint;
+  bool Show = false;
+  RunGuarded([&] { Show = HintShow(Info); });
+  if (Show && !Info.HintStr.empty())
+    ShowHintText(Info.HintStr, Info.HintPos, viewport());
+  else
+    CancelHint();
+  Event->accept();
+}
+
+bool TCustomListBox::viewportEvent(QEvent* Event) {
+  switch (Event->type()) {
+    case QEvent::ToolTip:
+      HandleHintEvent(Event);
+      return true;
+    case QEvent::Leave:
+      RunGuarded([&] { MouseLeave(); });
+      break;
+    default:
+      break;
+  }
+  return QAbstractScrollArea::viewportEvent(Event);
+}
+
+void TCustomListBox::focusInEvent(QFocusEvent* Event) {
+  QAbstractScrollArea::focusInEvent(Event);
+  InvalidateItem(FItemIndex, false);
+  if (Count() == 0) Invalidate();
+  RunGuarded([&] { DoEnter(); });
+}
+
+void TCustomListBox::focusOutEvent(QFocusEvent* Event) {
+  QAbstractScrollArea::focusOutEvent(Event);
+  InvalidateItem(FItemIndex, false);
+  if (Count() == 0) Invalidate();
+  RunGuarded([&] { DoExit(); });
+}
+
+void TCustomListBox::changeEvent(QEvent* Event) {
+  QAbstractScrollArea::changeEvent(Event);
+  if (Event->type() == QEvent::ActivationChange && !IsPopupWindow()) {
+    const bool Active = isActiveWindow();
+    RunGuarded([&] { ActivationChanged(Active); });
+  } else if (Event->type() == QEvent::EnabledChange)
+    Invalidate();
+}
+
+void TCustomListBox::contextMenuEvent(QContextMenuEvent* Event) {
+  if (!FPopupMenu) {
+    Event->ignore();
+    return;
+  }
+  const QPoint P = Event->globalPos();
+  RunGuarded([&] { FPopupMenu->Popup(P.x(), P.y()); });
+  Event->accept();
+}
+
+void TCustomListBox::resizeEvent(QResizeEvent* Event) {
+  QAbstractScrollArea::resizeEvent(Event);
+  FErasePending = true;
+  SyncScrollBar();
+}
+
+void TCustomListBox::showEvent(QShowEvent* Event) {
+  QAbstractScrollArea::showEvent(Event);
+  HandleNeeded();
+  FErasePending = true;
+  if (IsPopupWindow()) PopupActivation(true);
+}
+
+void TCustomListBox::hideEvent(QHideEvent* Event) {
+  QAbstractScrollArea::hideEvent(Event);
+  FPressedButtons = Qt::NoButton;
+  FTracking = false;
+  PopupActivation(false);
+}
+
+// --- A popup list's activation ----------------------------------------------------------
+
+bool TCustomListBox::IsPopupWindow() const { return isWindow() && windowType() == Qt::Popup; }
+
+void TCustomListBox::PopupActivation(bool Active) {
+  // Qt sends a popup no activation changes of its own: it is active while
+  // it is open.
+  if (Active == FPopupActive) return;
+  FPopupActive = Active;
+  RunGuarded([&] { ActivationChanged(Active); });
+}
+
+bool TCustomListBox::event(QEvent* Event) {
+  // While a popup is open, Qt gives it every press, also those outside it;
+  // they come to the list itself (not to its client area), where a scroll
+  // area would drop them.
+  const QEvent::Type Type = Event->type();
+  if (FPopupActive && (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick)) {
+    const auto* Press = static_cast<const QMouseEvent*>(Event);
+    if (!rect().contains(Press->position().toPoint())) {
+      ClosePopupForPress(*Press);
+      Event->accept();
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(Event);
+}
+
+void TCustomListBox::ClosePopupForPress(const QMouseEvent& Press) {
+  // A press outside an open popup list deactivates it (it hides) and is
+  // then the press of the window under the pointer, as if the list had not
+  // been there. Qt itself replays such a press on some platforms only, so it
+  // is told not to, and the list replays it everywhere, once.
+  setAttribute(Qt::WA_NoMouseReplay);
+  hide();
+  const QPoint Global = Press.globalPosition().toPoint();
+  QWidget* Under = QApplication::widgetAt(Global);
+  if (!Under) return;
+  QWidget* Top = Under->window();
+  const QWidget* Modal = QApplication::activeModalWidget();
+  if (Modal && Top != Modal) return;
+  QWindow* Handle = Top->windowHandle();
+  if (!Handle) return;
+  const QPointF Local = Handle->mapFromGlobal(Global);
+  QCoreApplication::postEvent(Handle, new QMouseEvent(QEvent::MouseButtonPress, Local, Local, Press.globalPosition(),
+                                                      Press.button(), Press.buttons(), Press.modifiers(),
+                                                      Press.pointingDevice()));
+}

@@ -1,0 +1,172 @@
+// TCustomListBox: invalidation, the erase step, the owner-draw requests and
+// the canvas bound to them.
+#include <algorithm>
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "toolkit/controls/CustomListBox.h"
+#include "toolkit/controls/ExceptionBoundary.h"
+#include "toolkit/controls/ListItemStore.h"
+#include "toolkit/qt/QtCanvas.h"
+#include "toolkit/qt/QtSystemColors.h"
+
+namespace {
+
+QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())); }
+
+TRect ToTRect(const QRect& R) { return TRect{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
+
+// Releases the bound canvas however the request ends.
+class TCanvasBinding {
+ public:
+  TCanvasBinding(TCustomListBox& ListBox, QPainter& DC) : FListBox(ListBox) { FListBox.BindCanvas(DC); }
+  ~TCanvasBinding() { FListBox.ReleaseCanvas(); }
+  TCanvasBinding(const TCanvasBinding&) = delete;
+  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
+
+ private:
+  TCustomListBox& FListBox;
+};
+
+}  // namespace
+
+void TCustomListBox::InvalidateRect(const TRect& Rect, bool Erase) {
+  const QRect Area = ToQRect(Rect).intersected(viewport()->rect());
+  if (Area.isEmpty()) return;
+  if (Erase) FErasePending = true;
+  if (!FRedraw) return;  // the whole list is repainted when redraw comes back
+  FPendingUpdate += Area;
+  viewport()->update(Area);
+}
+
+void TCustomListBox::Invalidate() { InvalidateRect(ClientRect(), true); }
+
+void TCustomListBox::InvalidateItem(int32_t Index, bool Erase) {
+  if (Index >= 0 && Index < Count()) InvalidateRect(ItemRect(Index), Erase);
+}
+
+void TCustomListBox::InvalidateFrom(int32_t Index) {
+  // An insert or delete moves every row from Index down.
+  TRect R = ItemRect(Index);
+  if (R.Top >= ClientHeight() || !FRedraw) return;
+  R.Bottom = ClientHeight();
+  InvalidateRect(R, true);
+}
+
+void TCustomListBox::Update() {
+  if (FPendingUpdate.isEmpty() || !viewport()->isVisible()) return;
+  const QRegion Region = FPendingUpdate;
+  viewport()->repaint(Region);
+}
+
+void TCustomListBox::SetRedraw(bool Redraw) {
+  if (Redraw == FRedraw) return;
+  FRedraw = Redraw;
+  if (Redraw) Invalidate();
+}
+
+TCanvas& TCustomListBox::MeasureCanvas() {
+  if (!FMeasureCanvas) FMeasureCanvas = std::make_unique<TQtMeasureCanvas>(viewport());
+  return *FMeasureCanvas;
+}
+
+TCanvas& TCustomListBox::Canvas() {
+  if (FBoundCanvas) return *FBoundCanvas;
+  TCanvas& C = MeasureCanvas();
+  C.SetFont(FFont);
+  return C;
+}
+
+void TCustomListBox::BindCanvas(QPainter& DC) {
+  FBoundCanvas.reset();
+  FBoundCanvas = std::make_unique<TQtCanvas>(DC);
+  FBoundCanvas->SetFont(FFont);
+  FBoundCanvas->SetBrushStyle(bsSolid);
+  FBoundCanvas->SetBrushColor(FColor);
+}
+
+void TCustomListBox::ReleaseCanvas() { FBoundCanvas.reset(); }
+
+bool TCustomListBox::EraseBackground(QPainter& DC, const TRect& Rect) {
+  const QColor Fill = ResolveColor(FColor);
+  if (Fill.isValid()) DC.fillRect(ToQRect(Rect), Fill);
+  return true;
+}
+
+void TCustomListBox::HandleDrawItem(const TDrawItemStruct& Request) {
+  if (!Request.DC) return;
+  TCanvasBinding Binding(*this, *Request.DC);
+  TCanvas& C = Canvas();
+  if (Request.ItemID >= 0 && (Request.ItemState & odSelected)) {
+    C.SetBrushColor(clHighlight);
+    TFont Font = C.Font();
+    Font.Color = clHighlightText;
+    C.SetFont(Font);
+  }
+  if (Request.ItemID >= 0)
+    DrawItem(Request.ItemID, Request.ItemRect, Request.ItemState);
+  else {
+    C.SetPenColor(C.BrushColor());
+    C.Rectangle(Request.ItemRect);
+  }
+  if (Request.ItemState & odFocused) C.DrawFocusRect(Request.ItemRect);
+}
+
+void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) {
+  if (OnDrawItem && (FWndParams.Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE))) {
+    OnDrawItem(this, Index, Rect, State);
+    return;
+  }
+  TCanvas& C = Canvas();
+  C.SetPenColor(C.BrushColor());
+  C.Rectangle(Rect);
+  if (Index < 0 || Index >= Count()) return;
+  const TRect TextRect{Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom};
+  const TBrushStyle Brush = C.BrushStyle();
+  C.SetBrushStyle(bsClear);
+  C.DrawRun(ItemText(Index), TextRect, tpTopLeft);
+  C.SetBrushStyle(Brush);
+}
+
+void TCustomListBox::paintEvent(QPaintEvent* Event) {
+  // What the list did not invalidate itself (an exposed area, a grab) has
+  // no pixels worth keeping: it is erased, as a desktop window erases an
+  // exposed area.
+  const bool Erase = FErasePending || !(Event->region() - FPendingUpdate).isEmpty();
+  FPendingUpdate -= Event->region();
+  FErasePending = false;
+  QPainter Painter(viewport());
+  const TRect Area = ToTRect(Event->rect());
+  RunGuarded([&] {
+    if (Erase) EraseBackground(Painter, Area);
+    TDrawItemStruct Request;
+    Request.DC = &Painter;
+    const int32_t N = Count();
+    if (N == 0) {
+      // An empty list shows where the focus is: a request for no item.
+      if (!Focused()) return;
+      Request.ItemID = -1;
+      Request.ItemAction = odaFocus;
+      Request.ItemState = odFocused;
+      Request.ItemRect = ItemRect(FTopIndex);
+      HandleDrawItem(Request);
+      return;
+    }
+    const int32_t Row = RowHeight();
+    const int32_t First = FTopIndex + std::max(0, Area.Top) / Row;
+    const int32_t Last = std::min(N - 1, FTopIndex + std::max(0, Area.Bottom - 1) / Row);
+    const bool HasFocus = Focused();
+    for (int32_t I = First; I <= Last; ++I) {
+      Request.ItemID = I;
+      Request.ItemAction = odaDrawEntire;
+      Request.ItemState = 0;
+      if (I == FItemIndex) {
+        Request.ItemState |= odSelected;
+        if (HasFocus) Request.ItemState |= odFocused;
+      }
+      Request.ItemRect = ItemRect(I);
+      HandleDrawItem(Request);
+    }
+  });
+}

@@ -1,0 +1,121 @@
+#pragma once
+// TQtMeasureCanvas: the canvas that measures text with the fonts of a paint
+// device (a widget, an image) and needs no painter: DrawMarkup measures and
+// hit-tests through it from a mouse move, a press or a tooltip event, where
+// there is no paint event. Its drawing calls draw nothing.
+//
+// TQtCanvas (QtCanvas.h), the painting canvas, is this canvas with a painter:
+// it measures with this very code, on its painter's device, from the same
+// per-thread text tables (QtTextCache.h). So DrawMarkup lays a text out, and
+// finds the same anchor under a point, through either canvas on one device.
+//
+// Cheap to make for each event: construction selects the default TFont,
+// which after the first time is found among the recent faces of the thread's
+// table, and allocates nothing. No QFont or QFontMetrics is made until a run
+// that the table does not hold is measured. One kept per widget does as well:
+// DrawMarkup gives its font and brush back when it returns.
+//
+// Text metrics: a TFont becomes a QFont of TFont::PixelSize() pixels (96 per
+// inch, independent of the screen), clamped to 1 .. 1000 pixels, measured with
+// QFontMetrics on the device; a font of pixel size 0 measures 0. Tabs stop
+// every 8 average character widths. Widths are exact up to INT32_MAX and
+// saturate there: a run longer than LongRunText bytes is measured a piece at
+// a time from its characters' own advances (QtLongRuns.h).
+//
+// It starts with a default TFont, a solid clWhite brush, a clBlack pen, the
+// pen position at (0, 0) and no clip. Brush, pen, pen position and clip are
+// kept and read back; bitmap files and resources are loaded (a hit test
+// needs an image's size), and shell icons are given, as the painting canvas
+// gives them.
+
+#include <optional>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/qt/QtTextCache.h"
+
+class QPaintDevice;
+
+class TQtMeasureCanvas : public TCanvas {
+ public:
+  // Measures with Device's fonts; Device must outlive the canvas. A null
+  // device measures with the fonts of the default screen.
+  explicit TQtMeasureCanvas(const QPaintDevice* Device);
+  TQtMeasureCanvas(const TQtMeasureCanvas&) = delete;
+  TQtMeasureCanvas& operator=(const TQtMeasureCanvas&) = delete;
+
+  const TFont& Font() const override { return FFont; }
+  void SetFont(const TFont& Font) override;
+  TColor BrushColor() const override { return FBrushColor; }
+  TBrushStyle BrushStyle() const override { return FBrushStyle; }
+  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
+  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
+  TColor PenColor() const override { return FPenColor; }
+  void SetPenColor(TColor Color) override { FPenColor = Color; }
+
+  int32_t TextWidth(std::string_view Text) override { return Advance(Text); }
+  int32_t TextHeight(std::string_view) override { return FInfo.Height; }
+  TSize MeasureRun(std::string_view Text) override { return TSize{Advance(Text), FInfo.Height + FInfo.Leading}; }
+  void DrawRun(std::string_view, const TRect&, TTextPlacement) override {}
+
+  void Rectangle(const TRect&) override {}
+  void MoveTo(int32_t X, int32_t Y) override;
+  void LineTo(int32_t X, int32_t Y) override { MoveTo(X, Y); }
+  void DrawFocusRect(const TRect&) override {}
+
+  std::optional<TRect> ClipRect() const override { return FClip; }
+  void SetClipRect(const std::optional<TRect>& Clip) override { FClip = Clip; }
+
+  void Draw(int32_t, int32_t, const TBitmap&) override {}
+  void StretchDraw(const TRect&, const TBitmap&) override {}
+  void CopyPixels(const TRect&, const TBitmap&) override {}
+  void DrawImage(const TImageList&, int32_t, int32_t, int32_t) override {}
+  void TileBitmap(const TRect&, const TPoint&, const TBitmap&) override {}
+
+  std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override;
+  std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override;
+  const TImageList& SystemIcons(bool Large) override;
+  int32_t SystemIconIndex(const std::string& Path, bool Large) override;
+
+ protected:
+  // The QFont and its metrics for the current font, made when first needed.
+  // The QFont draws no underline or strike-out: the canvas draws those.
+  const QFont& CurrentQFont();
+  const QFontMetrics& Metrics();
+  const QFontMetricsF& MetricsF();
+  // The run's advance in the current face, saturated to INT32_MAX.
+  int32_t Advance(std::string_view Text);
+  // The held run of Text in the current face, measured and held first when
+  // new; nullptr for a run too long to be held.
+  TTextCache::TRun* HeldRun(std::string_view Text);
+  // Walks a long run (QtLongRuns.h) in the current face; returns its advance
+  // in pixels, not saturated.
+  template <typename TGlyph>
+  int64_t WalkLong(std::string_view Text, TGlyph&& Glyph) {
+    return WalkLongRun(
+        FCache.GlyphAdvances(FInfo.Id), [this]() -> const QFontMetricsF& { return MetricsF(); }, FInfo.TabWidth,
+        Text, Glyph);
+  }
+
+  const QPaintDevice* FDevice;
+  TFont FFont;
+  TTextCache& FCache;
+  TFaceInfo FInfo;
+  TColor FBrushColor = clWhite;
+  TBrushStyle FBrushStyle = bsSolid;
+  TColor FPenColor = clBlack;
+  TPoint FPenPos;
+  std::optional<TRect> FClip;
+
+ private:
+  // Finds (or measures once) what the canvas needs of the current face.
+  void SelectFace();
+  TFaceInfo MeasureFace(int32_t PixelSize);
+
+  std::optional<QFont> FQFont;
+  std::optional<QFontMetrics> FMetrics;
+  std::optional<QFontMetricsF> FMetricsF;
+};

@@ -1,0 +1,131 @@
+// TZendry: construction, destruction, the published property writers, the
+// window's re-creation and the removal of its image list.
+#include "zendry/control/TZendry.h"
+
+#include "toolkit/controls/PopupMenu.h"
+#include "zendry/control/CheckMetrics.h"
+#include "zendry/control/PopupListBox.h"
+
+TZendry::TZendry(QWidget* Owner) : TCustomListBox(Owner) {
+  // The check-box size is known before anything is painted.
+  CheckWidth();
+  FFlat = TZendryDefaults::Flat;
+  FDuplicates = TZendryDefaults::Duplicates;
+  FDuplicateStore = std::make_unique<TDuplicateStore>();
+  SetParamColor(TZendryDefaults::ParamColor);
+  SetStyle(lbOwnerDrawFixed);
+  FHoverColor = TZendryDefaults::HoverColor;
+  FHoverFontColor = TZendryDefaults::HoverFontColor;
+  SetHover(TZendryDefaults::Hover);
+  SetImages(nullptr);
+  FParamMenu = std::make_unique<TPopupMenu>();
+  FParamListBox = std::make_unique<TPopupListBox>();
+  FParamListBox->SetCursor(crDefault);
+  FParamListBox->SetWidth(100);
+  FParamListBox->SetHeight(100);
+  FParamListBox->SetTop(0);
+  FParamListBox->SetLeft(0);
+  FParamListBox->SetVisible(false);
+  SetShadowColor(TZendryDefaults::ShadowColor);
+  SetShadowOffset(TZendryDefaults::ShadowOffset);
+  FSkipPaintCount = 0;
+}
+
+TZendry::~TZendry() {
+  FSavedStates.reset();
+  FDuplicateStore.reset();
+  FParamMenu.reset();
+  FParamListBox.reset();
+  if (FImages) FImages->RemoveFreeNotification(this);
+  FImages = nullptr;
+  // The window goes now, while this control can still release its records.
+  DestroyWindowHandle();
+}
+
+void TZendry::SetHover(bool Hover) {
+  FHover = Hover;
+  if (!Hover) {
+    FHoverColor = clNone;
+    FHoverFontColor = clNone;
+  }
+}
+
+void TZendry::SetParamColor(TColor Color) {
+  FParamColor = Color;
+  Invalidate();
+}
+
+void TZendry::SetParamHint(bool ParamHint) {
+  FParamHint = ParamHint;
+  if (ParamHint && !ShowHint()) SetShowHint(true);
+}
+
+void TZendry::SetShadowColor(TColor Color) {
+  FShadowColor = Color;
+  Invalidate();
+}
+
+void TZendry::SetShadowOffset(int32_t Offset) {
+  FShadowOffset = Offset;
+  Invalidate();
+}
+
+void TZendry::SetImages(TImageList* Images) {
+  if (Images != FImages) {
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = Images;
+    if (FImages) FImages->AddFreeNotification(this);
+  }
+  Invalidate();
+}
+
+void TZendry::SetFlat(bool Flat) {
+  if (Flat == FFlat) return;
+  FFlat = Flat;
+  Invalidate();
+}
+
+void TZendry::Notification(TFreeNotifier* Component, TOperation Operation) {
+  if (Operation == opRemove && FImages && Component == static_cast<TFreeNotifier*>(FImages)) FImages = nullptr;
+  TCustomListBox::Notification(Component, Operation);
+}
+
+void TZendry::CreateParams(TCreateParams& Params) {
+  TCustomListBox::CreateParams(Params);
+  Params.Style |= LBS_OWNERDRAWFIXED;
+}
+
+void TZendry::CreateWnd() {
+  TCustomListBox::CreateWnd();
+  FSavedStates.reset();
+  FSavedNext = 0;
+}
+
+void TZendry::DestroyWnd() {
+  const int32_t N = Count();
+  if (N > 0) {
+    FSavedStates = std::make_unique<std::vector<TSavedItemState>>();
+    FSavedStates->reserve(size_t(N));
+    FSavedNext = 0;
+    for (int32_t I = 0; I < N; ++I) {
+      const TZendryDataWrapper* Record = LookupWrapper(I);
+      TSavedItemState Saved;
+      Saved.Packed = PackSavedState(ItemState(I), !ItemEnabled(I));
+      Saved.Level = Record ? Record->Level : 0;
+      Saved.IsHeader = Record && Record->IsHeader;
+      FSavedStates->push_back(Saved);
+    }
+  }
+  TCustomListBox::DestroyWnd();
+}
+
+void TZendry::WMDestroy() {
+  const int32_t N = Count();
+  for (int32_t I = 0; I < N; ++I) {
+    if (TZendryDataWrapper* Record = LookupWrapper(I)) {
+      SetRawItemData(I, 0);
+      FRecords.Release(Record);
+    }
+  }
+  TCustomListBox::WMDestroy();
+}

@@ -1,0 +1,249 @@
+#pragma once
+// TZendry: the check list box whose items are lines of markup with inline
+// parameters. It derives from the toolkit's list box (TCustomListBox), always
+// owner-drawn with a fixed item height, and keeps per item a record
+// (TZendryDataWrapper, in the item's raw data slot) with the check state, the
+// enabled flag, the level and the header flag, and the application's own
+// value, which Items reads and writes as the item's object.
+//
+// Where each part lives:
+//   TZendry.cpp         construction, destruction, property writers, the
+//                       window's re-creation and the image list's removal
+//   TZendryItems.cpp    per-item reads and writes, repaints, toggling, the
+//                       item hooks, Duplicates
+//   TZendryPaint.cpp    owner-draw requests, item and check-box painting,
+//                       the erase step
+//   TZendryInput.cpp    the hit test and the pointer, key and hint handlers
+//   TZendryParams.cpp   parameter access by href
+//   TZendryPickers.cpp  the popup menu and drop-down list of values
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/controls/CustomListBox.h"
+#include "toolkit/graphics/ImageList.h"
+#include "zendry/control/ItemRecords.h"
+#include "zendry/control/ZendryDefaults.h"
+
+class TPopupListBox;
+class TPopupMenu;
+class TStringList;
+
+using TParamClickEvent =
+    std::function<void(QObject* Sender, int32_t idx, const std::string& href, std::string& value)>;
+using TParamPopupEvent =
+    std::function<void(QObject* Sender, int32_t idx, const std::string& href, TStrings& values, bool& DoPopup)>;
+using TParamSelectEvent =
+    std::function<void(QObject* Sender, int32_t idx, const std::string& href, const std::string& value)>;
+using TParamChangedEvent = std::function<void(QObject* Sender, int32_t idx, const std::string& href,
+                                              const std::string& oldvalue, const std::string& newvalue)>;
+using TParamHintEvent =
+    std::function<void(QObject* Sender, const std::string& href, std::string& hintvalue, bool& showhint)>;
+
+class TZendry : public TCustomListBox {
+  Q_OBJECT
+  Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
+  Q_PROPERTY(bool Hover READ Hover WRITE SetHover)
+  Q_PROPERTY(uint HoverColor READ HoverColor WRITE SetHoverColor)
+  Q_PROPERTY(uint HoverFontColor READ HoverFontColor WRITE SetHoverFontColor)
+  Q_PROPERTY(uint ParamColor READ ParamColor WRITE SetParamColor)
+  Q_PROPERTY(bool ParamHint READ ParamHint WRITE SetParamHint)
+  Q_PROPERTY(uint ShadowColor READ ShadowColor WRITE SetShadowColor)
+  Q_PROPERTY(int ShadowOffset READ ShadowOffset WRITE SetShadowOffset)
+  Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection)
+  Q_PROPERTY(bool Duplicates READ Duplicates WRITE SetDuplicates)
+  Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
+
+ public:
+  explicit TZendry(QWidget* Owner = nullptr);
+  ~TZendry() override;
+
+  // --- Published properties -------------------------------------------------------
+  bool AllowGrayed() const { return FAllowGrayed; }
+  void SetAllowGrayed(bool Allow) { FAllowGrayed = Allow; }
+  bool Hover() const { return FHover; }
+  // False also sets HoverColor and HoverFontColor to clNone; no repaint.
+  void SetHover(bool Hover);
+  TColor HoverColor() const { return FHoverColor; }
+  void SetHoverColor(TColor Color) { FHoverColor = Color; }
+  TColor HoverFontColor() const { return FHoverFontColor; }
+  void SetHoverFontColor(TColor Color) { FHoverFontColor = Color; }
+  TColor ParamColor() const { return FParamColor; }
+  // Repaints the whole control, also when the value is unchanged.
+  void SetParamColor(TColor Color);
+  bool ParamHint() const { return FParamHint; }
+  // True turns ShowHint on when it is off.
+  void SetParamHint(bool ParamHint);
+  TColor ShadowColor() const { return FShadowColor; }
+  void SetShadowColor(TColor Color);
+  int32_t ShadowOffset() const { return FShadowOffset; }
+  void SetShadowOffset(int32_t Offset);
+  bool ShowSelection() const { return FShowSelection; }
+  void SetShowSelection(bool Show) { FShowSelection = Show; }
+  // The image list of "idx:" images; cleared (without a repaint) when it is destroyed.
+  TImageList* Images() const { return FImages; }
+  void SetImages(TImageList* Images);
+  bool Duplicates() const { return FDuplicates; }
+  // False removes every item whose text equals an earlier one, ignoring case
+  // by the user's locale, into the duplicate store; True puts them back.
+  void SetDuplicates(bool Duplicates);
+  bool Flat() const { return FFlat; }
+  void SetFlat(bool Flat);
+
+  // --- Per-item state ----------------------------------------------------------------
+  // Reads never create a record; an index past the last item raises
+  // EListError, a negative one reads as an item without a record. Writes do
+  // nothing when the value is the current one; an index outside the list
+  // (negative too) raises EListError and changes nothing.
+  TItemState ItemState(int32_t Index);
+  void SetItemState(int32_t Index, TItemState State);
+  bool ItemChecked(int32_t Index);
+  void SetItemChecked(int32_t Index, bool Checked);
+  bool ItemEnabled(int32_t Index);
+  int32_t ItemLevel(int32_t Index);
+  void SetItemLevel(int32_t Index, int32_t Level);
+  bool ItemHeader(int32_t Index);
+  void SetItemHeader(int32_t Index, bool Header);
+  // (ItemLevel + 1) x CheckCellWidth, 0 for a header.
+  int32_t CheckAreaWidth(int32_t Index);
+  // Unchecked -> checked (or grayed with AllowGrayed) -> ...; nothing for an
+  // index outside the list or a disabled item. Raises OnCheckClick.
+  void ToggleItemState(int32_t Index);
+
+  // --- Parameters by href ---------------------------------------------------------------
+  std::string GetParam(const std::string& href);
+  void SetParam(const std::string& href, const std::string& value);
+  // Item painting does nothing until the next background erase, which is skipped.
+  void SkipNextPaint() { ++FSkipPaintCount; }
+  // A value chosen in a picker written back: OnParamSelect, SetParam, then
+  // OnParamChanged when it differs from the value before. idx is the item
+  // whose parameter was pressed; both events report it.
+  void CommitParamValue(int32_t idx, const std::string& href, const std::string& value);
+  // The shorter write-back: OnParamSelect and SetParam, never OnParamChanged.
+  void SelectParamValue(int32_t idx, const std::string& href, const std::string& value);
+
+  // --- State, read-only ------------------------------------------------------------------
+  const std::string& HoverHref() const { return FHoverHref; }
+  int32_t HoverItem() const { return FHoverItem; }
+  int32_t HoverAnchor() const { return FHoverAnchor; }
+  const TRect& HoverRect() const { return FHoverRect; }
+  TCursor SavedCursor() const { return FSavedCursor; }
+  int32_t SkipPaintCount() const { return FSkipPaintCount; }
+  const TDuplicateStore& DuplicateStore() const { return *FDuplicateStore; }
+  TPopupMenu* ParamMenu() const { return FParamMenu.get(); }
+  TPopupListBox* ParamListBox() const { return FParamListBox.get(); }
+
+  // --- Events ------------------------------------------------------------------------------
+  TNotifyEvent OnCheckClick;
+  TParamClickEvent OnParamClick;
+  TParamPopupEvent OnParamPopup;
+  TParamPopupEvent OnParamList;
+  TParamSelectEvent OnParamSelect;
+  TParamChangedEvent OnParamChanged;
+  TParamHintEvent OnParamHint;
+  TParamSelectEvent OnParamEnter;
+  TParamSelectEvent OnParamExit;
+
+ protected:
+  // --- Records ------------------------------------------------------------------------------
+  TZendryDataWrapper* LookupWrapper(int32_t Index);
+  bool HasWrapper(int32_t Index) { return LookupWrapper(Index) != nullptr; }
+  TZendryDataWrapper* WrapperFor(int32_t Index);
+  TZendryDataWrapper* NewWrapper(int32_t Index);
+
+  // --- Repaints -------------------------------------------------------------------------------
+  // The item's check area, at once; nothing for a header.
+  void RepaintCheckArea(int32_t Index);
+  // The whole item, at the next paint.
+  void RepaintItem(int32_t Index);
+  virtual void NotifyCheckClick();
+
+  // --- The host's hooks ------------------------------------------------------------------------
+  TItemData ReadItemData(int32_t Index) override;
+  void WriteItemData(int32_t Index, TItemData Value) override;
+  void RemoveItem(int32_t Index) override;
+  void ClearAllItems() override;
+
+  // --- The window --------------------------------------------------------------------------------
+  void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  void DestroyWnd() override;
+  void WMDestroy() override;
+  void Notification(TFreeNotifier* Component, TOperation Operation) override;
+
+  // --- Painting (TZendryPaint.cpp) ----------------------------------------------------------------
+  void HandleDrawItem(const TDrawItemStruct& Request) override;
+  // Rect is the text area; State the owner-draw flags.
+  virtual void PaintItem(int32_t Index, const TRect& Rect, uint32_t State);
+  void PaintCheckBox(const TRect& Cell, TItemState CheckState, bool Enabled);
+  bool EraseBackground(QPainter& DC, const TRect& Rect) override;
+
+  // --- Input (TZendryInput.cpp) ---------------------------------------------------------------------
+  // The item at (X, Y) or -1; with an anchor there, its rectangle and href.
+  int32_t ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href);
+  void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+  void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
+  void MouseLeave() override;
+  void KeyPress(char16_t& Key) override;
+  bool HintShow(THintInfo& Info) override;
+
+  // --- Pickers (TZendryPickers.cpp) -------------------------------------------------------------------
+  // The popup menu of values under the anchor R of item idx; returns when
+  // it has closed. The entry chosen is written back afterwards, once the
+  // input that opened the menu has been handled (ParamMenuClick).
+  void ShowParamMenu(int32_t idx, const std::string& href, const TRect& R, const TStrings& values);
+  // The action of every entry of the menu: its caption without any "&",
+  // committed to the parameter that the menu was opened for.
+  void ParamMenuClick(QObject* Sender);
+  // The drop-down list of values under the anchor R of item idx, the entry
+  // equal to current (ignoring case) selected; returns at once, the list
+  // shown and holding the keyboard.
+  void ShowParamList(int32_t idx, const std::string& href, const TRect& R, const TStrings& values,
+                     const std::string& current);
+
+ private:
+  friend class TPopupListBox;
+  void CheckWriteIndex(int32_t Index) const;
+  void RemoveDuplicates();
+  // Sets the flag of every item whose text equals an earlier one, ignoring
+  // case by the user's locale; true when there is one.
+  bool MarkDuplicates(std::vector<uint8_t>& Duplicate);
+  void RestoreDuplicates();
+
+  // Behind the published properties.
+  bool FAllowGrayed = TZendryDefaults::AllowGrayed;
+  bool FHover = false;
+  TColor FHoverColor = clNone;
+  TColor FHoverFontColor = clNone;
+  TColor FParamColor = clBlack;
+  bool FParamHint = TZendryDefaults::ParamHint;
+  TColor FShadowColor = clBlack;
+  int32_t FShadowOffset = 0;
+  bool FShowSelection = TZendryDefaults::ShowSelection;
+  TImageList* FImages = nullptr;
+  bool FDuplicates = false;
+  bool FFlat = false;
+
+  // The control's own state.
+  std::string FHoverHref;
+  TCursor FSavedCursor = 0;
+  std::unique_ptr<std::vector<TSavedItemState>> FSavedStates;
+  size_t FSavedNext = 0;  // the first saved state not taken yet
+  std::unique_ptr<TDuplicateStore> FDuplicateStore;
+  int32_t FHoverItem = 0;
+  int32_t FHoverAnchor = 0;
+  TRect FHoverRect;
+  std::unique_ptr<TPopupMenu> FParamMenu;
+  // The parameter that the menu's entries edit, from its opening until the
+  // next: kept apart from FHoverHref, which pointer input may change before
+  // the chosen entry is acted on.
+  std::string FParamMenuHref;
+  int32_t FParamMenuIdx = -1;
+  std::unique_ptr<TPopupListBox> FParamListBox;
+  int32_t FSkipPaintCount = 0;
+
+  TZendryRecordPool FRecords;
+};

@@ -1,0 +1,200 @@
+// TZendry: the hit test and the pointer, key and hint handlers. The host
+// turns Qt's events into these steps (mouse press and double click, mouse
+// move, QEvent::Leave, key press, QEvent::ToolTip) and runs each inside its
+// event boundary: an exception from an application's handler ends the
+// input's handling there and is reported; nothing here catches it.
+//
+// Hover has two states. Off an anchor: FHoverHref is empty and the control
+// shows its own cursor. On an anchor: FHoverHref is its href, the hand cursor
+// is up and FSavedCursor holds the cursor to go back to. FHoverItem,
+// FHoverAnchor and FHoverRect say which anchor painting shows as hovered and
+// which rectangle to repaint when that changes; only that rectangle is
+// repainted, and only when the hover changes.
+#include "toolkit/controls/Hint.h"
+#include "toolkit/controls/StringList.h"
+#include "zendry/control/CheckMetrics.h"
+#include "zendry/control/TZendry.h"
+#include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ParamText.h"
+
+namespace {
+
+// Hints over a parameter stand this far right of and above the pointer.
+constexpr int32_t ParamHintOffsetX = 10;
+constexpr int32_t ParamHintOffsetY = -10;
+
+// The value of Href in item Index's text; empty when the item holds no such
+// anchor, or when a handler has removed the item meanwhile.
+std::string ParamValueIn(const TCustomListBox& List, int32_t Index, std::string_view Href) {
+  if (Index < 0 || Index >= List.Count()) return std::string();
+  return FindParamValue(List.ItemText(Index), Href).Value;
+}
+
+}  // namespace
+
+// --- The hit test -----------------------------------------------------------------------
+
+int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href) {
+  Href.clear();
+  const int32_t Index = ItemFromPoint(X, Y).Index;
+  if (Index < 0 || Index >= Count()) return -1;  // no item; FHoverAnchor stays
+  TRect R = ItemRect(Index);
+  R.Left += CheckAreaWidth(Index);
+  // The engine writes HitRect only together with HitAnchor. An anchor whose
+  // closing tag lies beyond the lines that fit is hit without either: its
+  // rectangle is then the item's text rectangle, which covers it.
+  TRect HitRect = R;
+  std::string HitHref, PlainText, FocusHref;
+  int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
+  const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, FImages, X, Y, /*FocusAnchor*/ -1,
+                              /*HoverAnchor*/ -1, /*ShadowOffset*/ 0, /*HitTestOnly*/ true,
+                              /*MeasureOnly*/ false, /*ScaleImages*/ false, /*KeepColors*/ true,
+                              /*Selected*/ true, /*Hover*/ false, /*ImageScale*/ 1.0, clBlue, clNone, clNone,
+                              clGray, HitHref, PlainText, FocusHref, MaxWidth, TotalHeight, AnchorCount,
+                              HitAnchor, HitRect);
+  FHoverAnchor = HitAnchor;
+  Rect = HitRect;
+  if (Hit) Href = HitHref;
+  return Index;
+}
+
+// --- Press ----------------------------------------------------------------------------------
+
+void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  TCustomListBox::MouseDown(Button, Shift, X, Y);
+
+  // The check box: strictly inside the check cell, left of the text. The
+  // second press of a double click is a press like any other.
+  if (Button == mbLeft) {
+    const int32_t I = ItemAtPos(TPoint{X, Y}, true);
+    if (I >= 0 && ItemEnabled(I) && !ItemHeader(I)) {
+      const int64_t D = int64_t(X) - ItemRect(I).Left;
+      if (int64_t(ItemLevel(I)) * CheckCellWidth() < D && D < CheckAreaWidth(I)) ToggleItemState(I);
+    }
+  }
+
+  TRect R;
+  std::string Href;
+  int32_t Idx = ParamAtPos(X, Y, R, Href);
+  if (Href.empty()) return;
+
+  if (OnParamClick) {
+    const std::string Old = ParamValueIn(*this, Idx, Href);
+    std::string Value = Old;
+    OnParamClick(this, Idx, Href, Value);
+    if (Value != Old) {
+      SetParam(Href, Value);
+      if (OnParamChanged) OnParamChanged(this, Idx, Href, Old, Value);
+      // The new value may be wider or narrower: the anchor under the pointer
+      // is found again, so that the hover follows its new extent.
+      const TPoint P = ScreenToClient(CursorPos());
+      TRect Now;
+      std::string NowHref;
+      Idx = ParamAtPos(P.X, P.Y, Now, NowHref);
+      if (!NowHref.empty()) FHoverRect = Now;
+    }
+  }
+
+  if (OnParamPopup) {
+    TStringList Values;
+    bool DoPopup = false;
+    OnParamPopup(this, Idx, Href, Values, DoPopup);
+    if (DoPopup) ShowParamMenu(Idx, Href, R, Values);
+  }
+
+  if (OnParamList) {
+    const std::string Current = ParamValueIn(*this, Idx, Href);
+    TStringList Values;
+    bool DoPopup = false;
+    OnParamList(this, Idx, Href, Values, DoPopup);
+    if (DoPopup) ShowParamList(Idx, Href, R, Values, Current);
+  }
+}
+
+// --- Move --------------------------------------------------------------------------------------
+
+void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
+  TCustomListBox::MouseMove(Shift, X, Y);
+  TRect R;
+  std::string Href;
+  const int32_t Idx = ParamAtPos(X, Y, R, Href);
+
+  if (Href.empty()) {
+    if (FHoverItem != -1 && FHover) {
+      InvalidateRect(FHoverRect, true);
+      FHoverItem = -1;
+    }
+    if (Cursor() == crHandPoint && !FHoverHref.empty()) {
+      // Idx is the item nearest to the pointer, not necessarily the one
+      // whose anchor was left.
+      if (OnParamExit) OnParamExit(this, Idx, FHoverHref, GetParam(FHoverHref));
+      CancelHint();
+      SetCursor(FSavedCursor);
+      FHoverHref.clear();
+      if (FHover) InvalidateRect(FHoverRect, true);
+    }
+    return;
+  }
+
+  // The anchor hovered until now goes back to its plain look. With none
+  // hovered (FHoverItem -1) its rectangle was repainted when it was left.
+  if (FHover && FHoverItem != -1 && (Idx != FHoverItem || R != FHoverRect)) InvalidateRect(FHoverRect, true);
+  FHoverItem = Idx;
+  if (Href != FHoverHref) {
+    if (OnParamEnter) OnParamEnter(this, Idx, Href, GetParam(Href));
+    // The toolkit asks again, for this anchor, after its hint delay.
+    CancelHint();
+  }
+  bool PutUp = false;
+  if (Cursor() != crHandPoint) {
+    FSavedCursor = Cursor();
+    SetCursor(crHandPoint);
+    PutUp = true;
+  }
+  if (PutUp || R != FHoverRect) {
+    if (FHover) InvalidateRect(R, true);
+    FHoverRect = R;
+  }
+  FHoverHref = Href;
+}
+
+// --- Leave ---------------------------------------------------------------------------------------
+
+void TZendry::MouseLeave() {
+  TCustomListBox::MouseLeave();
+  if (FHover && FHoverAnchor != -1) InvalidateRect(FHoverRect, true);
+  FHoverAnchor = -1;
+  // Nothing is hovered now, so the next move over plain text or onto an
+  // anchor does not repaint this rectangle again.
+  FHoverItem = -1;
+  if (!FHoverHref.empty()) {
+    if (OnParamExit) OnParamExit(this, -1, FHoverHref, GetParam(FHoverHref));
+    if (Cursor() == crHandPoint) SetCursor(FSavedCursor);
+  }
+  FHoverHref.clear();
+}
+
+// --- Key ------------------------------------------------------------------------------------------
+
+void TZendry::KeyPress(char16_t& Key) {
+  TCustomListBox::KeyPress(Key);
+  if (Key == u' ') ToggleItemState(ItemIndex());
+}
+
+// --- Hint query -----------------------------------------------------------------------------------
+
+bool TZendry::HintShow(THintInfo& Info) {
+  TCustomListBox::HintShow(Info);
+  bool Show = true;
+  if (!FParamHint) return Show;
+  TRect R;
+  std::string Href;
+  ParamAtPos(Info.CursorPos.X, Info.CursorPos.Y, R, Href);
+  if (Href.empty()) return Show;
+  const TPoint P = ClientToScreen(Info.CursorPos);
+  Info.HintPos = TPoint{P.X + ParamHintOffsetX, P.Y + ParamHintOffsetY};
+  std::string HintValue = Href;
+  if (OnParamHint) OnParamHint(this, Href, HintValue, Show);
+  Info.HintStr = HintValue;
+  return Show;
+}

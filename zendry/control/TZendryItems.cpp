@@ -1,0 +1,274 @@
+// TZendry: the per-item records and what reads and writes them: the five
+// reads, the four writes with their repaints, toggling, the host's item
+// hooks and Duplicates.
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <unordered_set>
+
+#include <QCollator>
+#include <QLocale>
+
+#include "toolkit/controls/ListError.h"
+#include "zendry/control/CheckMetrics.h"
+#include "zendry/control/TZendry.h"
+
+// --- Records ------------------------------------------------------------------------------
+
+TZendryDataWrapper* TZendry::LookupWrapper(int32_t Index) {
+  if (Index < 0) return nullptr;
+  // The slot read answers -1 past the last item; the index is checked
+  // first, so that a slot that holds -1 is not taken for the error.
+  if (Index >= Count()) throw EListError(Index);
+  return FRecords.Find(RawItemData(Index));
+}
+
+TZendryDataWrapper* TZendry::WrapperFor(int32_t Index) {
+  TZendryDataWrapper* Record = LookupWrapper(Index);
+  return Record ? Record : NewWrapper(Index);
+}
+
+TZendryDataWrapper* TZendry::NewWrapper(int32_t Index) {
+  CheckWriteIndex(Index);
+  TZendryDataWrapper* Record = FRecords.New();
+  SetRawItemData(Index, reinterpret_cast<intptr_t>(Record));
+  return Record;
+}
+
+void TZendry::CheckWriteIndex(int32_t Index) const {
+  if (Index < 0 || Index >= Count()) throw EListError(Index);
+}
+
+// --- Reads -------------------------------------------------------------------------------------
+
+TItemState TZendry::ItemState(int32_t Index) {
+  const TZendryDataWrapper* Record = LookupWrapper(Index);
+  return Record ? Record->CheckState : isUnchecked;
+}
+
+bool TZendry::ItemChecked(int32_t Index) {
+  const TZendryDataWrapper* Record = LookupWrapper(Index);
+  return Record && Record->CheckState == isChecked && !Record->IsHeader;
+}
+
+bool TZendry::ItemEnabled(int32_t Index) {
+  const TZendryDataWrapper* Record = LookupWrapper(Index);
+  return !Record || !Record->IsDisabled;
+}
+
+int32_t TZendry::ItemLevel(int32_t Index) {
+  const TZendryDataWrapper* Record = LookupWrapper(Index);
+  return Record ? Record->Level : 0;
+}
+
+bool TZendry::ItemHeader(int32_t Index) {
+  const TZendryDataWrapper* Record = LookupWrapper(Index);
+  return Record && Record->IsHeader;
+}
+
+int32_t TZendry::CheckAreaWidth(int32_t Index) {
+  if (ItemHeader(Index)) return 0;
+  // A level far out of any sensible range must not overflow.
+  const int64_t Width = (int64_t(ItemLevel(Index)) + 1) * CheckCellWidth();
+  return int32_t(std::clamp<int64_t>(Width, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// --- Writes ------------------------------------------------------------------------------------
+
+void TZendry::SetItemChecked(int32_t Index, bool Checked) {
+  CheckWriteIndex(Index);
+  if (ItemChecked(Index) == Checked) return;
+  WrapperFor(Index)->CheckState = Checked ? isChecked : isUnchecked;
+  RepaintCheckArea(Index);
+}
+
+void TZendry::SetItemState(int32_t Index, TItemState State) {
+  CheckWriteIndex(Index);
+  if (ItemState(Index) == State) return;
+  WrapperFor(Index)->CheckState = State;
+  RepaintCheckArea(Index);
+}
+
+void TZendry::SetItemLevel(int32_t Index, int32_t Level) {
+  CheckWriteIndex(Index);
+  if (ItemLevel(Index) == Level) return;
+  WrapperFor(Index)->Level = Level;
+  RepaintItem(Index);
+}
+
+void TZendry::SetItemHeader(int32_t Index, bool Header) {
+  CheckWriteIndex(Index);
+  if (ItemHeader(Index) == Header) return;
+  WrapperFor(Index)->IsHeader = Header;
+  RepaintItem(Index);
+}
+
+// --- Repaints ----------------------------------------------------------------------------------
+
+void TZendry::RepaintCheckArea(int32_t Index) {
+  TRect R = ItemRect(Index);
+  R.Right = R.Left + CheckAreaWidth(Index);
+  if (R.IsEmpty()) return;
+  InvalidateRect(R, true);
+  Update();
+}
+
+void TZendry::RepaintItem(int32_t Index) { InvalidateRect(ItemRect(Index), true); }
+
+// --- Toggling ----------------------------------------------------------------------------------
+
+void TZendry::ToggleItemState(int32_t Index) {
+  if (Index < 0 || Index >= Count() || !ItemEnabled(Index)) return;
+  TItemState Next = isChecked;
+  switch (ItemState(Index)) {
+    case isUnchecked: Next = FAllowGrayed ? isGrayed : isChecked; break;
+    case isChecked: Next = isUnchecked; break;
+    default: Next = isChecked; break;
+  }
+  SetItemState(Index, Next);
+  NotifyCheckClick();
+}
+
+void TZendry::NotifyCheckClick() {
+  if (OnCheckClick) OnCheckClick(this);
+}
+
+// --- The host's hooks --------------------------------------------------------------------------
+
+TItemData TZendry::ReadItemData(int32_t Index) {
+  const TZendryDataWrapper* Record = LookupWrapper(Index);
+  return Record ? Record->UserData : 0;
+}
+
+void TZendry::WriteItemData(int32_t Index, TItemData Value) {
+  TZendryDataWrapper* Record = WrapperFor(Index);
+  Record->UserData = Value;
+  if (FSavedStates && FSavedNext < FSavedStates->size()) {
+    const TSavedItemState& Saved = (*FSavedStates)[FSavedNext++];
+    Record->CheckState = SavedCheckState(Saved.Packed);
+    Record->IsDisabled = SavedDisabled(Saved.Packed);
+    Record->Level = Saved.Level;
+    Record->IsHeader = Saved.IsHeader;
+  }
+}
+
+void TZendry::RemoveItem(int32_t Index) {
+  if (TZendryDataWrapper* Record = LookupWrapper(Index)) {
+    SetRawItemData(Index, 0);
+    FRecords.Release(Record);
+  }
+  TCustomListBox::RemoveItem(Index);
+}
+
+void TZendry::ClearAllItems() {
+  const int32_t N = Count();
+  for (int32_t I = 0; I < N; ++I) {
+    if (TZendryDataWrapper* Record = LookupWrapper(I)) {
+      SetRawItemData(I, 0);
+      FRecords.Release(Record);
+    }
+  }
+  TCustomListBox::ClearAllItems();
+}
+
+// --- Duplicates ---------------------------------------------------------------------------------
+
+void TZendry::SetDuplicates(bool Duplicates) {
+  if (Duplicates == FDuplicates) return;
+  FDuplicates = Duplicates;
+  if (Duplicates)
+    RestoreDuplicates();
+  else
+    RemoveDuplicates();
+}
+
+namespace {
+
+std::string_view View(const QByteArray& Bytes) { return std::string_view(Bytes.constData(), size_t(Bytes.size())); }
+
+}  // namespace
+
+bool TZendry::MarkDuplicates(std::vector<uint8_t>& Duplicate) {
+  const int32_t N = Count();
+  bool Any = false;
+  const QLocale Locale;
+  if (Locale.language() == QLocale::C) {
+    // The C locale compares code points; ignoring case is Unicode's case
+    // folding. Folded texts are equal exactly when the texts are.
+    std::unordered_set<std::string> Seen;
+    Seen.reserve(size_t(N));
+    for (int32_t I = 0; I < N; ++I) {
+      const std::string_view Text = ItemText(I);
+      const QByteArray Folded = QString::fromUtf8(Text.data(), qsizetype(Text.size())).toCaseFolded().toUtf8();
+      if (!Seen.emplace(View(Folded)).second) Duplicate[size_t(I)] = Any = true;
+    }
+    return Any;
+  }
+  // Texts equal ignoring case by the locale have equal collation keys.
+  // Sorting the keys (stable, so equal texts stay in list order) puts each
+  // text's occurrences side by side, the first of them in front: every
+  // other one is a duplicate. N keys made, N log N key compares.
+  QCollator Collator{Locale};
+  Collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::vector<QCollatorSortKey> Keys;
+  Keys.reserve(size_t(N));
+  for (int32_t I = 0; I < N; ++I) {
+    const std::string_view Text = ItemText(I);
+    Keys.push_back(Collator.sortKey(QString::fromUtf8(Text.data(), qsizetype(Text.size()))));
+  }
+  std::vector<int32_t> Order(static_cast<size_t>(N));
+  std::iota(Order.begin(), Order.end(), 0);
+  std::stable_sort(Order.begin(), Order.end(),
+                   [&](int32_t A, int32_t B) { return Keys[size_t(A)].compare(Keys[size_t(B)]) < 0; });
+  for (size_t K = 1; K < Order.size(); ++K) {
+    if (Keys[size_t(Order[K])].compare(Keys[size_t(Order[K - 1])]) == 0) {
+      Duplicate[size_t(Order[K])] = 1;
+      Any = true;
+    }
+  }
+  return Any;
+}
+
+void TZendry::RemoveDuplicates() {
+  FDuplicateStore->clear();
+  const int32_t N = Count();
+  if (N < 2) return;
+  std::vector<uint8_t> Duplicate(static_cast<size_t>(N), 0);
+  const bool Any = MarkDuplicates(Duplicate);
+  if (!Any) return;
+  // Each removed item goes into the store in list order, with all it had;
+  // then the removed items leave the list in one pass.
+  for (int32_t I = 0; I < N; ++I) {
+    if (!Duplicate[size_t(I)]) continue;
+    TZendryDataWrapper* Record = LookupWrapper(I);
+    TSaveObject Saved(Record ? Record->Level : 0, Record ? Record->UserData : 0);
+    if (Record) {
+      Saved.CheckState = Record->CheckState;
+      Saved.IsDisabled = Record->IsDisabled;
+      Saved.IsHeader = Record->IsHeader;
+      SetRawItemData(I, 0);
+      FRecords.Release(Record);
+    }
+    FDuplicateStore->push_back(TDuplicateEntry{std::string(ItemText(I)), Saved});
+  }
+  DeleteMarkedStrings(Duplicate);
+}
+
+void TZendry::RestoreDuplicates() {
+  if (FDuplicateStore->empty()) return;
+  Items().BeginUpdate();
+  try {
+    for (const TDuplicateEntry& Entry : *FDuplicateStore) {
+      const int32_t Index = Items().Add(Entry.Text);
+      SetItemLevel(Index, Entry.Saved.Level);
+      Items().SetObjects(Index, Entry.Saved.SavedObject);
+      SetItemState(Index, Entry.Saved.CheckState);
+      SetItemHeader(Index, Entry.Saved.IsHeader);
+      if (Entry.Saved.IsDisabled) WrapperFor(Index)->IsDisabled = true;
+    }
+  } catch (...) {
+    Items().EndUpdate();
+    throw;
+  }
+  Items().EndUpdate();
+}

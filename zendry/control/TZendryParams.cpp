@@ -1,0 +1,71 @@
+// TZendry: parameters by href. A parameter's value lives only in the item
+// texts: the parameter named href is the first anchor with that href (ASCII
+// letters compared without regard to case) in the first item, from index 0,
+// whose text holds one.
+#include <string_view>
+
+#include "zendry/control/TZendry.h"
+#include "zendry/markup/ParamText.h"
+
+namespace {
+
+// The index of the first item that holds href, and the anchor found in it;
+// -1 when no item does.
+int32_t FindParamItem(const TCustomListBox& List, std::string_view Href, TParamMatch& Match) {
+  const int32_t N = List.Count();
+  for (int32_t I = 0; I < N; ++I) {
+    Match = FindParamValue(List.ItemText(I), Href);
+    if (Match.Found) return I;
+  }
+  return -1;
+}
+
+// A written value is text, never markup: its "<" and ">" are written as
+// entities, so that it cannot open or close a tag of the item. The engine
+// draws them as the characters typed.
+std::string ValueAsMarkup(std::string_view Value) {
+  std::string Out;
+  Out.reserve(Value.size());
+  for (char C : Value) {
+    if (C == '<')
+      Out += "&lt;";
+    else if (C == '>')
+      Out += "&gt;";
+    else
+      Out += C;
+  }
+  return Out;
+}
+
+}  // namespace
+
+std::string TZendry::GetParam(const std::string& href) {
+  TParamMatch Match;
+  FindParamItem(*this, href, Match);
+  return Match.Value;  // empty when not found
+}
+
+void TZendry::SetParam(const std::string& href, const std::string& value) {
+  TParamMatch Match;
+  const int32_t I = FindParamItem(*this, href, Match);
+  if (I < 0) return;
+  // The replaced item gets a new record: what it showed besides its text is
+  // carried over, the grayed state and the disabled flag included.
+  const TItemState State = ItemState(I);
+  const bool Enabled = ItemEnabled(I);
+  const bool Header = ItemHeader(I);
+  const int32_t Level = ItemLevel(I);
+  std::string Text(ItemText(I));
+  ReplaceParamValue(Text, href, ValueAsMarkup(value));
+  FHoverAnchor = -1;
+  // Taking the item out and putting it back may scroll the list (to the
+  // current item, or up when the last row goes); the view stays where it was.
+  const int32_t Top = TopIndex();
+  SkipNextPaint();
+  Items().SetStrings(I, Text);
+  SetItemState(I, State);
+  SetItemHeader(I, Header);
+  SetItemLevel(I, Level);
+  if (!Enabled) WrapperFor(I)->IsDisabled = true;
+  SetTopIndex(Top);
+}

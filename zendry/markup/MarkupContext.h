@@ -1,0 +1,37 @@
+#pragma once
+// TMarkupContext: what one DrawMarkup call keeps for itself beside the records
+// it shares with its callers and tags (options, style state, line state,
+// results): the canvas it measures and draws through, and its own bookkeeping.
+// It lives for the call and is never handed out.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "zendry/markup/MarkupCanvas.h"
+#include "zendry/markup/MarkupTypes.h"
+
+struct TMarkupContext {
+  // Font is the style state's font, which the canvas follows.
+  TMarkupContext(TCanvas& ACanvas, const TFont& Font) : Canvas(ACanvas, Font) {}
+
+  TMarkupCanvas Canvas;
+  // Anchor openings so far, and which of them Results.HitHref and
+  // Results.FocusHref were last copied from: a long href is copied once, not
+  // once per run.
+  uint64_t HrefIds = 0;
+  uint64_t HitHrefId = 0;
+  uint64_t FocusHrefId = 0;
+  // Measuring: the rest's offset just past the last word or tag the line took.
+  size_t TakenEnd = 0;
+  // Scratch for the decoded run, kept to spare an allocation per word.
+  std::string RunBuffer;
+};
+
+// Copies the state's href into a result unless that result already holds this
+// very opening's href (an href set without an opening, id 0, is always copied).
+inline void CopyHref(const TMarkupState& State, std::string& Href, uint64_t& HrefId) {
+  if (State.HrefId != 0 && HrefId == State.HrefId) return;
+  Href = State.Href;
+  HrefId = State.HrefId;
+}
