@@ -1,7 +1,6 @@
 #include "fuzz/FixedCanvasDraw.h"
 
 #include "fuzz/FuzzCheck.h"
-#include "zendry/markup/MarkupMath.h"
 
 TFixedMetricCanvas& FuzzCanvas() {
   // Made once: building a canvas (its icon lists) costs more than a call.
@@ -17,14 +16,9 @@ TFixedMetricCanvas& FuzzCanvas() {
   return Canvas;
 }
 
-TRect CanvasClip(const TFuzzDraw& Call) {
-  const int32_t Left = SubClamped(Call.Rect.Left, 32), Top = SubClamped(Call.Rect.Top, 32);
-  return TRect{Left, Top, AddClamped(Left, 256), AddClamped(Top, 256)};
-}
-
 TFixedMetricCanvas& PrepareCanvas(const TFuzzDraw& Call) {
   TFixedMetricCanvas& Canvas = FuzzCanvas();
-  Canvas.SetClipRect(CanvasClip(Call));
+  Canvas.SetClipRect(Call.Clip);
   Canvas.MoveTo(0, 0);
   Canvas.SetPenColor(clBlack);
   Canvas.Calls.clear();
@@ -49,7 +43,7 @@ TDrawOutcome RunDraw(const TFuzzDraw& Call, TMarkupAction Action) {
   }
   Check(Canvas.Font() == Call.Font, "the canvas font is restored");
   Check(Canvas.BrushColor() == clWindow && Canvas.BrushStyle() == bsSolid, "the canvas brush is restored");
-  Check(Canvas.ClipRect() == CanvasClip(Call), "the canvas clip is restored");
+  Check(Canvas.ClipRect() == Call.Clip, "the canvas clip is restored");
   if (Results.HitAnchor == -1) Check(Results.HitRect == UnchangedRect, "HitRect is written only with HitAnchor");
   return Outcome;
 }

@@ -3,6 +3,7 @@
 // canvas: one canvas for the whole run, made ready afresh for every call, and
 // the checks that hold for every call whatever its results.
 
+#include <optional>
 #include <string_view>
 
 #include "tests/support/FixedMetricCanvas.h"
@@ -21,6 +22,7 @@ struct TFuzzDraw {
   TMarkupOptions Options;
   TFont Font;
   int32_t ExternalLeading = 0;
+  std::optional<TRect> Clip;
 };
 
 struct TDrawOutcome {
@@ -31,13 +33,8 @@ struct TDrawOutcome {
 // The canvas, with the calls the last DrawMarkup recorded. A few files and
 // resources exist for image tags to name, two of which cannot be read.
 TFixedMetricCanvas& FuzzCanvas();
-// The canvas clip of a call: 256 x 256 pixels from just above and left of the
-// block's top-left corner, as a window shows a part of a list. A BODY
-// background is drawn one tile at a time over what the clip lets through, so
-// without it an 8 x 8 tile over a block of 32767 x 32767 is 16 million calls.
-TRect CanvasClip(const TFuzzDraw& Call);
-// The canvas with no recorded calls, the clip of the call, the pen at the
-// origin, and the font, external leading and a solid clWindow brush of Call.
+// The canvas with no recorded calls, the pen at the origin, and the font,
+// external leading, clip and a solid clWindow brush of Call.
 TFixedMetricCanvas& PrepareCanvas(const TFuzzDraw& Call);
 
 // Runs DrawMarkup through the options form and checks what every call must

@@ -91,6 +91,9 @@ const std::string& FuzzImageFolder() {
     Write(Path, "valid.jpg", Encoded(Pattern(12, 9, QImage::Format_RGB32), "JPG"));
     Write(Path, "one.png", Encoded(Pattern(1, 1, QImage::Format_ARGB32), "PNG"));
     Write(Path, "wide.png", Encoded(Pattern(300, 2, QImage::Format_ARGB32), "PNG"));
+    // Just within and just beyond the pixel limit of bitmap loading (512 x 512).
+    Write(Path, "limit.png", Encoded(Pattern(512, 512, QImage::Format_ARGB32), "PNG"));
+    Write(Path, "over-limit.png", Encoded(Pattern(513, 512, QImage::Format_ARGB32), "PNG"));
     Write(Path, "truncated.png", Noisy.left(Noisy.size() / 2));
     Write(Path, "truncated.bmp", Bmp.left(60));
     Write(Path, "huge-header.png", WithPngSize(Png, 60000, 60000));

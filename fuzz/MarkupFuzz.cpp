@@ -19,7 +19,9 @@
 //   12 ranges: bit 0 wide rectangles; bits 1-3 ImageScale: byte 9 / 16, its
 //      negative, NaN, +infinity, -infinity, byte 9 * 1e300, the double of
 //      bytes 17-24, byte 9 * 1e-310; bits 4-5 font size: byte 10 mod 40 - 4,
-//      the int32 of bytes 13-16, INT32_MAX - byte 10, INT32_MIN + byte 10
+//      the int32 of bytes 13-16, INT32_MAX - byte 10, INT32_MIN + byte 10;
+//      bit 6 a canvas clip of 256 x 256 from 32 pixels above and left of the
+//      block's corner, as a window shows part of a list
 //   13-16 a font size                   17-24 an ImageScale (bits of a double)
 //   25 length of the slices searched for   26 where the searched slice starts
 //   27 letter-case flips of slices and hrefs   28 where in-place unwrapping starts
@@ -38,6 +40,7 @@
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/TextOracles.h"
+#include "zendry/markup/MarkupMath.h"
 
 namespace {
 
@@ -109,6 +112,10 @@ TFuzzDraw ReadCall(const TInput& In) {
   Call.Font.Size = FontSize(In);
   Call.Font.Style.Set(fsBold, (Flags & 128) != 0);
   Call.ExternalLeading = (Flags & 64) ? 1 : 0;
+  if (In.Byte(12) & 64) {
+    const int32_t ClipLeft = SubClamped(Left, 32), ClipTop = SubClamped(Top, 32);
+    Call.Clip = TRect{ClipLeft, ClipTop, AddClamped(ClipLeft, 256), AddClamped(ClipTop, 256)};
+  }
   return Call;
 }
 

@@ -22,9 +22,13 @@
 // The text's "file://" sources are made to point into the image folder: each
 // "file://" (in any letter case) becomes "file://FOLDER/". Texts whose
 // unwrapping could form another "file:" are skipped, so that nothing outside
-// the folder is read. Decoding an image is slow until bitmap loading limits
-// and caches it, so only the first two file sources of a text are kept; the
-// text is cut before a third.
+// the folder is read.
+//
+// Besides what every call must keep (the canvas state given back, nothing
+// drawn outside the canvas clip), painting an item again draws the same
+// picture, the measuring canvas (TQtMeasureCanvas) measures and hit-tests as
+// the painting canvas does, and measuring and painting a text lay out the
+// same lines.
 
 #include <cmath>
 #include <cstdint>
@@ -43,6 +47,7 @@
 #include "fuzz/ReferenceText.h"
 #include "fuzz/TextConditions.h"
 #include "toolkit/qt/QtCanvas.h"
+#include "toolkit/qt/QtMeasureCanvas.h"
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {
@@ -55,7 +60,6 @@ constexpr int ImageHeight = 32;
 constexpr QRgb Fill = 0xFF204060u;
 // The canvas clip, when the input asks for one: the image less a margin.
 const TRect InnerClip{6, 4, ImageWidth - 6, ImageHeight - 4};
-constexpr size_t MaxFileSources = 2;
 
 size_t CountText(std::string_view Text, std::string_view Part) {
   size_t Count = 0;
@@ -69,17 +73,13 @@ std::optional<std::string> PrepareText(std::string_view Raw) {
   std::erase(Joined, '>');
   if (CountText(Joined, "file:") != CountText(Raw, "file:")) return std::nullopt;
   std::string Text;
-  size_t From = 0, Sources = 0;
+  size_t From = 0;
   for (size_t At = Reference::FindText(Raw, "file://"); At != Reference::NoPos;
        At = Reference::FindText(Raw, "file://", From)) {
-    if (++Sources > MaxFileSources) {
-      Raw = Raw.substr(0, At);
-      break;
-    }
     Text.append(Raw.substr(From, At + 7 - From)).append(FuzzImageFolder());
     From = At + 7;
   }
-  Text.append(Raw.substr(std::min(From, Raw.size())));
+  Text.append(Raw.substr(From));
   return Text;
 }
 
@@ -162,6 +162,36 @@ TQtOutcome RunQtDraw(const TQtCall& Call, TMarkupAction Action) {
   return Outcome;
 }
 
+// The same call through the measuring canvas, on an image of the same size.
+TMarkupResults RunMeasureCanvas(const TQtCall& Call, TMarkupAction Action, bool& Failed) {
+  const QImage Device(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
+  TQtMeasureCanvas Canvas(&Device);
+  Canvas.SetFont(Call.Font);
+  Canvas.SetBrushColor(clWindow);
+  Canvas.SetBrushStyle(bsSolid);
+  Canvas.SetClipRect(Call.Clip);
+  TMarkupResults Results;
+  Failed = false;
+  try {
+    DrawMarkup(Canvas, Call.Text, Call.Rect, Action, Call.Options, Results);
+  } catch (const EInvalidGraphic&) {
+    Failed = true;
+  }
+  Check(Canvas.Font() == Call.Font, "the measuring canvas font is restored");
+  Check(Canvas.BrushColor() == clWindow && Canvas.BrushStyle() == bsSolid, "the measuring canvas brush is restored");
+  return Results;
+}
+
+bool SameLayout(const TMarkupResults& A, const TMarkupResults& B) {
+  return A.MaxWidth == B.MaxWidth && A.TotalHeight == B.TotalHeight && A.PlainText == B.PlainText &&
+         A.AnchorCount == B.AnchorCount;
+}
+
+bool SameHit(const TMarkupResults& A, const TMarkupResults& B) {
+  return A.Hit == B.Hit && A.HitHref == B.HitHref && A.HitAnchor == B.HitAnchor &&
+         (A.HitAnchor == -1 || A.HitRect == B.HitRect);
+}
+
 // The same picture: every channel of every pixel within Tolerance levels.
 bool SamePicture(const QImage& A, const QImage& B, int Tolerance) {
   if (A.size() != B.size()) return false;
@@ -229,10 +259,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Check(Again.Failed == Painted.Failed && SamePicture(Again.Image, Painted.Image, 2),
         "painting an item again draws the same picture");
 
-  if (Flags & 64) RunQtDraw(Call, maHitTest);
+  // Either canvas lays the text out and finds the anchor under the point alike.
+  bool MeasureFailed = false;
+  if (Flags & 64) {
+    const TQtOutcome Hit = RunQtDraw(Call, maHitTest);
+    const TMarkupResults ByMeasure = RunMeasureCanvas(Call, maHitTest, MeasureFailed);
+    Check(MeasureFailed == Hit.Failed, "both Qt canvases fail alike");
+    if (!Hit.Failed)
+      Check(SameLayout(ByMeasure, Hit.Results) && SameHit(ByMeasure, Hit.Results),
+            "the measuring canvas hit-tests as the painting canvas does");
+  }
+  const TQtOutcome Measured = RunQtDraw(Call, maMeasure);
+  const TMarkupResults ByMeasure = RunMeasureCanvas(Call, maMeasure, MeasureFailed);
+  Check(MeasureFailed == Measured.Failed, "both Qt canvases fail alike");
+  if (!Measured.Failed)
+    Check(SameLayout(ByMeasure, Measured.Results), "the measuring canvas measures as the painting canvas does");
 
   // Measuring and painting the whole text lay out the same lines.
-  const TQtOutcome Measured = RunQtDraw(Call, maMeasure);
   if (Measured.Failed || !PassesReadAlike(Call.Text)) return 0;
   const TMarkupResults& M = Measured.Results;
   const int64_t Bottom = int64_t(Call.Rect.Top) + 2 * int64_t(M.TotalHeight) + 2;

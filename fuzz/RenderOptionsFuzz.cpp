@@ -1,16 +1,21 @@
 // Fuzz target of the zendry-render command line (ParseRenderOptions).
 //
 // Input layout: byte 0 chooses the mode, the rest is the data.
-//   even: a whole command line, its arguments separated by line feeds;
-//   odd:  one option of the usage, picked by byte 1, with the rest as its
-//         value, given both as "--name=VALUE" and as "--name VALUE".
+//   bit 0 clear: a whole command line, its arguments separated by line feeds;
+//   bit 0 set:   one option of the usage, picked by byte 1, with the rest as
+//                its value, given both as "--name=VALUE" and as "--name VALUE";
+//   bit 1:       no image format can be written (else PNG, JPEG and BMP).
 //
 // Whatever the arguments, every value read lies in its documented range, an
-// error always has a message, a command line accepted has a text and
-// something to do, and parsing the same arguments again gives the same.
+// error always has a message, a command line accepted has a text, something
+// to do and an output format that can be written, and parsing the same
+// arguments again gives the same. FileSuffix is compared with a plain
+// reading of its rule on every value.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +31,28 @@ struct TParse {
   std::string Error;
 };
 
+std::vector<std::string> Writable;  // the formats of the input being run
+
 TParse Parse(const std::vector<std::string>& Args) {
   TParse P;
-  P.Ok = ParseRenderOptions(Args, P.Options, P.Error);
+  P.Ok = ParseRenderOptions(Args, Writable, P.Options, P.Error);
   return P;
+}
+
+// The suffix of the name after the last "/": what follows its last dot, lower
+// case, unless the name has no dot or only one that begins it.
+std::optional<std::string> ReferenceSuffix(const std::string& Path) {
+  const size_t Slash = Path.rfind('/');
+  const std::string Name = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
+  const size_t Dot = Name.rfind('.');
+  if (Dot == std::string::npos || Dot == 0) return std::nullopt;
+  std::string Suffix = Name.substr(Dot + 1);
+  for (char& C : Suffix) C = (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C;
+  return Suffix;
+}
+
+void CheckSuffix(const std::string& Path) {
+  Check(FileSuffix(Path) == ReferenceSuffix(Path), "FileSuffix reads the suffix of the file name");
 }
 
 bool SameDouble(double A, double B) { return A == B || (std::isnan(A) && std::isnan(B)); }
@@ -43,7 +66,8 @@ bool SameOptions(const TRenderOptions& A, const TRenderOptions& B) {
          M.FocusAnchor == N.FocusAnchor && M.ShadowColor == N.ShadowColor && M.ShadowOffset == N.ShadowOffset &&
          M.KeepColors == N.KeepColors && M.Selected == N.Selected && M.ScaleImages == N.ScaleImages &&
          SameDouble(M.ImageScale, N.ImageScale) && A.ImagesPath == B.ImagesPath && A.ImageWidth == B.ImageWidth &&
-         A.ImageHeight == B.ImageHeight && A.OutputPath == B.OutputPath && A.Measure == B.Measure &&
+         A.ImageHeight == B.ImageHeight && A.OutputPath == B.OutputPath && A.OutputFormat == B.OutputFormat &&
+         A.Measure == B.Measure &&
          A.HitTest == B.HitTest && A.HitX == B.HitX && A.HitY == B.HitY && A.Help == B.Help;
 }
 
@@ -74,6 +98,11 @@ void CheckParse(const std::vector<std::string>& Args, const TParse& P) {
     Check(O.Text.empty() || O.TextFile.empty(), "an accepted command line has one text, not two");
     Check(!O.OutputPath.empty() || O.Measure || O.HitTest, "an accepted command line has something to do");
     Check((O.ImageWidth == 0) == (O.ImageHeight == 0), "an image size gives both sides or neither");
+    if (!O.OutputPath.empty()) {
+      Check(O.OutputFormat == FileSuffix(O.OutputPath).value_or("png"), "the output format is the output's suffix");
+      Check(std::find(Writable.begin(), Writable.end(), O.OutputFormat) != Writable.end(),
+            "an accepted output format can be written");
+    }
   }
   const TParse Again = Parse(Args);
   Check(Again.Ok == P.Ok && Again.Error == P.Error && SameOptions(Again.Options, O), "parsing again gives the same");
@@ -108,6 +137,7 @@ const std::vector<TOptionName>& UsageOptions() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Size == 0) return 0;
   const std::string_view Rest(reinterpret_cast<const char*>(Data) + 1, Size - 1);
+  Writable = (Data[0] & 2) ? std::vector<std::string>{} : std::vector<std::string>{"png", "jpg", "bmp"};
   if ((Data[0] & 1) == 0) {
     std::vector<std::string> Args;
     size_t From = 0;
@@ -117,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
       if (End == std::string_view::npos) break;
       From = End + 1;
     }
+    for (const std::string& Arg : Args) CheckSuffix(Arg);
     CheckParse(Args, Parse(Args));
     return 0;
   }
@@ -125,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const std::vector<TOptionName>& Names = UsageOptions();
   const TOptionName& Option = Names[uint8_t(Rest[0]) % Names.size()];
   const std::string Value(Rest.substr(1));
+  CheckSuffix(Value);
   if (!Option.TakesValue) {
     const std::vector<std::string> Given = {"--" + Option.Name + "=" + Value, "--measure", "t"};
     const TParse P = Parse(Given);

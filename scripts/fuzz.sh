@@ -55,10 +55,7 @@ failed=()
 for target in "${targets[@]}"; do
   case "$target" in
     markup)  run markup markup_fuzz 4096 10 markup.dict || failed+=(markup) ;;
-    # Decoding the decode bomb takes about a second per use until bitmap
-    # loading limits pixels and caches what it loaded; an item that names it
-    # twice is painted and measured in well under 30 s.
-    qt)      run qt qt_canvas_fuzz 4096 30 markup.dict || failed+=(qt) ;;
+    qt)      run qt qt_canvas_fuzz 4096 10 markup.dict || failed+=(qt) ;;
     options) run options render_options_fuzz 1024 5 options.dict || failed+=(options) ;;
   esac
 done
