@@ -429,10 +429,10 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void PressAt(QMouseEvent* Event, bool Double);
   void NavigateKey(uint16_t Key);
   void HandleHintEvent(QEvent* Event);
+  void TakeWidgetFont();
   bool IsPopupWindow() const;
   void PopupActivation(bool Active);
   void ClosePopupForPress(const QMouseEvent& Press);
-  void TakeWidgetFont();
 
   std::unique_ptr<TListItemStore> FStore;
   std::unique_ptr<TListBoxStrings> FItems;
