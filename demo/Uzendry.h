@@ -22,7 +22,10 @@
 #include "toolkit/graphics/ImageList.h"
 #include "ui_Uzendry.h"
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+// The description's class is named after its top widget, Form1, as Qt
+// Designer names it when it saves the form; TForm1 builds on what uic makes
+// of it.
+class TForm1 : public QWidget, public Ui::Form1 {
   Q_OBJECT
 
  public:
