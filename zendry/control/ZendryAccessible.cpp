@@ -87,13 +87,19 @@ QAccessibleInterface* ReportedParam(TZendry& Zendry, int32_t Index, int32_t Anch
 
 }  // namespace
 
-void InstallZendryAccessibility() {
-  static const bool Installed = [] {
-    QAccessible::installFactory(ZendryInterface);
-    return true;
-  }();
-  (void)Installed;
-}
+namespace {
+
+// The factory from the first control on, and out again when the code goes (a
+// Designer plugin unloaded), so Qt never calls into code that is gone. Made
+// after Qt's list of factories, so gone before it.
+struct TFactoryInstall {
+  TFactoryInstall() { QAccessible::installFactory(ZendryInterface); }
+  ~TFactoryInstall() { QAccessible::removeFactory(ZendryInterface); }
+};
+
+}  // namespace
+
+void InstallZendryAccessibility() { static const TFactoryInstall Installed; }
 
 void NotifyAccessibleCheck(TZendry& Zendry, int32_t Index, bool Checkable) {
   QAccessibleInterface* Item = ReportedItem(Zendry, Index);
