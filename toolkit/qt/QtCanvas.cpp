@@ -54,11 +54,16 @@ QRect TQtCanvas::VisibleArea() const {
   QRect Area(-MaxCoordinate, -MaxCoordinate, 2 * MaxCoordinate, 2 * MaxCoordinate);
   if (const QPaintDevice* Device = FPainter.device()) {
     bool Invertible = false;
-    const QTransform ToLogical = FPainter.deviceTransform().inverted(&Invertible);
-    // In device pixels, whether the device counts its size in them or not:
-    // the area may come out larger than the device, never smaller.
-    const qreal Ratio = std::max<qreal>(1, Device->devicePixelRatio());
-    if (Invertible) Area &= ToLogical.mapRect(QRectF(0, 0, Device->width() * Ratio, Device->height() * Ratio)).toAlignedRect();
+    // A widget's size is in its own coordinates, while the device transform
+    // of a widget's paint event also holds the widget's offset in its window
+    // (painting goes to the window's backing store) and the screen's device
+    // pixel ratio: for a widget the painter's own transform maps to that
+    // size. Images and pixmaps give their size in device pixels, which the
+    // device transform (with their ratio) reaches.
+    const QTransform ToDevice =
+        Device->devType() == QInternal::Widget ? FPainter.combinedTransform() : FPainter.deviceTransform();
+    const QTransform ToLogical = ToDevice.inverted(&Invertible);
+    if (Invertible) Area &= ToLogical.mapRect(QRectF(0, 0, Device->width(), Device->height())).toAlignedRect();
   }
   if (FPainter.hasClipping()) Area &= FPainter.clipBoundingRect().toAlignedRect();
   return Area;
@@ -322,20 +327,7 @@ void TQtCanvas::DrawFocusRect(const TRect& Rect) {
   const QRect R = ToQRect(Rect);
   if (R.isEmpty()) return;
   // Only the part that can show is walked: the device, and the clip in force.
-  QRect Visible = R;
-  if (const QPaintDevice* Device = FPainter.device()) {
-    bool Invertible = false;
-    // A widget's size is in its own coordinates, while the device transform
-    // of a widget's paint event also holds the widget's offset in its window
-    // (painting goes to the window's backing store): for a widget the painter's
-    // own transform maps to that size. Images and pixmaps give their size in
-    // device pixels, which the device transform reaches.
-    const QTransform ToDevice =
-        Device->devType() == QInternal::Widget ? FPainter.combinedTransform() : FPainter.deviceTransform();
-    const QTransform ToLogical = ToDevice.inverted(&Invertible);
-    if (Invertible) Visible &= ToLogical.mapRect(QRect(0, 0, Device->width(), Device->height()));
-  }
-  if (FPainter.hasClipping()) Visible &= FPainter.clipBoundingRect().toAlignedRect();
+  const QRect Visible = R & VisibleArea();
   if (Visible.isEmpty()) return;
 
   // Every other pixel of the border, on a checkerboard fixed to the
