@@ -160,6 +160,13 @@ class TZendryProbe : public TZendry {
   using TZendry::LookupWrapper;
   using TZendry::WrapperFor;
 
+  // The painting steps, called straight (not counted).
+  void Draw(const TDrawItemStruct& Request) { TZendry::HandleDrawItem(Request); }
+  void CheckBox(const TRect& Cell, TItemState State, bool Enabled) { PaintCheckBox(Cell, State, Enabled); }
+  bool Erase(QPainter& DC, const TRect& Rect) { return TZendry::EraseBackground(DC, Rect); }
+  // A disabled item, which otherwise only a re-creation's saved state makes.
+  void DisableItem(int32_t Index) { WrapperFor(Index)->IsDisabled = true; }
+
  protected:
   void HandleDrawItem(const TDrawItemStruct& Request) override {
     ++Draws;

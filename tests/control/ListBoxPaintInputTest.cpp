@@ -63,10 +63,19 @@ TEST_F(ListBoxPaint, TheCurrentItemIsSelectedAndFocusedWhileTheListHasTheFocus) 
   EXPECT_EQ(Box.Log, (std::vector<std::string>{"draw 2 selected"}));
 }
 
-TEST_F(ListBoxPaint, BelowTheLastItemOnlyTheBackgroundIsErased) {
+// The last item of an owner-drawn list may paint down to the bottom of the
+// client area: below it, it is asked for after the erase, and a change of its
+// selection repaints down there.
+TEST_F(ListBoxPaint, BelowTheLastItemTheLastItemIsAskedFor) {
   Box.InvalidateRect(Rect(0, 60, 50, 90), true);
   Box.Update();
-  EXPECT_EQ(Box.Log, (std::vector<std::string>{"erase 0,60,50,90"}));
+  EXPECT_EQ(Box.Log, (std::vector<std::string>{"erase 0,60,50,90", "draw 2"}));
+  Box.Log.clear();
+  Box.SetItemIndex(2);
+  Box.Update();
+  Box.SetItemIndex(0);
+  Box.Update();
+  EXPECT_EQ(Box.Log, (std::vector<std::string>{"draw 2 selected focused", "draw 0 selected focused", "draw 2"}));
 }
 
 TEST_F(ListBoxPaint, AnEmptyFocusedListAsksForItemMinusOne) {

@@ -382,6 +382,23 @@ void TCustomListBox::SetFont(const TFont& Font) {
   Invalidate();
 }
 
+void TCustomListBox::TakeWidgetFont() {
+  const QFont& From = font();
+  TFont Taken = FFont;
+  Taken.Name = From.family().toStdString();
+  // Our points are pixels at 96 per inch.
+  Taken.Size = From.pixelSize() > 0 ? (From.pixelSize() * 72 + 48) / 96 : qRound(From.pointSizeF());
+  Taken.Style = TFontStyles{};
+  Taken.Style.Set(fsBold, From.bold());
+  Taken.Style.Set(fsItalic, From.italic());
+  Taken.Style.Set(fsUnderline, From.underline());
+  Taken.Style.Set(fsStrikeOut, From.strikeOut());
+  if (Taken == FFont) return;
+  FFont = Taken;
+  FontChanged();
+  Invalidate();
+}
+
 void TCustomListBox::FontChanged() {
   if (!FHandleAllocated || OwnerDrawn(FWndParams)) return;
   TCanvas& C = MeasureCanvas();

@@ -34,12 +34,17 @@
 //
 // Painting (paintEvent of the viewport): first the background-erase step
 // EraseBackground, when the pending update asked for one (InvalidateRect with
-// Erase; a control may skip the erase); then one owner-draw request
-// (HandleDrawItem) per item that meets the update rectangle, with odSelected
-// for the current item and odFocused for it while the list has the keyboard
-// focus. An empty list that has the focus gets one request for item -1. The
-// host's HandleDrawItem binds the canvas, fills and draws the text plainly in
-// the list's font (DrawItem) and frames the focused item.
+// Erase; a control may skip the erase) or when the paint covers more than was
+// invalidated (the window shown, resized or rendered elsewhere, as grab does:
+// the desktop erases those too); then one owner-draw request (HandleDrawItem)
+// per item whose rectangle meets the update region, with odSelected for the
+// current item and odFocused for it while the list has the keyboard focus.
+// An owner-drawn last item is also asked for when the region lies below it,
+// since a control may paint it down to the bottom of the client area; for
+// the same reason a change of its selection or focus repaints down there. An
+// empty list that has the focus gets one request for item -1. The host's
+// HandleDrawItem binds the canvas, fills and draws the text plainly in the
+// list's font (DrawItem) and frames the focused item.
 
 #include <cstdint>
 #include <memory>
@@ -176,6 +181,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void SetParentCtl3D(bool Parent) { FParentCtl3D = Parent; }
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& Font);
+  // While true, Font follows the widget's own font as the parent (a form)
+  // gives it: at each change of it, Font takes its face, size and style
+  // (pixel sizes read at 96 per inch) and keeps its colour.
   bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool Parent) { FParentFont = Parent; }
   bool ShowHint() const { return FShowHint; }
@@ -266,6 +274,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void BindCanvas(QPainter& DC);
   void ReleaseCanvas();
   bool CanvasBound() const { return FBoundCanvas != nullptr; }
+  // The painter the canvas is bound to during an owner-draw request, for what
+  // the canvas does not draw itself (the style's glyphs); null otherwise.
+  QPainter* CanvasPainter() const;
 
   // --- Focus ---------------------------------------------------------------------
   void SetFocus();
@@ -410,6 +421,7 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void PressAt(QMouseEvent* Event, bool Double);
   void NavigateKey(uint16_t Key);
   void HandleHintEvent(QEvent* Event);
+  void TakeWidgetFont();
 
   std::unique_ptr<TListItemStore> FStore;
   std::unique_ptr<TListBoxStrings> FItems;

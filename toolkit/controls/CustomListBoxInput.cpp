@@ -240,8 +240,11 @@ void TCustomListBox::changeEvent(QEvent* Event) {
   if (Event->type() == QEvent::ActivationChange) {
     const bool Active = isActiveWindow();
     RunGuarded([&] { ActivationChanged(Active); });
-  } else if (Event->type() == QEvent::EnabledChange)
+  } else if (Event->type() == QEvent::EnabledChange) {
     Invalidate();
+  } else if (Event->type() == QEvent::FontChange && FParentFont) {
+    RunGuarded([&] { TakeWidgetFont(); });
+  }
 }
 
 void TCustomListBox::contextMenuEvent(QContextMenuEvent* Event) {

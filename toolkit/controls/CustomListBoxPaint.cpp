@@ -43,7 +43,12 @@ void TCustomListBox::InvalidateRect(const TRect& Rect, bool Erase) {
 void TCustomListBox::Invalidate() { InvalidateRect(ClientRect(), true); }
 
 void TCustomListBox::InvalidateItem(int32_t Index, bool Erase) {
-  if (Index >= 0 && Index < Count()) InvalidateRect(ItemRect(Index), Erase);
+  if (Index < 0 || Index >= Count()) return;
+  TRect R = ItemRect(Index);
+  // An owner-drawn last item may paint down to the client area's bottom, so
+  // a change of its selection or focus repaints down there too.
+  if (FStyle != lbStandard && Index == Count() - 1) R.Bottom = std::max(R.Bottom, ClientHeight());
+  InvalidateRect(R, Erase);
 }
 
 void TCustomListBox::InvalidateFrom(int32_t Index) {
@@ -88,6 +93,8 @@ void TCustomListBox::BindCanvas(QPainter& DC) {
 
 void TCustomListBox::ReleaseCanvas() { FBoundCanvas.reset(); }
 
+QPainter* TCustomListBox::CanvasPainter() const { return FBoundCanvas ? &FBoundCanvas->Painter() : nullptr; }
+
 bool TCustomListBox::EraseBackground(QPainter& DC, const TRect& Rect) {
   const QColor Fill = ResolveColor(FColor);
   if (Fill.isValid()) DC.fillRect(ToQRect(Rect), Fill);
@@ -130,11 +137,11 @@ void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) 
 }
 
 void TCustomListBox::paintEvent(QPaintEvent* Event) {
-  // What the list did not invalidate itself (an exposed area, a grab) has
-  // no pixels worth keeping: it is erased, as a desktop window erases an
-  // exposed area.
-  const bool Erase = FErasePending || !(Event->region() - FPendingUpdate).isEmpty();
-  FPendingUpdate -= Event->region();
+  const QRegion& Region = Event->region();
+  // A paint over more than was invalidated is the window's own (shown,
+  // resized, rendered into a pixmap): erased, as the desktop erases it.
+  const bool Erase = FErasePending || !(Region - FPendingUpdate).isEmpty();
+  FPendingUpdate -= Region;
   FErasePending = false;
   QPainter Painter(viewport());
   const TRect Area = ToTRect(Event->rect());
@@ -154,10 +161,18 @@ void TCustomListBox::paintEvent(QPaintEvent* Event) {
       return;
     }
     const int32_t Row = RowHeight();
-    const int32_t First = FTopIndex + std::max(0, Area.Top) / Row;
+    int32_t First = FTopIndex + std::max(0, Area.Top) / Row;
     const int32_t Last = std::min(N - 1, FTopIndex + std::max(0, Area.Bottom - 1) / Row);
+    // An owner-drawn last item may paint down to the client area's bottom
+    // (then Last is N - 1 already).
+    const bool LastReaches = FStyle != lbStandard && Area.Bottom > ItemRect(N - 1).Bottom;
+    if (LastReaches) First = std::min(First, N - 1);
     const bool HasFocus = Focused();
     for (int32_t I = First; I <= Last; ++I) {
+      Request.ItemRect = ItemRect(I);
+      QRect Reach = ToQRect(Request.ItemRect);
+      if (LastReaches && I == N - 1) Reach.setBottom(std::max(Reach.bottom(), ClientHeight() - 1));
+      if (!Region.intersects(Reach)) continue;
       Request.ItemID = I;
       Request.ItemAction = odaDrawEntire;
       Request.ItemState = 0;
@@ -165,7 +180,6 @@ void TCustomListBox::paintEvent(QPaintEvent* Event) {
         Request.ItemState |= odSelected;
         if (HasFocus) Request.ItemState |= odFocused;
       }
-      Request.ItemRect = ItemRect(I);
       HandleDrawItem(Request);
     }
   });

@@ -315,7 +315,14 @@ void TQtCanvas::DrawFocusRect(const TRect& Rect) {
   QRect Visible = R;
   if (const QPaintDevice* Device = FPainter.device()) {
     bool Invertible = false;
-    const QTransform ToLogical = FPainter.deviceTransform().inverted(&Invertible);
+    // A widget's size is in its own coordinates, while the device transform
+    // of a widget's paint event also holds the widget's offset in its window
+    // (painting goes to the window's backing store): for a widget the painter's
+    // own transform maps to that size. Images and pixmaps give their size in
+    // device pixels, which the device transform reaches.
+    const QTransform ToDevice =
+        Device->devType() == QInternal::Widget ? FPainter.combinedTransform() : FPainter.deviceTransform();
+    const QTransform ToLogical = ToDevice.inverted(&Invertible);
     if (Invertible) Visible &= ToLogical.mapRect(QRect(0, 0, Device->width(), Device->height()));
   }
   if (FPainter.hasClipping()) Visible &= FPainter.clipBoundingRect().toAlignedRect();

@@ -18,9 +18,11 @@
 //   TZendryPickers.cpp  the popup menu and drop-down list of values
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "toolkit/controls/CustomListBox.h"
@@ -202,6 +204,8 @@ class TZendry : public TCustomListBox {
   // case by the user's locale; true when there is one.
   bool MarkDuplicates(std::vector<uint8_t>& Duplicate);
   void RestoreDuplicates();
+  // A warning the first time an item text fails to paint.
+  void ReportPaintFailure(int32_t Index, std::exception_ptr Error);
 
   // Behind the published properties.
   bool FAllowGrayed = TZendryDefaults::AllowGrayed;
@@ -229,6 +233,8 @@ class TZendry : public TCustomListBox {
   std::unique_ptr<TPopupMenu> FParamMenu;
   std::unique_ptr<TPopupListBox> FParamListBox;
   int32_t FSkipPaintCount = 0;
+  // The item texts whose painting failed, each reported once.
+  std::unordered_set<std::string> FPaintFailures;
 
   TZendryRecordPool FRecords;
 };

@@ -1,12 +1,164 @@
-// TZendry: item painting. The owner-draw request, the item with its check
-// box and markup, and the erase step with paint suppression are filled in
-// by the painting work; until then an item shows its text plainly.
+// TZendry: item painting. The owner-draw request becomes the item's check box
+// at its level (none for a header), its text area filled in the window or
+// highlight colours, its markup drawn by DrawMarkup, and with ShowSelection a
+// focus rectangle; the erase step carries the paint suppression.
+//
+// Each item paints within its own rectangle (the last one down to the bottom
+// of the client area), so text that the markup rotates, shadows or sets in a
+// font taller than the row never reaches a neighbour, which a repaint of the
+// hovered anchor alone would not mend. An exception from DrawMarkup (a bitmap
+// file that exists but cannot be read) stays inside the item: it keeps what
+// was painted, the failure is reported once per text as a warning, and the
+// other items paint as usual.
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include <QtGlobal>
+
+#include "toolkit/controls/ExceptionBoundary.h"
+#include "toolkit/controls/FrameControl.h"
+#include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
+#include "zendry/markup/DrawMarkup.h"
 
-void TZendry::HandleDrawItem(const TDrawItemStruct& Request) { TCustomListBox::HandleDrawItem(Request); }
+namespace {
 
-void TZendry::PaintItem(int32_t, const TRect&, uint32_t) {}
+// Binds the control's canvas to a request's painter and releases it however
+// the request ends.
+class TRequestCanvas {
+ public:
+  TRequestCanvas(TCustomListBox& ListBox, QPainter& DC) : FListBox(ListBox) { FListBox.BindCanvas(DC); }
+  ~TRequestCanvas() { FListBox.ReleaseCanvas(); }
+  TRequestCanvas(const TRequestCanvas&) = delete;
+  TRequestCanvas& operator=(const TRequestCanvas&) = delete;
 
-void TZendry::PaintCheckBox(const TRect&, TItemState, bool) {}
+ private:
+  TCustomListBox& FListBox;
+};
 
-bool TZendry::EraseBackground(QPainter& DC, const TRect& Rect) { return TCustomListBox::EraseBackground(DC, Rect); }
+TRect Intersection(const TRect& A, const TRect& B) {
+  return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+               std::min(A.Bottom, B.Bottom)};
+}
+
+// The longest part of a failing text that a warning quotes.
+constexpr size_t QuotedTextLength = 200;
+
+}  // namespace
+
+void TZendry::HandleDrawItem(const TDrawItemStruct& Request) {
+  if (Request.ItemID < 0 || !Request.DC) return;
+  const int32_t Index = Request.ItemID;
+  TRect TextArea = Request.ItemRect;
+  if (!ItemHeader(Index)) TextArea.Left += CheckAreaWidth(Index);
+  TRequestCanvas Binding(*this, *Request.DC);
+  TRect Own = Request.ItemRect;
+  if (Index == Count() - 1) Own.Bottom = std::max(Own.Bottom, ClientRect().Bottom);
+  Canvas().SetClipRect(Own);
+  PaintItem(Index, TextArea, Request.ItemState);
+}
+
+void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
+  if (FSkipPaintCount > 0) return;
+  TCanvas& C = Canvas();
+  TRect R = Rect;
+
+  const bool LookEnabled = Enabled() && ItemEnabled(Index);
+  if (!ItemHeader(Index))
+    PaintCheckBox(TRect{R.Left - CheckCellWidth(), R.Top, R.Left, R.Bottom}, ItemState(Index), LookEnabled);
+
+  const bool Selected = (State & odSelected) && FShowSelection;
+  TFont Font = C.Font();
+  TColor Param;
+  if (Selected) {
+    C.SetBrushColor(clHighlight);
+    C.SetPenColor(clHighlight);
+    Font.Color = clHighlightText;
+    Param = clHighlightText;
+  } else {
+    C.SetBrushColor(clWindow);
+    C.SetPenColor(clWindow);
+    Font.Color = clWindowText;
+    Param = FParamColor;
+  }
+  if (!LookEnabled) Font.Color = clGrayText;
+  C.SetFont(Font);
+
+  if (Index == Count() - 1) R.Bottom = ClientRect().Bottom;
+  C.Rectangle(R);
+
+  // The pointer's position goes in as the hit point; nothing that the call
+  // reports back is used.
+  const TPoint Pointer = ScreenToClient(CursorPos());
+  const int32_t Hovered = Index == FHoverItem ? FHoverAnchor : -1;
+  std::string HitHref, PlainText, FocusHref;
+  int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
+  TRect HitRect;
+  try {
+    DrawMarkup(C, ItemText(Index), R, FImages, Pointer.X, Pointer.Y, -1, Hovered, FShadowOffset, false, false, false,
+               false, Selected, FHover, 1.0, Param, FHoverColor, FHoverFontColor, FShadowColor, HitHref, PlainText,
+               FocusHref, MaxWidth, TotalHeight, AnchorCount, HitAnchor, HitRect);
+  } catch (...) {
+    ReportPaintFailure(Index, std::current_exception());
+  }
+
+  if ((State & odFocused) && FShowSelection) C.DrawFocusRect(R);
+}
+
+void TZendry::ReportPaintFailure(int32_t Index, std::exception_ptr Error) {
+  const std::string_view Text = ItemText(Index);
+  if (!FPaintFailures.emplace(Text).second) return;
+  const std::string Quoted(Text.substr(0, QuotedTextLength));
+  qWarning("TZendry: item %d painted in part: %s (text: %s%s)", Index, ExceptionMessage(Error).c_str(),
+           Quoted.c_str(), Text.size() > QuotedTextLength ? "..." : "");
+}
+
+void TZendry::PaintCheckBox(const TRect& Cell, TItemState CheckState, bool Enabled) {
+  TCanvas& C = Canvas();
+  QPainter* DC = CanvasPainter();
+  if (!DC) return;
+  TRect G;
+  G.Left = Cell.Left + (Cell.Width() - CheckWidth()) / 2;
+  G.Top = Cell.Top + (Cell.Height() - CheckHeight()) / 2;
+  G.Right = G.Left + CheckWidth();
+  G.Bottom = G.Top + CheckHeight();
+
+  uint32_t Flags = DFCS_BUTTONCHECK;
+  if (CheckState == isChecked)
+    Flags |= DFCS_CHECKED;
+  else if (CheckState != isUnchecked)
+    Flags |= DFCS_BUTTON3STATE | DFCS_CHECKED;
+  if (!Enabled) Flags |= DFCS_INACTIVE;
+
+  const std::optional<TRect> Saved = C.ClipRect();
+  if (!FFlat) {
+    // The glyph goes straight onto the painter: the clip in force is the
+    // canvas's own again first.
+    C.SetClipRect(Saved);
+    DrawFrameControl(*DC, G, DFC_BUTTON, Flags, this);
+    return;
+  }
+  // Only the inside of the glyph shows: its two-pixel border is clipped away.
+  const TRect Inside{G.Left + 2, G.Top + 2, G.Right - 2, G.Bottom - 2};
+  C.SetClipRect(Saved ? Intersection(*Saved, Inside) : Inside);
+  DrawFrameControl(*DC, G, DFC_BUTTON, Flags, this);
+  C.SetClipRect(Saved);
+  // A one-pixel frame right around the visible inside; the outermost ring of
+  // the glyph's rectangle is left as it was.
+  const TBrushStyle BrushStyle = C.BrushStyle();
+  const TColor BrushColor = C.BrushColor();
+  const TColor PenColor = C.PenColor();
+  C.SetBrushStyle(bsClear);
+  C.SetPenColor(clBtnShadow);
+  C.Rectangle(TRect{G.Left + 1, G.Top + 1, G.Right - 1, G.Bottom - 1});
+  C.SetBrushStyle(BrushStyle);
+  C.SetBrushColor(BrushColor);
+  C.SetPenColor(PenColor);
+}
+
+bool TZendry::EraseBackground(QPainter& DC, const TRect& Rect) {
+  const bool Erased = FSkipPaintCount > 0 ? false : TCustomListBox::EraseBackground(DC, Rect);
+  FSkipPaintCount = 0;
+  return Erased;
+}

@@ -1,0 +1,90 @@
+#include "demo/Uzendry.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+
+#include "demo/DialogFont.h"
+#include "toolkit/qt/QtBitmapLoader.h"
+
+namespace {
+
+// The image list's strip, from the program's resources.
+void LoadDemoImages(TImageList& Images) {
+  const QImage Strip(QStringLiteral(":/demo/demo-images.png"));
+  Images.AddStrip(BitmapFromQImage(Strip));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
+  // The resources of the form's library, linked statically.
+  Q_INIT_RESOURCE(DemoImages);
+  setupUi(this);
+
+  // A dialog frame: fixed size, no minimise or maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(360, 369);
+  // The stored face where it is installed, else the nearest sans face; the
+  // list takes it too (its ParentFont), and the labels size to their text.
+  setFont(DialogFont(font()));
+  for (QLabel* Label : {Label1, Label2, Label3}) Label->adjustSize();
+
+  LoadDemoImages(ImageList1);
+  Zendry1->SetImages(&ImageList1);
+  BindZendryEvents();
+
+  if (const QScreen* Screen = QGuiApplication::primaryScreen())
+    move(Screen->availableGeometry().center() - rect().center());
+
+  FormCreate(this);
+}
+
+void TForm1::BindZendryEvents() {
+  Zendry1->OnParamClick = [this](QObject* Sender, int32_t idx, const std::string& href, std::string& value) {
+    Zendry1ParamClick(Sender, idx, href, value);
+  };
+  Zendry1->OnParamPopup = [this](QObject* Sender, int32_t idx, const std::string& href, TStrings& values,
+                                 bool& DoPopup) { Zendry1ParamPopup(Sender, idx, href, values, DoPopup); };
+  Zendry1->OnParamList = [this](QObject* Sender, int32_t idx, const std::string& href, TStrings& values,
+                                bool& DoPopup) { Zendry1ParamList(Sender, idx, href, values, DoPopup); };
+  Zendry1->OnParamSelect = [this](QObject* Sender, int32_t idx, const std::string& href, const std::string& value) {
+    Zendry1ParamSelect(Sender, idx, href, value);
+  };
+  Zendry1->OnParamHint = [this](QObject* Sender, const std::string& href, std::string& hintvalue, bool& showhint) {
+    Zendry1ParamHint(Sender, href, hintvalue, showhint);
+  };
+  Zendry1->OnParamEnter = [this](QObject* Sender, int32_t idx, const std::string& href, const std::string& value) {
+    Zendry1ParamEnter(Sender, idx, href, value);
+  };
+  Zendry1->OnParamExit = [this](QObject* Sender, int32_t idx, const std::string& href, const std::string& value) {
+    Zendry1ParamExit(Sender, idx, href, value);
+  };
+}
+
+void TForm1::FormCreate(QObject*) {
+  Zendry1->SetItemHeader(0, true);
+  Zendry1->SetItemHeader(4, true);
+  Zendry1->SetItemLevel(5, 1);
+  Zendry1->SetItemHeader(7, true);
+}
+
+void TForm1::Zendry1ParamClick(QObject*, int32_t, const std::string&, std::string&) {}
+
+void TForm1::Zendry1ParamPopup(QObject*, int32_t, const std::string&, TStrings&, bool&) {}
+
+void TForm1::Zendry1ParamList(QObject*, int32_t, const std::string&, TStrings&, bool&) {}
+
+void TForm1::Zendry1ParamSelect(QObject*, int32_t, const std::string&, const std::string&) {}
+
+void TForm1::Zendry1ParamHint(QObject*, const std::string&, std::string&, bool&) {}
+
+void TForm1::Zendry1ParamEnter(QObject*, int32_t, const std::string&, const std::string&) {}
+
+void TForm1::Zendry1ParamExit(QObject*, int32_t, const std::string&, const std::string&) {}
+
+void TForm1::Button2Click() {}
+
+void TForm1::Button3Click() {}

@@ -1,0 +1,49 @@
+#pragma once
+// The module Uzendry: the demo's one window, TForm1, with the sample computer
+// order in Zendry1, the group box of edit boxes and "Get" / "Set" buttons for
+// the access by href, and the status bar. Its components and their settings
+// come from the form description Uzendry.ui; the components are the form's
+// public members, as the description names them. ImageList1 holds the three
+// 16 x 16 images the items name (a small picture, a green check mark, a red
+// cross), cut from the strip in the program's resources.
+//
+// The handlers are bound to their events here; what they do is the demo's
+// behaviour (each is empty until then).
+
+#include <cstdint>
+#include <string>
+
+#include <QWidget>
+
+#include "toolkit/graphics/ImageList.h"
+#include "ui_Uzendry.h"
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* Parent = nullptr);
+
+  // Zendry1 forgets it when it goes (a member goes before the form's children).
+  TImageList ImageList1{16, 16};
+
+  // The form's OnCreate: runs once the form and its items exist.
+  void FormCreate(QObject* Sender);
+
+  // Zendry1's events.
+  void Zendry1ParamClick(QObject* Sender, int32_t idx, const std::string& href, std::string& value);
+  void Zendry1ParamPopup(QObject* Sender, int32_t idx, const std::string& href, TStrings& values, bool& DoPopup);
+  void Zendry1ParamList(QObject* Sender, int32_t idx, const std::string& href, TStrings& values, bool& DoPopup);
+  void Zendry1ParamSelect(QObject* Sender, int32_t idx, const std::string& href, const std::string& value);
+  void Zendry1ParamHint(QObject* Sender, const std::string& href, std::string& hintvalue, bool& showhint);
+  void Zendry1ParamEnter(QObject* Sender, int32_t idx, const std::string& href, const std::string& value);
+  void Zendry1ParamExit(QObject* Sender, int32_t idx, const std::string& href, const std::string& value);
+
+ public slots:
+  // The buttons' clicks, connected by the form description.
+  void Button2Click();
+  void Button3Click();
+
+ private:
+  void BindZendryEvents();
+};

@@ -1,0 +1,80 @@
+// The demo window at start, as a person sees it: the sample order with its
+// headers, the indented item and the item images; empty edit boxes and status
+// bar; the window's caption, size and font.
+#include <QFontDatabase>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "demo/Uzendry.h"
+#include "tests/support/WidgetPixels.h"
+#include "zendry/control/CheckMetrics.h"
+
+namespace {
+
+constexpr int Row = 16;
+
+// The flat check box's clBtnShadow frame is whole in check cell Cell of item Item.
+bool HasCheckBox(const QImage& Image, int Item, int Cell) {
+  const int Left = Cell * CheckCellWidth() + (CheckCellWidth() - CheckWidth()) / 2;
+  const QRect Frame(Left + 1, Item * Row + (Row - CheckHeight()) / 2 + 1, CheckWidth() - 2, CheckHeight() - 2);
+  const QRgb Shadow = Rgb(clBtnShadow);
+  return CountIn(Image, Frame, Shadow) - CountIn(Image, Frame.adjusted(1, 1, -1, -1), Shadow) ==
+         2 * Frame.width() + 2 * Frame.height() - 4;
+}
+
+// Pixels in Area where one channel clearly leads the other two.
+int Leading(const QImage& Image, const QRect& Area, int Channel) {
+  int Count = 0;
+  for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+    for (int X = Area.left(); X <= Area.right(); ++X) {
+      const QRgb P = Image.pixel(X, Y);
+      const int C[3] = {qRed(P), qGreen(P), qBlue(P)};
+      Count += C[Channel] > C[(Channel + 1) % 3] + 60 && C[Channel] > C[(Channel + 2) % 3] + 60;
+    }
+  return Count;
+}
+
+}  // namespace
+
+TEST(DemoForm, AtStartTheOrderShowsHeadersIndentAndImages) {
+  TForm1 Form;
+  Form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+  const QImage Image = Shown(*Form.Zendry1->viewport());
+
+  // The check cell of each item; -1 for a header, which has none.
+  const int CheckCell[9] = {-1, 0, 0, 0, -1, 1, 0, -1, 0};
+  for (int Item = 0; Item < 9; ++Item) {
+    SCOPED_TRACE(Item);
+    for (int Cell = 0; Cell < 2; ++Cell) EXPECT_EQ(HasCheckBox(Image, Item, Cell), Cell == CheckCell[Item]);
+  }
+  // Item 5, one cell in, shows the green check mark first; item 6 the red cross.
+  const int Cell = CheckCellWidth();
+  const QRect Mark5(2 * Cell + 1, 5 * Row, 16, 16), Mark6(Cell + 1, 6 * Row, 16, 16);
+  enum { Red, Green };
+  EXPECT_GT(Leading(Image, Mark5, Green), 20);
+  EXPECT_EQ(Leading(Image, Mark5, Red), 0);
+  EXPECT_GT(Leading(Image, Mark6, Red), 20);
+  EXPECT_EQ(Leading(Image, Mark6, Green), 0);
+  // Before item 5's check box, only the list's background.
+  EXPECT_TRUE(AllIn(Image, QRect(0, 5 * Row, Cell, Row), Rgb(clWindow)));
+
+  EXPECT_TRUE(Form.StatusBar1->currentMessage().isEmpty());
+  for (const QLineEdit* Edit : {Form.Edit1, Form.Edit2, Form.Edit3}) EXPECT_TRUE(Edit->text().isEmpty());
+}
+
+TEST(DemoForm, TheWindowIsAFixedDialogInTheFormsFont) {
+  TForm1 Form;
+  EXPECT_EQ(Form.windowTitle(), "TZendry demo");
+  EXPECT_EQ(Form.size(), QSize(360, 369));
+  EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
+  EXPECT_FALSE(Form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(Form.Zendry1->geometry(), QRect(16, 8, 329, 153));
+  EXPECT_EQ(Form.StatusBar1->geometry(), QRect(0, 350, 360, 19));
+  // An installed face at 11 pixels (8 points), which the list takes as well.
+  EXPECT_EQ(Form.font().pixelSize(), 11);
+  EXPECT_TRUE(QFontDatabase::hasFamily(Form.font().family()));
+  EXPECT_EQ(Form.Zendry1->Font().Name, Form.font().family().toStdString());
+  EXPECT_EQ(Form.Zendry1->Font().PixelSize(), 11);
+  EXPECT_TRUE(Form.Zendry1->ParentFont());
+}
