@@ -22,6 +22,8 @@ inline constexpr const char* bnPaintEnd = "paint_end";
 inline constexpr const char* bnPaintHundred = "paint_hundred";
 // A pointer move from an anchor of one item onto an anchor of another.
 inline constexpr const char* bnPointerMove = "pointer_move";
+// The same with an OnParamEnter handler, which asks for the value by href.
+inline constexpr const char* bnPointerMoveEnter = "pointer_move_with_OnParamEnter";
 // Parameters by href in a million items.
 inline constexpr const char* bnGetParamLast = "GetParam_last";
 inline constexpr const char* bnSetParamLast = "SetParam_last";

@@ -4,6 +4,11 @@
 // itself happens later, in the event loop). The moves are real mouse-move
 // events sent to the viewport; the peer's delegate answers with its
 // document layout's anchorAt for the same point.
+//
+// With an OnParamEnter handler (the demo has one), entering an anchor also
+// reads the parameter's value by href, GetParam, which walks the items from
+// the first: the second figure shows what that costs in the middle of a
+// million.
 #include <QApplication>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
@@ -63,6 +68,16 @@ void RegisterPointerBenchmarks() {
     List.SetTopIndex(List.Count() / 2);
     Settle();
     Moves(S, List, [&] { return List.HoverHref(); });
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(BenchName(bnPointerMoveEnter, Ours).c_str(), [](benchmark::State& S) {
+    TZendry& List = MillionZendry();
+    List.SetTopIndex(List.Count() / 2);
+    Settle();
+    std::string Entered;
+    List.OnParamEnter = [&](QObject*, int32_t, const std::string&, const std::string& Value) { Entered = Value; };
+    Moves(S, List, [&] { return List.HoverHref(); });
+    List.OnParamEnter = nullptr;
+    if (Entered.empty()) S.SkipWithError("OnParamEnter reported no value");
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(BenchName(bnPointerMove, Peer).c_str(), [](benchmark::State& S) {
     TPeerList& List = MillionPeer();

@@ -47,6 +47,7 @@ std::vector<TFigure> Figures() {
       {"paint a full viewport, 100 items", O(bnPaintHundred), "", 1e6, "", "us", 0},
       {"peer: paint a full viewport, a million, middle", P(bnPaintMiddle), "", 1e6, "", "us", 0},
       {"pointer move over an anchor", O(bnPointerMove), "", 1e6, "", "us", 10},
+      {"pointer move over an anchor, with OnParamEnter, middle", O(bnPointerMoveEnter), "", 1e6, "", "us", 0},
       {"peer: pointer move over an anchor", P(bnPointerMove), "", 1e6, "", "us", 0},
       {"GetParam of the last of a million", O(bnGetParamLast), "", 1e3, "", "ms", 50},
       {"SetParam of the last of a million", O(bnSetParamLast), "", 1e3, "", "ms", 50},
