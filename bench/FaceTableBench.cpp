@@ -57,19 +57,26 @@ void MeasureManyFaces(benchmark::State& State, bool Random) {
   const int Faces = int(State.range(0));
   const std::string Text = ManyFaces(FaceOrder(Faces, Random));
   TItemSurface& S = Surface();
-  for (auto _ : State) {
+  const auto Measure = [&] {
     S.ResetCanvas();
     TMarkupResults Results;
     DrawMarkup(S.Canvas, Text, ItemRect(), maMeasure, DemoOptions(), Results);
     benchmark::DoNotOptimize(Results.TotalHeight);
-  }
+  };
+  // Untimed, a first pass finds the tables as this text leaves them, whatever
+  // ran before: the figure is what measuring the text again costs.
+  Measure();
+  for (auto _ : State) Measure();
   State.counters["faces held"] = double(TTextCache::Current().FaceCount());
   State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Text.size()));
 }
 
+// A thousand face changes of the text's order: Qt's cost per change, which
+// is all that is compared.
 void QtFontPerChange(benchmark::State& State, bool Random) {
-  const std::vector<int> Order = FaceOrder(int(State.range(0)), Random);
-  for (auto _ : State) {
+  std::vector<int> Order = FaceOrder(int(State.range(0)), Random);
+  Order.resize(1000);
+  const auto Change = [&] {
     for (int K : Order) {
       const TFaceChoice Face = FaceNumber(K);
       QFont Font(QString::fromLatin1(Face.Family));
@@ -78,8 +85,10 @@ void QtFontPerChange(benchmark::State& State, bool Random) {
       const QFontMetrics Metrics(Font);
       benchmark::DoNotOptimize(Metrics.height() + Metrics.horizontalAdvance(QStringLiteral("w ")));
     }
-  }
-  State.SetItemsProcessed(int64_t(State.iterations()) * int64_t(Order.size()));
+  };
+  Change();  // untimed: Qt's font cache as these changes leave it
+  for (auto _ : State) Change();
+  State.SetItemsProcessed(int64_t(State.iterations()) * int64_t(Order.size()));  // face changes
 }
 
 }  // namespace

@@ -72,6 +72,22 @@ TEST_F(PopupMenuTest, AnEntryDeletedBeforeItsClickArrivesIsNotClicked) {
   EXPECT_TRUE(Clicked.empty());
 }
 
+TEST(PopupMenuEmpty, IsNotShown) {
+  // Qt would show an empty menu as an invisible popup that takes the next
+  // click or key; with nothing to choose there is nothing to show.
+  TPopupMenu Menu;
+  bool Shown = false;
+  QTimer::singleShot(50, [&Shown] {
+    if (QWidget* Popup = QApplication::activePopupWidget()) {
+      Shown = true;
+      Popup->close();
+    }
+  });
+  Menu.Popup(50, 50);
+  QTest::qWait(100);
+  EXPECT_FALSE(Shown);
+}
+
 TEST_F(PopupMenuTest, DeleteTakesAnEntryOutWithoutDestroyingIt) {
   TMenuItem* First = Menu.Items(0);
   Menu.Delete(0);

@@ -59,6 +59,7 @@ const char* Describe(TCallKind Kind) {
     case ckStretchDraw: return "StretchDraw";
     case ckCopyPixels: return "CopyPixels";
     case ckDrawImage: return "DrawImage";
+    case ckTileBitmap: return "TileBitmap";
     case ckSetClip: return "SetClipRect";
     case ckTextWidth: return "TextWidth";
     case ckTextHeight: return "TextHeight";

@@ -1,5 +1,6 @@
 #pragma once
-// A TQtCanvas over a white QImage, and helpers to read what it drew.
+// A TQtCanvas over a white QImage, and helpers to draw with it and read what
+// it drew.
 
 #include <optional>
 
@@ -57,6 +58,24 @@ inline int CountPixels(const QImage& Image, QRgb Color) {
   for (int Y = 0; Y < Image.height(); ++Y)
     for (int X = 0; X < Image.width(); ++X) Count += Image.pixel(X, Y) == Color;
   return Count;
+}
+
+// Where two images of one size differ (empty when they are the same).
+inline QRect Differences(const QImage& A, const QImage& B) {
+  QRect Bounds;
+  for (int Y = 0; Y < A.height(); ++Y)
+    for (int X = 0; X < A.width(); ++X)
+      if (A.pixel(X, Y) != B.pixel(X, Y)) Bounds |= QRect(X, Y, 1, 1);
+  return Bounds;
+}
+
+// DejaVu Sans (the default face) in black.
+inline TFont Sans(int32_t Size, TFontStyles Style = {}) {
+  TFont Font;
+  Font.Size = Size;
+  Font.Style = Style;
+  Font.Color = clBlack;
+  return Font;
 }
 
 inline QRect ToQ(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }

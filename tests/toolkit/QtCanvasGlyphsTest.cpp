@@ -78,15 +78,6 @@ QImage Expected(const TFont& Font, std::string_view Text, const QRect& Bounds, c
   return Image;
 }
 
-// Where two images of one size differ (empty when they are the same).
-QRect Differences(const QImage& A, const QImage& B) {
-  QRect Bounds;
-  for (int Y = 0; Y < A.height(); ++Y)
-    for (int X = 0; X < A.width(); ++X)
-      if (A.pixel(X, Y) != B.pixel(X, Y)) Bounds |= QRect(X, Y, 1, 1);
-  return Bounds;
-}
-
 // The run drawn twice on one canvas: once shaped, once from the cache, each
 // time by a new painter and canvas on C's image, as paint events do.
 void ExpectDrawnAsQt(TImageCanvas& C, const TFont& Font, std::string_view Text, const TRect& Bounds,

@@ -16,14 +16,6 @@
 
 namespace {
 
-TFont Sans(int32_t Size, TFontStyles Style = {}) {
-  TFont Font;
-  Font.Size = Size;
-  Font.Style = Style;
-  Font.Color = clBlack;
-  return Font;
-}
-
 std::string Repeated(std::string_view Part, size_t Times) {
   std::string Text;
   Text.reserve(Part.size() * Times);
@@ -126,15 +118,6 @@ struct TDrawCase {
   bool Brush;
   TRect Clip;
 };
-
-// Where two images of one size differ (empty when they are the same).
-QRect Differences(const QImage& A, const QImage& B) {
-  QRect Bounds;
-  for (int Y = 0; Y < A.height(); ++Y)
-    for (int X = 0; X < A.width(); ++X)
-      if (A.pixel(X, Y) != B.pixel(X, Y)) Bounds |= QRect(X, Y, 1, 1);
-  return Bounds;
-}
 
 QImage Drawn(const TDrawCase& Case, const std::string& Text, int32_t Left) {
   TImageCanvas C(90, 40);

@@ -9,14 +9,6 @@
 
 namespace {
 
-TFont Sans(int32_t Size, TFontStyles Style = {}) {
-  TFont Font;
-  Font.Size = Size;
-  Font.Style = Style;
-  Font.Color = clBlack;
-  return Font;
-}
-
 QFontMetrics MetricsAt(int PixelSize) {
   QFont Font(QStringLiteral("DejaVu Sans"));
   Font.setPixelSize(PixelSize);

@@ -71,14 +71,6 @@ QImage DrawnTileByTile(const TTileCase& Case) {
   });
 }
 
-QRect Differences(const QImage& A, const QImage& B) {
-  QRect Bounds;
-  for (int Y = 0; Y < A.height(); ++Y)
-    for (int X = 0; X < A.width(); ++X)
-      if (A.pixel(X, Y) != B.pixel(X, Y)) Bounds |= QRect(X, Y, 1, 1);
-  return Bounds;
-}
-
 TEST(QtCanvasTiles, OneFillGivesThePixelsOfEveryTile) {
   const TTileCase Cases[] = {
       {"the grid from the area's corner", Rect(3, 4, 57, 33), {3, 4}, Tile(7, 5), std::nullopt, 1},

@@ -19,6 +19,18 @@
 
 namespace {
 
+// A popup (WS_POPUP) window is Qt's popup: a top-level window placed in
+// screen coordinates that the window system neither decorates nor
+// activates, which takes the keyboard while it is open, hears of every
+// press (inside it or not) and is dismissed when another window becomes
+// active. That is what a drop-down list needs on every platform, and the
+// only top-level kind that a Wayland compositor lets the program place.
+// Frameless said outright: a platform that would otherwise draw a frame
+// around it (the offscreen one does) places the list itself at its position.
+Qt::WindowFlags WindowFlagsFor(const TCreateParams& Params) {
+  return (Params.Style & WS_POPUP) ? (Qt::Popup | Qt::FramelessWindowHint) : Qt::WindowFlags(Qt::Widget);
+}
+
 int32_t ClampToInt(int64_t Value) {
   return int32_t(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
@@ -446,10 +458,22 @@ void TCustomListBox::SetTabStop(bool TabStop) {
 
 void TCustomListBox::SetParent(QWidget* Parent) {
   HandleNeeded();
-  const bool WasVisible = !isHidden();
-  const Qt::WindowFlags Flags = (FWndParams.Style & WS_POPUP) ? (Qt::Tool | Qt::FramelessWindowHint) : Qt::Widget;
-  setParent(Parent, Flags);
-  if (WasVisible) show();
+  const Qt::WindowFlags Flags = WindowFlagsFor(FWndParams);
+  // Qt hides a widget whose parent it sets, and may build its native window
+  // anew: only a change does that.
+  if (Parent != parentWidget() || windowType() != (Flags & Qt::WindowType_Mask)) {
+    const bool WasVisible = !isHidden();
+    setParent(Parent, Flags);
+    if (WasVisible) show();
+  }
+  if (FParentFont)
+    if (const auto* Owner = qobject_cast<const TCustomListBox*>(Parent)) {
+      if (!(Owner->FFont == FFont)) {
+        FFont = Owner->FFont;
+        FontChanged();
+        Invalidate();
+      }
+    }
 }
 
 void TCustomListBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
@@ -509,10 +533,9 @@ void TCustomListBox::ApplyWindowParams(const TCreateParams& Params) {
   } else
     setFrameStyle(QFrame::NoFrame);
   const bool Popup = (Params.Style & WS_POPUP) != 0;
-  const bool IsPopup = (windowFlags() & Qt::Tool) == Qt::Tool && (windowFlags() & Qt::FramelessWindowHint);
-  if (Popup != IsPopup) {
+  if (Popup != IsPopupWindow()) {
     const bool WasVisible = !isHidden();
-    setWindowFlags(Popup ? (Qt::Tool | Qt::FramelessWindowHint) : Qt::Widget);
+    setWindowFlags(WindowFlagsFor(Params));
     if (WasVisible) show();
   }
 }

@@ -65,6 +65,7 @@
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/FreeNotification.h"
 
+class QMouseEvent;
 class QPainter;
 class TListBoxStrings;
 class TListItemStore;
@@ -231,7 +232,8 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) { setGeometry(Left, Top, Width, Height); }
   QWidget* Parent() const { return parentWidget(); }
   // A child list is placed inside Parent; a popup list (WS_POPUP) stays a
-  // top-level window that Parent owns. Visibility is kept.
+  // top-level window that Parent owns. Visibility is kept. With ParentFont
+  // on, a list given a list box as its parent takes that list box's Font.
   void SetParent(QWidget* Parent);
 
   // The client area (the viewport), origin at its top-left corner.
@@ -380,7 +382,11 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // The hint question (CM_HINTSHOW): true to show Info.HintStr at
   // Info.HintPos. Asked only while ShowHint is on.
   virtual bool HintShow(THintInfo& Info);
-  // The list's top-level window became active or inactive (a popup list).
+  // The list's top-level window became active or inactive. A popup list
+  // (WS_POPUP) is a Qt::Popup window: it is active from being shown until
+  // it is hidden, whoever hides it: a press outside it (which hides it and
+  // is then delivered to the window under the pointer), another window
+  // becoming active, the window system dismissing it, or the list itself.
   virtual void ActivationChanged(bool /*Active*/) {}
   virtual void Click();
   virtual void DblClick();
@@ -391,6 +397,8 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void paintEvent(QPaintEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
+  bool event(QEvent* Event) override;
   void scrollContentsBy(int Dx, int Dy) override;
   bool viewportEvent(QEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
@@ -422,6 +430,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void NavigateKey(uint16_t Key);
   void HandleHintEvent(QEvent* Event);
   void TakeWidgetFont();
+  bool IsPopupWindow() const;
+  void PopupActivation(bool Active);
+  void ClosePopupForPress(const QMouseEvent& Press);
 
   std::unique_ptr<TListItemStore> FStore;
   std::unique_ptr<TListBoxStrings> FItems;
@@ -477,6 +488,10 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // A left press in progress: the current item follows the pointer.
   bool FTracking = false;
   bool FTrackChanged = false;
+  // Buttons pressed in this list and not yet released.
+  Qt::MouseButtons FPressedButtons;
+  // A popup list between its showing and its hiding.
+  bool FPopupActive = false;
 
   // Qt adapters of the string properties.
   QString HintText() const;

@@ -2,12 +2,14 @@
 // inside the event boundary, and the list's own keys and pointer tracking.
 #include <algorithm>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "toolkit/controls/CustomListBox.h"
 #include "toolkit/controls/ExceptionBoundary.h"
@@ -103,6 +105,7 @@ void TCustomListBox::PressAt(QMouseEvent* Event, bool Double) {
   const QPoint P = Event->position().toPoint();
   TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
   if (Double) Shift.Include(ssDouble);
+  FPressedButtons |= Event->button();
   RunGuarded([&] {
     if (Button == mbLeft) {
       if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
@@ -147,6 +150,14 @@ void TCustomListBox::mouseMoveEvent(QMouseEvent* Event) {
 void TCustomListBox::mouseReleaseEvent(QMouseEvent* Event) {
   TMouseButton Button;
   if (!ButtonOf(Event->button(), Button)) return;
+  // Only the list that got the press hears its release. Qt sees to that,
+  // except while a popup is open: then the release of the press that opened
+  // it comes to the popup.
+  if (!(FPressedButtons & Event->button())) {
+    Event->accept();
+    return;
+  }
+  FPressedButtons &= ~Event->button();
   const QPoint P = Event->position().toPoint();
   RunGuarded([&] {
     const bool Changed = Button == mbLeft && FTracking && FTrackChanged;
@@ -237,7 +248,7 @@ void TCustomListBox::focusOutEvent(QFocusEvent* Event) {
 
 void TCustomListBox::changeEvent(QEvent* Event) {
   QAbstractScrollArea::changeEvent(Event);
-  if (Event->type() == QEvent::ActivationChange) {
+  if (Event->type() == QEvent::ActivationChange && !IsPopupWindow()) {
     const bool Active = isActiveWindow();
     RunGuarded([&] { ActivationChanged(Active); });
   } else if (Event->type() == QEvent::EnabledChange) {
@@ -267,4 +278,61 @@ void TCustomListBox::showEvent(QShowEvent* Event) {
   QAbstractScrollArea::showEvent(Event);
   HandleNeeded();
   FErasePending = true;
+  if (IsPopupWindow()) PopupActivation(true);
+}
+
+void TCustomListBox::hideEvent(QHideEvent* Event) {
+  QAbstractScrollArea::hideEvent(Event);
+  FPressedButtons = Qt::NoButton;
+  FTracking = false;
+  PopupActivation(false);
+}
+
+// --- A popup list's activation ----------------------------------------------------------
+
+bool TCustomListBox::IsPopupWindow() const { return isWindow() && windowType() == Qt::Popup; }
+
+void TCustomListBox::PopupActivation(bool Active) {
+  // Qt sends a popup no activation changes of its own: it is active while
+  // it is open.
+  if (Active == FPopupActive) return;
+  FPopupActive = Active;
+  RunGuarded([&] { ActivationChanged(Active); });
+}
+
+bool TCustomListBox::event(QEvent* Event) {
+  // While a popup is open, Qt gives it every press, also those outside it;
+  // they come to the list itself (not to its client area), where a scroll
+  // area would drop them.
+  const QEvent::Type Type = Event->type();
+  if (FPopupActive && (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick)) {
+    const auto* Press = static_cast<const QMouseEvent*>(Event);
+    if (!rect().contains(Press->position().toPoint())) {
+      ClosePopupForPress(*Press);
+      Event->accept();
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(Event);
+}
+
+void TCustomListBox::ClosePopupForPress(const QMouseEvent& Press) {
+  // A press outside an open popup list deactivates it (it hides) and is
+  // then the press of the window under the pointer, as if the list had not
+  // been there. Qt itself replays such a press on some platforms only, so it
+  // is told not to, and the list replays it everywhere, once.
+  setAttribute(Qt::WA_NoMouseReplay);
+  hide();
+  const QPoint Global = Press.globalPosition().toPoint();
+  QWidget* Under = QApplication::widgetAt(Global);
+  if (!Under) return;
+  QWidget* Top = Under->window();
+  const QWidget* Modal = QApplication::activeModalWidget();
+  if (Modal && Top != Modal) return;
+  QWindow* Handle = Top->windowHandle();
+  if (!Handle) return;
+  const QPointF Local = Handle->mapFromGlobal(Global);
+  QCoreApplication::postEvent(Handle, new QMouseEvent(QEvent::MouseButtonPress, Local, Local, Press.globalPosition(),
+                                                      Press.button(), Press.buttons(), Press.modifiers(),
+                                                      Press.pointingDevice()));
 }

@@ -53,6 +53,9 @@ int32_t TPopupMenu::IndexOf(const TMenuItem* Item) const {
 }
 
 void TPopupMenu::Popup(int32_t X, int32_t Y) {
+  // An empty QMenu would open as an invisible popup that swallows the next
+  // click or key; the desktop's menu shows nothing and returns.
+  if (FItems.empty()) return;
   QAction* Chosen = FMenu->exec(QPoint(X, Y));
   if (!Chosen) return;
   TMenuItem* Item = nullptr;

@@ -40,6 +40,7 @@ class TPopupMenu : public TFreeNotifier {
 
   // Shows the menu with its top-left corner at the screen point (X, Y) and
   // returns when it has closed (Qt may move it to keep it on the screen).
+  // A menu without entries is not shown.
   void Popup(int32_t X, int32_t Y);
   bool Visible() const;
 

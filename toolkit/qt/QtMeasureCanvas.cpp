@@ -32,6 +32,8 @@ int32_t Saturated(int64_t Advance) { return int32_t(std::min<int64_t>(Advance, I
 }  // namespace
 
 TQtMeasureCanvas::TQtMeasureCanvas(const QPaintDevice* Device) : FDevice(Device), FCache(TTextCache::Current()) {
+  // A new canvas sees every bitmap file as it is on disk now.
+  RecheckBitmapSources();
   SelectFace();
 }
 

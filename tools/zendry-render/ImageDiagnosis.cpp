@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "toolkit/qt/QtBitmapLoader.h"
+
 namespace {
 
 bool IsResource(const QString& Path) { return Path.startsWith(QLatin1String(":/")); }
@@ -67,6 +69,12 @@ std::string WhyImageUnreadable(const QString& Path) {
   Reader.setDecideFormatFromContent(true);
   if (!Reader.canRead()) return "not image data in any format Qt reads";
   const QByteArray Format = Reader.format();
+  if (QFile File(Path); File.open(QIODevice::ReadOnly)) {
+    const QSize Decoded = DecodedBitmapSize(File);
+    if (Decoded.isValid() && int64_t(Decoded.width()) * Decoded.height() > MaxBitmapPixels)
+      return "too large: " + std::to_string(Decoded.width()) + " x " + std::to_string(Decoded.height()) +
+             " pixels, more than the 512 x 512 an item image may have";
+  }
   const qint64 Limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
   if (const qint64 Bytes = DecodedBytes(Reader); Limit > 0 && Bytes > Limit) {
     const QSize Size = Reader.size();

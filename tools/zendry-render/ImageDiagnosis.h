@@ -15,6 +15,7 @@ std::string WhyNoImage(const QString& Path);
 // Why the file or resource at Path, which exists and which the loader has just
 // failed to decode, cannot be read as an image: "permission denied" (or the
 // system's own words when it cannot be opened for another reason), "the file
-// is empty", "not image data in any format Qt reads", "too large: ..." (Qt's
-// allocation limit), "damaged or incomplete png data".
+// is empty", "not image data in any format Qt reads", "too large: ..." (the
+// loader's pixel limit, or Qt's allocation limit), "damaged or incomplete png
+// data".
 std::string WhyImageUnreadable(const QString& Path);

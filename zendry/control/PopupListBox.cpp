@@ -1,5 +1,10 @@
 #include "zendry/control/PopupListBox.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "zendry/control/TZendry.h"
 
 TPopupListBox::TPopupListBox(QWidget* Owner) : TListBox(Owner) {}
@@ -9,20 +14,64 @@ void TPopupListBox::CreateParams(TCreateParams& Params) {
   Params.Style = (Params.Style & ~WS_CHILD) | WS_POPUP;
 }
 
-// The list's own behaviour (Enter, Escape, the button release, losing the
-// activation, fitting its width) is filled in with the value pickers; until
-// then it behaves as a plain list box.
-
-void TPopupListBox::FitListWidth() {}
-
-void TPopupListBox::KeyDown(uint16_t& Key, TShiftState Shift) { TListBox::KeyDown(Key, Shift); }
-
-void TPopupListBox::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
-  TListBox::MouseDown(Button, Shift, X, Y);
+void TPopupListBox::FitListWidth() {
+  int32_t Min = 0, Max = 0;
+  ScrollRange(Min, Max);
+  const int32_t ScrollBar = (Min != 0 || Max != 0) ? ScrollBarWidth() : 0;
+  TCanvas& C = Canvas();
+  int32_t Widest = 0;
+  const int32_t N = Count();
+  for (int32_t I = 0; I < N; ++I) Widest = std::max(Widest, C.TextWidth(ItemText(I)) + 10);
+  SetWidth(Widest + ScrollBar);
 }
 
+void TPopupListBox::KeepOnScreen(int32_t AboveBottom) {
+  const QPoint TopLeft(Left(), Top());
+  const QScreen* Screen = QGuiApplication::screenAt(TopLeft);
+  if (!Screen) Screen = screen();
+  if (!Screen) return;
+  const QRect Area = Screen->availableGeometry();
+  int32_t X = TopLeft.x(), Y = TopLeft.y();
+  // QRect's right and bottom are the last pixels inside.
+  if (X + Width() > Area.right() + 1) X = Area.right() + 1 - Width();
+  if (Y + Height() > Area.bottom() + 1) Y = std::min(AboveBottom, Area.bottom() + 1) - Height();
+  X = std::max(X, Area.left());
+  Y = std::max(Y, Area.top());
+  if (X != TopLeft.x() || Y != TopLeft.y()) move(X, Y);
+}
+
+void TPopupListBox::CloseToOwner() {
+  // Hidden first: a popup holds the keyboard, and the control can take the
+  // focus back, and its handlers open windows of their own, only once it
+  // has let go.
+  SetVisible(false);
+  if (FParamOwner) FParamOwner->SetFocus();
+}
+
+void TPopupListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
+  TListBox::KeyDown(Key, Shift);
+  if (Key == VK_RETURN) {
+    const int32_t Selected = ItemIndex();
+    const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
+    CloseToOwner();
+    if (Selected >= 0 && FParamOwner) FParamOwner->CommitParamValue(FParamIndex, FParamHref, Value);
+  } else if (Key == VK_ESCAPE)
+    CloseToOwner();
+}
+
+// A left press is the host's alone: it selects the entry under the pointer,
+// which follows the pointer while the button is held. The host reports only
+// the release of a press in the list, not that of the press that opened it.
 void TPopupListBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
   TListBox::MouseUp(Button, Shift, X, Y);
+  if (Button != mbLeft) return;
+  const int32_t Selected = ItemIndex();
+  const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
+  CloseToOwner();
+  if (Selected >= 0 && FParamOwner) FParamOwner->SelectParamValue(FParamIndex, FParamHref, Value);
 }
 
-void TPopupListBox::ActivationChanged(bool Active) { TListBox::ActivationChanged(Active); }
+void TPopupListBox::ActivationChanged(bool Active) {
+  TListBox::ActivationChanged(Active);
+  if (!Active && Visible()) SetVisible(false);
+}

@@ -2,8 +2,15 @@
 // TPopupListBox: the drop-down list of values that a TZendry opens under a
 // parameter. A standard list box whose window is a top-level popup (WS_POPUP,
 // not WS_CHILD), created hidden and without a parent; the control gives it a
-// parent when it first shows it.
+// parent when it shows it (TZendry::ShowParamList).
+//
+// While it is shown it holds the keyboard. Enter writes the selected entry
+// through the control's CommitParamValue, a left-button release (of a press
+// in the list) through SelectParamValue; both, and Escape, give the keyboard
+// focus back to the control and hide the list. Losing the activation (a
+// press outside it, another window becoming active) only hides it.
 
+#include <cstdint>
 #include <string>
 
 #include "toolkit/controls/ListBox.h"
@@ -19,19 +26,29 @@ class TPopupListBox : public TListBox {
   // The list's width from its entries: 10 pixels more than the widest, plus
   // the scroll bar when there is one.
   void FitListWidth();
+  // Moves the list from where it stands onto the available area of the
+  // screen it starts on: left far enough to end at the right edge; above
+  // AboveBottom (its bottom edge there) when it would pass the bottom edge;
+  // never beyond the left or top edge.
+  void KeepOnScreen(int32_t AboveBottom);
 
   const std::string& ParamHref() const { return FParamHref; }
   TZendry* ParamOwner() const { return FParamOwner; }
+  // The item whose parameter the list edits (the pressed item).
+  int32_t ParamIndex() const { return FParamIndex; }
 
  protected:
   void CreateParams(TCreateParams& Params) override;
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
-  void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void ActivationChanged(bool Active) override;
 
  private:
   friend class TZendry;
+  // Hides the list and gives the keyboard focus back to the control.
+  void CloseToOwner();
+
   std::string FParamHref;
   TZendry* FParamOwner = nullptr;  // not owned
+  int32_t FParamIndex = -1;
 };

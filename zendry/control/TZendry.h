@@ -120,10 +120,12 @@ class TZendry : public TCustomListBox {
   void SetParam(const std::string& href, const std::string& value);
   // Item painting does nothing until the next background erase, which is skipped.
   void SkipNextPaint() { ++FSkipPaintCount; }
-  // A chosen value written back: OnParamSelect, SetParam, OnParamChanged when it changed.
-  void CommitParamValue(const std::string& href, const std::string& value);
-  // The shorter write-back: OnParamSelect and SetParam.
-  void SelectParamValue(const std::string& href, const std::string& value);
+  // A value chosen in a picker written back: OnParamSelect, SetParam, then
+  // OnParamChanged when it differs from the value before. idx is the item
+  // whose parameter was pressed; both events report it.
+  void CommitParamValue(int32_t idx, const std::string& href, const std::string& value);
+  // The shorter write-back: OnParamSelect and SetParam, never OnParamChanged.
+  void SelectParamValue(int32_t idx, const std::string& href, const std::string& value);
 
   // --- State, read-only ------------------------------------------------------------------
   const std::string& HoverHref() const { return FHoverHref; }
@@ -191,8 +193,16 @@ class TZendry : public TCustomListBox {
   bool HintShow(THintInfo& Info) override;
 
   // --- Pickers (TZendryPickers.cpp) -------------------------------------------------------------------
+  // The popup menu of values under the anchor R of item idx; returns when
+  // it has closed. The entry chosen is written back afterwards, once the
+  // input that opened the menu has been handled (ParamMenuClick).
   void ShowParamMenu(int32_t idx, const std::string& href, const TRect& R, const TStrings& values);
+  // The action of every entry of the menu: its caption without any "&",
+  // committed to the parameter that the menu was opened for.
   void ParamMenuClick(QObject* Sender);
+  // The drop-down list of values under the anchor R of item idx, the entry
+  // equal to current (ignoring case) selected; returns at once, the list
+  // shown and holding the keyboard.
   void ShowParamList(int32_t idx, const std::string& href, const TRect& R, const TStrings& values,
                      const std::string& current);
 
@@ -231,6 +241,11 @@ class TZendry : public TCustomListBox {
   int32_t FHoverAnchor = 0;
   TRect FHoverRect;
   std::unique_ptr<TPopupMenu> FParamMenu;
+  // The parameter that the menu's entries edit, from its opening until the
+  // next: kept apart from FHoverHref, which pointer input may change before
+  // the chosen entry is acted on.
+  std::string FParamMenuHref;
+  int32_t FParamMenuIdx = -1;
   std::unique_ptr<TPopupListBox> FParamListBox;
   int32_t FSkipPaintCount = 0;
   // The item texts whose painting failed, each reported once.

@@ -1,13 +1,83 @@
 // TZendry: the popup menu and the drop-down list of values, and the
-// write-back of a chosen value. Filled in by the pickers' work.
+// write-back of a chosen value.
+#include <algorithm>
+
+#include "toolkit/controls/MenuItem.h"
+#include "toolkit/controls/PopupMenu.h"
+#include "zendry/control/PopupListBox.h"
 #include "zendry/control/TZendry.h"
 
-void TZendry::ShowParamMenu(int32_t, const std::string&, const TRect&, const TStrings&) {}
+namespace {
 
-void TZendry::ParamMenuClick(QObject*) {}
+std::string WithoutAmpersands(std::string Caption) {
+  Caption.erase(std::remove(Caption.begin(), Caption.end(), '&'), Caption.end());
+  return Caption;
+}
 
-void TZendry::ShowParamList(int32_t, const std::string&, const TRect&, const TStrings&, const std::string&) {}
+}  // namespace
 
-void TZendry::CommitParamValue(const std::string&, const std::string&) {}
+// Both pickers open at the anchor's bottom-left: R.Left is the anchor's
+// offset from the start of its line, which starts after the item's check area.
 
-void TZendry::SelectParamValue(const std::string&, const std::string&) {}
+void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R, const TStrings& values) {
+  const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
+  // Deleting an entry takes it out of the menu (and drops a choice of it
+  // that has not been delivered yet).
+  while (FParamMenu->Count() > 0) delete FParamMenu->Items(0);
+  const int32_t N = values.Count();
+  for (int32_t I = 0; I < N; ++I) {
+    auto* Entry = new TMenuItem(this);
+    Entry->SetCaption(values[I]);
+    Entry->OnClick = [this](QObject* Sender) { ParamMenuClick(Sender); };
+    FParamMenu->Add(Entry);
+  }
+  FHoverHref = href;
+  FParamMenuHref = href;
+  FParamMenuIdx = idx;
+  FParamMenu->Popup(P.X, P.Y);
+}
+
+void TZendry::ParamMenuClick(QObject* Sender) {
+  const auto* Entry = qobject_cast<const TMenuItem*>(Sender);
+  if (!Entry) return;
+  // "&" marks the entry's mnemonic; all of them go, a doubled one too.
+  CommitParamValue(FParamMenuIdx, FParamMenuHref, WithoutAmpersands(Entry->Caption()));
+}
+
+void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R, const TStrings& values,
+                            const std::string& current) {
+  TPopupListBox& List = *FParamListBox;
+  List.FParamOwner = this;
+  List.FParamHref = href;
+  List.FParamIndex = idx;
+  // Made a popup window first, so that its position is that of the list
+  // itself and not of a window frame around it.
+  List.SetParent(this);
+  const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
+  List.SetTop(P.Y);
+  List.SetLeft(P.X);
+  List.SetVisible(true);
+  List.Items().BeginUpdate();
+  List.Items().Clear();
+  const int32_t N = values.Count();
+  for (int32_t I = 0; I < N; ++I) List.Items().Add(values[I]);
+  List.Items().EndUpdate();
+  List.SetCtl3D(false);
+  List.FitListWidth();
+  // Near the bottom of the screen the list goes above the anchor.
+  List.KeepOnScreen(ClientToScreen(TPoint{0, R.Top}).Y);
+  List.SetItemIndex(List.Items().IndexOf(current));
+  List.SetFocus();
+}
+
+void TZendry::CommitParamValue(int32_t idx, const std::string& href, const std::string& value) {
+  const std::string old = GetParam(href);
+  if (OnParamSelect) OnParamSelect(this, idx, href, value);
+  SetParam(href, value);
+  if (value != old && OnParamChanged) OnParamChanged(this, idx, href, old, value);
+}
+
+void TZendry::SelectParamValue(int32_t idx, const std::string& href, const std::string& value) {
+  if (OnParamSelect) OnParamSelect(this, idx, href, value);
+  SetParam(href, value);
+}
