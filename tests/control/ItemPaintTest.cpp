@@ -340,3 +340,32 @@ TEST(ItemPaint, UnreadableImageStaysInItsItem) {
   Client(*Zendry);
   EXPECT_EQ(TMessageCapture::Count(QtWarningMsg, "Bitmap image is not valid"), 2);
 }
+
+// The anchor under the pointer, and only it, is drawn in the hover colours;
+// moving off it puts its own colours back.
+TEST(ItemPaint, TheHoveredAnchorAloneTakesTheHoverColours) {
+  auto Zendry = ShowList({"Wg", "Case : <A href=\"case\">Desktop</A>", "CPU : <A href=\"cpu\">Pentium</A>"});
+  Zendry->SetParamColor(clRed);
+  Zendry->SetHoverColor(clAqua);
+  Zendry->SetHoverFontColor(clNavy);
+  const QImage Before = Client(*Zendry);
+  constexpr int Red = 0;
+  // The anchor's own pixels: those in ParamColor.
+  QRect Anchor;
+  for (int Y = Row; Y < 2 * Row; ++Y)
+    for (int X = 0; X < Before.width(); ++X)
+      if (CountLeading(Before, QRect(X, Y, 1, 1), Red)) Anchor |= QRect(X, Y, 1, 1);
+  ASSERT_FALSE(Anchor.isEmpty());
+
+  QTest::mouseMove(Zendry->viewport(), Anchor.center());
+  const QImage Hovered = Client(*Zendry);
+  const QRect Item1 = RowRect(*Zendry, 1), Item2 = RowRect(*Zendry, 2);
+  EXPECT_GT(CountIn(Hovered, Item1, Rgb(clAqua)), 0);
+  EXPECT_GT(CountNear(Hovered, Item1, Rgb(clNavy), 40), 0);
+  EXPECT_EQ(CountLeading(Hovered, Item1, Red), 0);
+  EXPECT_EQ(CountIn(Hovered, Item2, Rgb(clAqua)), 0);
+  EXPECT_GT(CountLeading(Hovered, Item2, Red), 0);
+
+  QTest::mouseMove(Zendry->viewport(), QPoint(Hovered.width() - 5, Row / 2));
+  EXPECT_EQ(Client(*Zendry), Before);
+}

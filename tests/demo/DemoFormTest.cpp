@@ -22,18 +22,6 @@ bool HasCheckBox(const QImage& Image, int Item, int Cell) {
          2 * Frame.width() + 2 * Frame.height() - 4;
 }
 
-// Pixels in Area where one channel clearly leads the other two.
-int Leading(const QImage& Image, const QRect& Area, int Channel) {
-  int Count = 0;
-  for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
-    for (int X = Area.left(); X <= Area.right(); ++X) {
-      const QRgb P = Image.pixel(X, Y);
-      const int C[3] = {qRed(P), qGreen(P), qBlue(P)};
-      Count += C[Channel] > C[(Channel + 1) % 3] + 60 && C[Channel] > C[(Channel + 2) % 3] + 60;
-    }
-  return Count;
-}
-
 }  // namespace
 
 TEST(DemoForm, AtStartTheOrderShowsHeadersIndentAndImages) {
@@ -51,11 +39,11 @@ TEST(DemoForm, AtStartTheOrderShowsHeadersIndentAndImages) {
   // Item 5, one cell in, shows the green check mark first; item 6 the red cross.
   const int Cell = CheckCellWidth();
   const QRect Mark5(2 * Cell + 1, 5 * Row, 16, 16), Mark6(Cell + 1, 6 * Row, 16, 16);
-  enum { Red, Green };
-  EXPECT_GT(Leading(Image, Mark5, Green), 20);
-  EXPECT_EQ(Leading(Image, Mark5, Red), 0);
-  EXPECT_GT(Leading(Image, Mark6, Red), 20);
-  EXPECT_EQ(Leading(Image, Mark6, Green), 0);
+  constexpr int Red = 0, Green = 1;
+  EXPECT_GT(CountLeading(Image, Mark5, Green), 20);
+  EXPECT_EQ(CountLeading(Image, Mark5, Red), 0);
+  EXPECT_GT(CountLeading(Image, Mark6, Red), 20);
+  EXPECT_EQ(CountLeading(Image, Mark6, Green), 0);
   // Before item 5's check box, only the list's background.
   EXPECT_TRUE(AllIn(Image, QRect(0, 5 * Row, Cell, Row), Rgb(clWindow)));
 

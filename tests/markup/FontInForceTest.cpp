@@ -64,6 +64,7 @@ const char* Describe(TCallKind Kind) {
     case ckTextWidth: return "TextWidth";
     case ckTextHeight: return "TextHeight";
     case ckMeasureRun: return "MeasureRun";
+    case ckTileBitmap: return "TileBitmap";
   }
   return "?";
 }

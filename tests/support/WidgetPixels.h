@@ -65,6 +65,20 @@ inline int CountNear(const QImage& Image, const QRect& Area, QRgb Color, int Tol
   return Count;
 }
 
+// Pixels in Area where one channel (0 red, 1 green, 2 blue) clearly leads
+// the other two: text or a picture in that colour, however smoothed.
+inline int CountLeading(const QImage& Image, const QRect& Area, int Channel) {
+  int Count = 0;
+  const QRect Inside = Area & Image.rect();
+  for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    for (int X = Inside.left(); X <= Inside.right(); ++X) {
+      const QRgb P = Image.pixel(X, Y);
+      const int C[3] = {qRed(P), qGreen(P), qBlue(P)};
+      Count += C[Channel] > C[(Channel + 1) % 3] + 60 && C[Channel] > C[(Channel + 2) % 3] + 60;
+    }
+  return Count;
+}
+
 inline bool AllIn(const QImage& Image, const QRect& Area, QRgb Color) {
   return !Area.isEmpty() && CountIn(Image, Area, Color) == (Area & Image.rect()).width() * (Area & Image.rect()).height();
 }

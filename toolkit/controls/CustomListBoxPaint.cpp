@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "toolkit/controls/CanvasBinding.h"
 #include "toolkit/controls/CustomListBox.h"
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/ListItemStore.h"
@@ -16,18 +17,6 @@ namespace {
 QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())); }
 
 TRect ToTRect(const QRect& R) { return TRect{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
-
-// Releases the bound canvas however the request ends.
-class TCanvasBinding {
- public:
-  TCanvasBinding(TCustomListBox& ListBox, QPainter& DC) : FListBox(ListBox) { FListBox.BindCanvas(DC); }
-  ~TCanvasBinding() { FListBox.ReleaseCanvas(); }
-  TCanvasBinding(const TCanvasBinding&) = delete;
-  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
-
- private:
-  TCustomListBox& FListBox;
-};
 
 }  // namespace
 
@@ -138,8 +127,9 @@ void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) 
 
 void TCustomListBox::paintEvent(QPaintEvent* Event) {
   const QRegion& Region = Event->region();
-  // A paint over more than was invalidated is the window's own (shown,
-  // resized, rendered into a pixmap): erased, as the desktop erases it.
+  // What the list did not invalidate itself (an exposed area, a grab) has
+  // no pixels worth keeping: it is erased, as a desktop window erases an
+  // exposed area.
   const bool Erase = FErasePending || !(Region - FPendingUpdate).isEmpty();
   FPendingUpdate -= Region;
   FErasePending = false;

@@ -16,6 +16,7 @@
 
 #include <QtGlobal>
 
+#include "toolkit/controls/CanvasBinding.h"
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/FrameControl.h"
 #include "zendry/control/CheckMetrics.h"
@@ -23,19 +24,6 @@
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {
-
-// Binds the control's canvas to a request's painter and releases it however
-// the request ends.
-class TRequestCanvas {
- public:
-  TRequestCanvas(TCustomListBox& ListBox, QPainter& DC) : FListBox(ListBox) { FListBox.BindCanvas(DC); }
-  ~TRequestCanvas() { FListBox.ReleaseCanvas(); }
-  TRequestCanvas(const TRequestCanvas&) = delete;
-  TRequestCanvas& operator=(const TRequestCanvas&) = delete;
-
- private:
-  TCustomListBox& FListBox;
-};
 
 TRect Intersection(const TRect& A, const TRect& B) {
   return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
@@ -52,7 +40,7 @@ void TZendry::HandleDrawItem(const TDrawItemStruct& Request) {
   const int32_t Index = Request.ItemID;
   TRect TextArea = Request.ItemRect;
   if (!ItemHeader(Index)) TextArea.Left += CheckAreaWidth(Index);
-  TRequestCanvas Binding(*this, *Request.DC);
+  TCanvasBinding Binding(*this, *Request.DC);
   TRect Own = Request.ItemRect;
   if (Index == Count() - 1) Own.Bottom = std::max(Own.Bottom, ClientRect().Bottom);
   Canvas().SetClipRect(Own);
