@@ -64,7 +64,6 @@ const char* Describe(TCallKind Kind) {
     case ckTextWidth: return "TextWidth";
     case ckTextHeight: return "TextHeight";
     case ckMeasureRun: return "MeasureRun";
-    case ckTileBitmap: return "TileBitmap";
   }
   return "?";
 }
