@@ -14,19 +14,24 @@ size_t HeapInUse() {
   return Info.uordblks + Info.hblkhd;
 }
 
+template <typename TList>
+std::unique_ptr<TList> NewShownList() {
+  std::unique_ptr<TList> List;
+  if constexpr (std::is_same_v<TList, TZendry>)
+    List = NewDemoZendry();
+  else
+    List = std::make_unique<TPeerList>();
+  ShowList(*List);
+  return List;
+}
+
 // Each iteration adds to a new, shown list; making and destroying it is not timed.
 template <typename TList, typename TAdd>
 void Adding(benchmark::State& State, TAdd Add) {
   const TListItems& Items = Million();
   for (auto _ : State) {
     State.PauseTiming();
-    auto List = [] {
-      if constexpr (std::is_same_v<TList, TZendry>)
-        return NewDemoZendry();
-      else
-        return std::make_unique<TPeerList>();
-    }();
-    ShowList(*List);
+    auto List = NewShownList<TList>();
     State.ResumeTiming();
     Add(*List, Items);
     Settle();
@@ -44,13 +49,7 @@ void Memory(benchmark::State& State, TAdd Add, bool Html) {
   double PerItem = 0;
   for (auto _ : State) {
     State.PauseTiming();
-    auto List = [] {
-      if constexpr (std::is_same_v<TList, TZendry>)
-        return NewDemoZendry();
-      else
-        return std::make_unique<TPeerList>();
-    }();
-    ShowList(*List);
+    auto List = NewShownList<TList>();
     malloc_trim(0);
     const size_t Before = HeapInUse();
     State.ResumeTiming();

@@ -77,8 +77,14 @@ void TPeerList::MakeCheckable(QListWidgetItem* Item, bool Header) {
 }
 
 void TPeerList::AddOneByOne(const TListItems& Items) {
-  for (int32_t I = 0; I < Items.Count(); ++I)
-    MakeCheckable(new QListWidgetItem(QString::fromStdString(Items.Html[size_t(I)]), this), Items.Header[size_t(I)]);
+  // Each item is made checkable before it joins the list: changing an item
+  // in the list makes a shown view lay out all its items again at once, which
+  // for a million items added so takes minutes.
+  for (int32_t I = 0; I < Items.Count(); ++I) {
+    auto* Item = new QListWidgetItem(QString::fromStdString(Items.Html[size_t(I)]));
+    MakeCheckable(Item, Items.Header[size_t(I)]);
+    addItem(Item);
+  }
 }
 
 void TPeerList::AddBulk(const TListItems& Items) {

@@ -30,8 +30,8 @@ class TPeerList : public QListWidget {
   // The demo list's size and font, items of the demo's height, all of one size.
   TPeerList();
 
-  // One QListWidgetItem after the other, each made checkable as it is added
-  // (header items are not).
+  // One QListWidgetItem after the other, each made checkable (header items
+  // are not) and then added.
   void AddOneByOne(const TListItems& Items);
   // QListWidget's bulk path, addItems of a QStringList, with repaints off;
   // then each item is made checkable. Texts are converted from UTF-8 on the
