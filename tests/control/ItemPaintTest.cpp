@@ -196,10 +196,10 @@ TEST(ItemPaint, SelectionOnlyWithShowSelection) {
   }
 }
 
-// A disabled control draws every text in clGrayText, selected or not, and
-// every check box inactive.
+// A disabled control draws every text in clGrayText, its parameters too,
+// selected or not, and every check box inactive.
 TEST(ItemPaint, DisabledControlIsGrayed) {
-  auto Zendry = ShowList({"Wg plain", "Wg <B>bold</B>"});
+  auto Zendry = ShowList({"Wg plain <A href=\"p\">value</A>", "Wg <B>bold</B> <A href=\"q\">value</A>"});
   Zendry->SetItemChecked(0, true);
   Zendry->SetShowSelection(true);
   Zendry->SetItemIndex(1);
@@ -211,6 +211,14 @@ TEST(ItemPaint, DisabledControlIsGrayed) {
     const QRect Text(Area, Item * Row, Image.width() - Area, Row);
     EXPECT_GT(CountIn(Image, Text, Rgb(clGrayText)), 0);
     EXPECT_EQ(CountIn(Image, Text, Rgb(clWindowText)), 0);
+    // No parameter in its green: no pixel has more green than grey in it.
+    int Greenish = 0;
+    for (int Y = Text.top(); Y <= Text.bottom(); ++Y)
+      for (int X = Text.left(); X <= Text.right(); ++X) {
+        const QRgb P = Image.pixel(X, Y);
+        Greenish += qGreen(P) > qRed(P) + 40 && qGreen(P) > qBlue(P) + 40;
+      }
+    EXPECT_EQ(Greenish, 0);
   }
   EXPECT_EQ(CountIn(Image, QRect(Area, Row, Image.width() - Area, Row), Rgb(clHighlightText)), 0);
   // The check box's inside is the style's inactive checked glyph.

@@ -70,7 +70,9 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
     Font.Color = clWindowText;
     Param = FParamColor;
   }
-  if (!LookEnabled) Font.Color = clGrayText;
+  // A disabled look greys the whole text, its parameters too: a green value in
+  // a greyed item would read as one the user can still change.
+  if (!LookEnabled) Font.Color = Param = clGrayText;
   C.SetFont(Font);
 
   if (Index == Count() - 1) R.Bottom = ClientRect().Bottom;

@@ -45,11 +45,23 @@ TRect RectFrom(int32_t X, int32_t Y, int32_t Width, int32_t Height) {
   return TRect{X, Y, AddClamped(X, Width), AddClamped(Y, Height)};
 }
 
+// PosText(Prefix, Source) > 0 for a prefix that holds a colon: a place where
+// Prefix stands has a colon at Prefix's own colon offset, so only the colons
+// of Source are tried. An image source names at most a few colons, and the
+// five source tests on a long file path cost one memchr each.
+bool HoldsText(std::string_view Source, std::string_view Prefix) {
+  const size_t Colon = Prefix.find(':');
+  if (Colon == std::string_view::npos) return PosText(Prefix, Source) > 0;
+  for (size_t At = Source.find(':', Colon); At != std::string_view::npos; At = Source.find(':', At + 1))
+    if (SameAsciiTextAt(Source, At - Colon, Prefix)) return true;
+  return false;
+}
+
 // Once Prefix is found anywhere in Source, removes as many leading characters
 // as Prefix is long (a value holding the prefix always has that many); true
 // when it was found. The prefix is thus meant to stand at the start.
 bool TakePrefix(std::string_view& Source, std::string_view Prefix) {
-  if (PosText(Prefix, Source) == 0) return false;
+  if (!HoldsText(Source, Prefix)) return false;
   Source.remove_prefix(Prefix.size());
   return true;
 }
