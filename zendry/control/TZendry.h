@@ -16,6 +16,7 @@
 //   TZendryInput.cpp    the hit test and the pointer, key and hint handlers
 //   TZendryParams.cpp   parameter access by href
 //   TZendryPickers.cpp  the popup menu and drop-down list of values
+//   TZendrySignals.cpp  raising an event together with its Qt signal
 
 #include <cstdint>
 #include <exception>
@@ -149,6 +150,21 @@ class TZendry : public TCustomListBox {
   TParamSelectEvent OnParamEnter;
   TParamSelectEvent OnParamExit;
 
+  // --- Qt signals ------------------------------------------------------------------------------
+  // Each is emitted right after the event it stands beside, whether or not a
+  // handler is assigned, with the same arguments (texts as UTF-8 QStrings);
+  // paramClicked carries the value as OnParamClick left it. The events with
+  // arguments that a handler writes back (OnParamPopup, OnParamList,
+  // OnParamHint) have no signal. A handler that throws stops the signal too.
+ Q_SIGNALS:
+  void checkClicked(int index);                                            // OnCheckClick
+  void paramClicked(int idx, const QString& href, const QString& value);   // OnParamClick
+  void paramSelected(int idx, const QString& href, const QString& value);  // OnParamSelect
+  void paramChanged(int idx, const QString& href, const QString& oldvalue,
+                    const QString& newvalue);                              // OnParamChanged
+  void paramEntered(int idx, const QString& href, const QString& value);   // OnParamEnter
+  void paramExited(int idx, const QString& href, const QString& value);    // OnParamExit
+
  protected:
   // --- Records ------------------------------------------------------------------------------
   TZendryDataWrapper* LookupWrapper(int32_t Index);
@@ -162,6 +178,18 @@ class TZendry : public TCustomListBox {
   // The whole item, at the next paint.
   void RepaintItem(int32_t Index);
   virtual void NotifyCheckClick();
+
+  // --- Raising events (TZendrySignals.cpp) ---------------------------------------------------------
+  // The event when it is assigned, then its signal. The enter and exit
+  // values are read (GetParam, a search of the items) only when someone
+  // listens.
+  void DoCheckClick(int32_t Index);
+  void DoParamClick(int32_t idx, const std::string& href, std::string& value);
+  void DoParamSelect(int32_t idx, const std::string& href, const std::string& value);
+  void DoParamChanged(int32_t idx, const std::string& href, const std::string& oldvalue,
+                      const std::string& newvalue);
+  void DoParamEnter(int32_t idx, const std::string& href);
+  void DoParamExit(int32_t idx, const std::string& href);
 
   // --- The host's hooks ------------------------------------------------------------------------
   TItemData ReadItemData(int32_t Index) override;
@@ -208,6 +236,9 @@ class TZendry : public TCustomListBox {
 
  private:
   friend class TPopupListBox;
+  using THoverSignal = void (TZendry::*)(int, const QString&, const QString&);
+  // OnParamEnter or OnParamExit, then its signal.
+  void DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);
   void CheckWriteIndex(int32_t Index) const;
   void RemoveDuplicates();
   // Sets the flag of every item whose text equals an earlier one, ignoring

@@ -78,13 +78,13 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
   int32_t Idx = ParamAtPos(X, Y, R, Href);
   if (Href.empty()) return;
 
-  if (OnParamClick) {
+  {  // OnParamClick may change the value; paramClicked tells what it left
     const std::string Old = ParamValueIn(*this, Idx, Href);
     std::string Value = Old;
-    OnParamClick(this, Idx, Href, Value);
+    DoParamClick(Idx, Href, Value);
     if (Value != Old) {
       SetParam(Href, Value);
-      if (OnParamChanged) OnParamChanged(this, Idx, Href, Old, Value);
+      DoParamChanged(Idx, Href, Old, Value);
       // The new value may be wider or narrower: the anchor under the pointer
       // is found again, so that the hover follows its new extent.
       const TPoint P = ScreenToClient(CursorPos());
@@ -127,7 +127,7 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
     if (Cursor() == crHandPoint && !FHoverHref.empty()) {
       // Idx is the item nearest to the pointer, not necessarily the one
       // whose anchor was left.
-      if (OnParamExit) OnParamExit(this, Idx, FHoverHref, GetParam(FHoverHref));
+      DoParamExit(Idx, FHoverHref);
       CancelHint();
       SetCursor(FSavedCursor);
       FHoverHref.clear();
@@ -141,7 +141,7 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   if (FHover && FHoverItem != -1 && (Idx != FHoverItem || R != FHoverRect)) InvalidateRect(FHoverRect, true);
   FHoverItem = Idx;
   if (Href != FHoverHref) {
-    if (OnParamEnter) OnParamEnter(this, Idx, Href, GetParam(Href));
+    DoParamEnter(Idx, Href);
     // The toolkit asks again, for this anchor, after its hint delay.
     CancelHint();
   }
@@ -168,7 +168,7 @@ void TZendry::MouseLeave() {
   // anchor does not repaint this rectangle again.
   FHoverItem = -1;
   if (!FHoverHref.empty()) {
-    if (OnParamExit) OnParamExit(this, -1, FHoverHref, GetParam(FHoverHref));
+    DoParamExit(-1, FHoverHref);
     if (Cursor() == crHandPoint) SetCursor(FSavedCursor);
   }
   FHoverHref.clear();

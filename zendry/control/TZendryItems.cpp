@@ -124,7 +124,7 @@ void TZendry::ToggleItemState(int32_t Index) {
     default: Next = isChecked; break;
   }
   SetItemState(Index, Next);
-  NotifyCheckClick();
+  DoCheckClick(Index);
 }
 
 void TZendry::NotifyCheckClick() {

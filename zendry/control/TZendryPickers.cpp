@@ -72,12 +72,12 @@ void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R
 
 void TZendry::CommitParamValue(int32_t idx, const std::string& href, const std::string& value) {
   const std::string old = GetParam(href);
-  if (OnParamSelect) OnParamSelect(this, idx, href, value);
+  DoParamSelect(idx, href, value);
   SetParam(href, value);
-  if (value != old && OnParamChanged) OnParamChanged(this, idx, href, old, value);
+  if (value != old) DoParamChanged(idx, href, old, value);
 }
 
 void TZendry::SelectParamValue(int32_t idx, const std::string& href, const std::string& value) {
-  if (OnParamSelect) OnParamSelect(this, idx, href, value);
+  DoParamSelect(idx, href, value);
   SetParam(href, value);
 }

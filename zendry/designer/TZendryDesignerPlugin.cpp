@@ -1,0 +1,68 @@
+#include "zendry/designer/TZendryDesignerPlugin.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "zendry/control/TZendry.h"
+
+TZendryDesignerPlugin::TZendryDesignerPlugin(QObject* Parent) : QObject(Parent) {}
+
+QString TZendryDesignerPlugin::name() const { return QStringLiteral("TZendry"); }
+
+QString TZendryDesignerPlugin::group() const { return QStringLiteral("TZendry"); }
+
+QString TZendryDesignerPlugin::toolTip() const {
+  return QStringLiteral("Check list box of markup items with parameters");
+}
+
+QString TZendryDesignerPlugin::whatsThis() const {
+  return QStringLiteral(
+      "A check list box whose items are lines of markup (<B>, <I>, <FONT>, <IMG> ...) with "
+      "parameters, anchors <A href=\"name\">value</A> that the user points at, clicks and "
+      "changes from a popup menu or a drop-down list.");
+}
+
+QString TZendryDesignerPlugin::includeFile() const { return QStringLiteral("zendry/control/TZendry.h"); }
+
+// A check box beside two lines of text, the second one a parameter.
+QIcon TZendryDesignerPlugin::icon() const {
+  QPixmap Picture(22, 22);
+  Picture.fill(Qt::white);
+  QPainter Painter(&Picture);
+  Painter.setPen(Qt::black);
+  Painter.drawRect(2, 5, 6, 6);
+  Painter.drawLine(3, 8, 5, 10);
+  Painter.drawLine(5, 10, 8, 5);
+  Painter.fillRect(11, 7, 9, 2, Qt::black);
+  Painter.drawRect(2, 14, 6, 6);
+  Painter.fillRect(11, 16, 9, 2, QColor(0, 128, 0));
+  return QIcon(Picture);
+}
+
+bool TZendryDesignerPlugin::isContainer() const { return false; }
+
+QWidget* TZendryDesignerPlugin::createWidget(QWidget* Parent) { return new TZendry(Parent); }
+
+bool TZendryDesignerPlugin::isInitialized() const { return FInitialized; }
+
+void TZendryDesignerPlugin::initialize(QDesignerFormEditorInterface*) { FInitialized = true; }
+
+// What a new TZendry on a form starts with, and what Designer writes into the
+// form's list of custom widgets.
+QString TZendryDesignerPlugin::domXml() const {
+  return QStringLiteral(
+      "<ui language=\"c++\" displayname=\"TZendry\">\n"
+      " <widget class=\"TZendry\" name=\"Zendry1\">\n"
+      "  <property name=\"geometry\">\n"
+      "   <rect><x>0</x><y>0</y><width>200</width><height>120</height></rect>\n"
+      "  </property>\n"
+      " </widget>\n"
+      " <customwidgets>\n"
+      "  <customwidget>\n"
+      "   <class>TZendry</class>\n"
+      "   <extends>QAbstractScrollArea</extends>\n"
+      "   <header>zendry/control/TZendry.h</header>\n"
+      "  </customwidget>\n"
+      " </customwidgets>\n"
+      "</ui>\n");
+}

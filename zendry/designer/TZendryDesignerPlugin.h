@@ -1,0 +1,33 @@
+#pragma once
+// The Qt Designer plugin of TZendry: the control in Designer's widget box,
+// in a group of its own ("TZendry"), with its published properties in the
+// property editor (colours as unsigned TColor values, flags as check boxes,
+// Items as a string list). Designer writes those properties with
+// stdset="0", since their writers are SetX rather than setX, so uic sets
+// them through QObject::setProperty, which reaches the same writers.
+#include <QObject>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+class TZendryDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QDesignerCustomWidgetInterface_iid)
+  Q_INTERFACES(QDesignerCustomWidgetInterface)
+
+ public:
+  explicit TZendryDesignerPlugin(QObject* Parent = nullptr);
+
+  QString name() const override;
+  QString group() const override;
+  QString toolTip() const override;
+  QString whatsThis() const override;
+  QString includeFile() const override;
+  QIcon icon() const override;
+  bool isContainer() const override;
+  QWidget* createWidget(QWidget* Parent) override;
+  bool isInitialized() const override;
+  void initialize(QDesignerFormEditorInterface* Core) override;
+  QString domXml() const override;
+
+ private:
+  bool FInitialized = false;
+};
