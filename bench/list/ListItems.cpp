@@ -38,18 +38,11 @@ void NumberedText(int Kind, int32_t Index, std::string& Markup, std::string& Htm
     const std::string From = "href=\"" + Item.Href + "\"", To = "href=\"" + Item.Href + N + "\"";
     ReplaceAll(Markup, From, To);
     ReplaceAll(Html, From, To);
-  } else if (Markup.empty()) {
-    // The blank line: a tag that both engines swallow.
-    Markup = "<!-- " + N + " -->";
-    Html = Markup;
-  } else if (Markup.back() == '>') {
-    // "<B>Computer supplies</B>": the number inside the bold run.
-    const size_t Close = Markup.rfind('<');
-    Markup.insert(Close, " " + N);
-    Html.insert(Html.rfind('<'), " " + N);
   } else {
-    Markup += " " + N;
-    Html += " " + N;
+    // The texts without an anchor: the number in a tag that both engines
+    // swallow, so that every place of the list shows the same words.
+    Markup += "<!-- " + N + " -->";
+    Html += "<!-- " + N + " -->";
   }
 }
 

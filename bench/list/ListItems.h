@@ -1,7 +1,9 @@
 #pragma once
 // The items of the list benchmarks: the nine demo texts in turn, each
 // anchor's href numbered with the item's index so that every href is
-// unique, the texts without an anchor numbered too, and every tenth item a
+// unique, the texts without an anchor numbered too (in a comment tag, which
+// draws nothing, so that the list shows the same words at every place), and
+// every tenth item a
 // duplicate of an earlier one (its words in capitals, so that only a
 // comparison that ignores case finds it). The cycle is aligned so that the
 // last item is always the demo's last text ("Customer name : ?"), whose href

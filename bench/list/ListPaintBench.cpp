@@ -14,6 +14,10 @@ namespace {
 
 enum TPlace { plTop, plMiddle, plEnd };
 
+// The middle's first row in view: a multiple of 90, so that the texts (in
+// turns of 9) and the duplicates (every tenth) stand in the rows as at the top.
+int32_t MiddleTop(int32_t Count) { return Count / 2 / 90 * 90; }
+
 // No current item, no hovered anchor: each list as it first shows.
 void Reset(QAbstractScrollArea& List) {
   QEvent Leave(QEvent::Leave);
@@ -23,7 +27,7 @@ void Reset(QAbstractScrollArea& List) {
 void PaintOurs(benchmark::State& State, TZendry& List, TPlace Place) {
   Reset(List);
   List.SetItemIndex(-1);
-  List.SetTopIndex(Place == plTop ? 0 : Place == plMiddle ? List.Count() / 2 : List.Count());
+  List.SetTopIndex(Place == plTop ? 0 : Place == plMiddle ? MiddleTop(List.Count()) : List.Count());
   Settle();
   for (auto _ : State) List.viewport()->repaint();
 }
@@ -35,7 +39,7 @@ void PaintPeer(benchmark::State& State, TPeerList& List, TPlace Place) {
   if (Place == plTop)
     List.scrollToTop();
   else if (Place == plMiddle)
-    List.scrollToItem(List.item(List.count() / 2), QAbstractItemView::PositionAtTop);
+    List.scrollToItem(List.item(MiddleTop(List.count())), QAbstractItemView::PositionAtTop);
   else
     List.scrollToBottom();
   Settle();
