@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QScreen>
 
 #include "demo/DialogFont.h"
+#include "demo/ValueText.h"
 #include "toolkit/qt/QtBitmapLoader.h"
 
 namespace {
@@ -15,6 +17,9 @@ void LoadDemoImages(TImageList& Images) {
   const QImage Strip(QStringLiteral(":/demo/demo-images.png"));
   Images.AddStrip(BitmapFromQImage(Strip));
 }
+
+// The control's strings are UTF-8.
+QString Text(const std::string& S) { return QString::fromStdString(S); }
 
 }  // namespace
 
@@ -71,20 +76,66 @@ void TForm1::FormCreate(QObject*) {
   Zendry1->SetItemHeader(7, true);
 }
 
-void TForm1::Zendry1ParamClick(QObject*, int32_t, const std::string&, std::string&) {}
+// "os" and "cancel" toggle between "Yes" and "No"; "name" is typed into the
+// prompt, which shows the current value as the item draws it.
+void TForm1::Zendry1ParamClick(QObject*, int32_t, const std::string& href, std::string& value) {
+  if (href == "os" || href == "cancel") {
+    value = value == "Yes" ? "No" : "Yes";
+  } else if (href == "name") {
+    bool Ok = false;
+    const QString Typed = QInputDialog::getText(this, QStringLiteral("Customer"), QStringLiteral("Name"),
+                                                QLineEdit::Normal, Text(ShownValue(value)), &Ok);
+    if (Ok) value = MarkupValue(Typed.toStdString());
+  }
+}
 
-void TForm1::Zendry1ParamPopup(QObject*, int32_t, const std::string&, TStrings&, bool&) {}
+void TForm1::Zendry1ParamPopup(QObject*, int32_t, const std::string& href, TStrings& values, bool& DoPopup) {
+  if (href == "case") {
+    DoPopup = true;
+    for (const char* Value : {"Desktop", "Midi tower", "Maxi tower"}) values.Add(Value);
+  } else if (href == "keyb") {
+    DoPopup = true;
+    for (const char* Value : {"Cherry", "Logitech", "Noname"}) values.Add(Value);
+  }
+}
 
-void TForm1::Zendry1ParamList(QObject*, int32_t, const std::string&, TStrings&, bool&) {}
+void TForm1::Zendry1ParamList(QObject*, int32_t, const std::string& href, TStrings& values, bool& DoPopup) {
+  if (href == "cpu") {
+    DoPopup = true;
+    for (const char* Value :
+         {"Pentium 750", "Pentium 800", "Pentium 900", "Pentium 950", "AMD 650", "AMD 750", "AMD 900"})
+      values.Add(Value);
+  }
+}
 
-void TForm1::Zendry1ParamSelect(QObject*, int32_t, const std::string&, const std::string&) {}
+void TForm1::Zendry1ParamSelect(QObject*, int32_t, const std::string&, const std::string& value) {
+  StatusBar1->showMessage(Text("Last selection : " + value));
+}
 
-void TForm1::Zendry1ParamHint(QObject*, const std::string&, std::string&, bool&) {}
+void TForm1::Zendry1ParamHint(QObject*, const std::string& href, std::string& hintvalue, bool&) {
+  hintvalue.clear();
+  if (href == "os")
+    hintvalue = "Price of the OS is added to the total system price when Windows is choosen";
+  else if (href == "cpu")
+    hintvalue = "Specify AMD Athlon type or Intel Pentium III type";
+}
 
-void TForm1::Zendry1ParamEnter(QObject*, int32_t, const std::string&, const std::string&) {}
+void TForm1::Zendry1ParamEnter(QObject*, int32_t, const std::string& href, const std::string& value) {
+  StatusBar1->showMessage(Text(href + " = " + ShownValue(value)));
+}
 
-void TForm1::Zendry1ParamExit(QObject*, int32_t, const std::string&, const std::string&) {}
+void TForm1::Zendry1ParamExit(QObject*, int32_t, const std::string&, const std::string&) {
+  StatusBar1->clearMessage();
+}
 
-void TForm1::Button2Click() {}
+void TForm1::Button2Click() {
+  Edit1->setText(Text(ShownValue(Zendry1->GetParam("case"))));
+  Edit2->setText(Text(ShownValue(Zendry1->GetParam("cpu"))));
+  Edit3->setText(Text(ShownValue(Zendry1->GetParam("keyb"))));
+}
 
-void TForm1::Button3Click() {}
+void TForm1::Button3Click() {
+  Zendry1->SetParam("case", MarkupValue(Edit1->text().toStdString()));
+  Zendry1->SetParam("cpu", MarkupValue(Edit2->text().toStdString()));
+  Zendry1->SetParam("keyb", MarkupValue(Edit3->text().toStdString()));
+}

@@ -7,8 +7,12 @@
 // 16 x 16 images the items name (a small picture, a green check mark, a red
 // cross), cut from the strip in the program's resources.
 //
-// The handlers are bound to their events here; what they do is the demo's
-// behaviour (each is empty until then).
+// The handlers give the order its behaviour: values toggled by a click, the
+// customer's name typed into a prompt, values offered in the popup menu and
+// the processor list, status-bar texts, two hints, and "Get" / "Set" between
+// the edit boxes and the parameters "case", "cpu" and "keyb". They keep no
+// state: every value lives in Zendry1's item texts. Values are shown and
+// taken as the items draw them (ValueText.h).
 
 #include <cstdint>
 #include <string>
@@ -18,7 +22,10 @@
 #include "toolkit/graphics/ImageList.h"
 #include "ui_Uzendry.h"
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+// The description's class is named after its top widget, Form1, as Qt
+// Designer names it when it saves the form; TForm1 builds on what uic makes
+// of it.
+class TForm1 : public QWidget, public Ui::Form1 {
   Q_OBJECT
 
  public:

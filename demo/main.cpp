@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "demo/ExceptionBox.h"
 #include "demo/Screenshot.h"
 #include "demo/Uzendry.h"
 #include "tools/PrivateRuntimeDir.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
   int QtArgc = 1;
   QApplication App(QtArgc, argv);
   TForm1 Form1;
+  // An exception from an event handler is shown in a message box; the
+  // program goes on.
+  InstallExceptionBox(&Form1);
   if (Options.Screenshot) {
     QString Error;
     if (!SaveScreenshot(Form1, QString::fromLocal8Bit(Options.Screenshot->c_str()), Error)) {

@@ -1,19 +1,65 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the markup fuzz target for SECONDS (default 60),
-# starting from a copy of the seed corpus in a temporary folder. Any crash,
-# leak, timeout or out-of-memory report fails the run; the input that caused
-# it is kept under out/fuzz/.
+# Sets up, builds and runs the libFuzzer targets for SECONDS in all (default
+# 60), each from a copy of its seed corpus in a temporary folder:
+#   markup   the engine on the fixed-metric canvas, with reference versions of
+#            its text operations (half the time)
+#   qt       the engine through the Qt canvas on an image, with real image
+#            files (a third)
+#   options  the zendry-render command line (the rest)
+# scripts/fuzz.sh SECONDS [TARGET...] runs only the targets named, sharing the
+# time the same way. Extra libFuzzer flags go in FUZZ_ARGS (for example
+# FUZZ_ARGS="-jobs=4 -workers=4"). Every target runs even when one fails; any
+# crash, leak, timeout, out-of-memory or violated property fails the run, and
+# the input that caused it is kept under out/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(markup qt options)
 scripts/setup.sh
 scripts/build.sh fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -R fuzz/corpus "$work/corpus"
 mkdir -p out/fuzz
+root=$PWD
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-build-fuzz/fuzz/markup_fuzz "$work/corpus" -max_len=4096 -max_total_time="$seconds" -timeout=10 \
-  -rss_limit_mb=2048 -artifact_prefix=out/fuzz/ -print_final_stats=1
+# Leaks inside the desktop's font libraries are not the project's.
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
+export QT_QPA_PLATFORM=offscreen
+
+# The share of the time each target gets, in sixths.
+declare -A share=([markup]=3 [qt]=2 [options]=1)
+total=0
+for target in "${targets[@]}"; do
+  [ -n "${share[$target]:-}" ] || { echo "fuzz: unknown target '$target' (markup, qt, options)" >&2; exit 2; }
+  total=$((total + share[$target]))
+done
+
+# run TARGET EXECUTABLE MAX_LEN TIMEOUT DICTIONARY
+run() {
+  local target=$1 exe=$2 max_len=$3 timeout=$4 dict=$5
+  local time=$((seconds * share[$target] / total))
+  [ "$time" -ge 1 ] || time=1
+  cp -R "fuzz/corpus/$target" "$work/$target"
+  echo "== fuzz $target: $time s" >&2
+  # shellcheck disable=SC2086
+  "build-fuzz/fuzz/$exe" "$work/$target" -dict="$root/fuzz/$dict" -max_len="$max_len" -max_total_time="$time" \
+    -timeout="$timeout" -rss_limit_mb=2048 -artifact_prefix="$root/out/fuzz/$target-" -print_final_stats=1 \
+    ${FUZZ_ARGS:-}
+}
+
+failed=()
+for target in "${targets[@]}"; do
+  case "$target" in
+    markup)  run markup markup_fuzz 4096 10 markup.dict || failed+=(markup) ;;
+    qt)      run qt qt_canvas_fuzz 4096 10 markup.dict || failed+=(qt) ;;
+    options) run options render_options_fuzz 1024 5 options.dict || failed+=(options) ;;
+  esac
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: failed: ${failed[*]} (inputs under out/fuzz/)" >&2
+  exit 1
+fi

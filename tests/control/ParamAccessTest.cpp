@@ -1,22 +1,13 @@
 // Parameters read and written by href: which anchor is reached, what a
 // rewritten item keeps, and that a written value stays text.
+#include "tests/support/DemoOrder.h"
 #include "InteractionFixture.h"
 
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {
 
-const char* const DemoItems[] = {
-    "<B>Computer supplies</B>",
-    "Case : <U><A href=\"case\">Desktop</A></U>",
-    "CPU : <U><A href=\"cpu\">Pentium 750</A></U>",
-    "Keyboard : <U><A href=\"keyb\">Cherry</A></U>",
-    "Software",
-    "<IMG src=\"idx:1\">OS installed : <U><A href=\"os\">Yes</A></U>",
-    "<IMG src=\"idx:2\">Order cancelled : <U><A href=\"cancel\">No</A></U>",
-    "",
-    "Customer name : <U><A href=\"name\">?</A></U>",
-};
+const auto& DemoItems = DemoOrderItems;
 
 class ParamAccessTest : public InteractionTest {
  protected:

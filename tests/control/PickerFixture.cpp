@@ -1,3 +1,4 @@
+#include "tests/support/DemoOrder.h"
 #include "PickerFixture.h"
 
 #include <QAbstractScrollArea>
@@ -16,17 +17,7 @@ const std::vector<std::string> DemoProcessors = {"Pentium 750", "Pentium 800", "
 
 namespace {
 
-const char* const DemoItems[] = {
-    "<B>Computer supplies</B>",
-    "Case : <U><A href=\"case\">Desktop</A></U>",
-    "CPU : <U><A href=\"cpu\">Pentium 750</A></U>",
-    "Keyboard : <U><A href=\"keyb\">Cherry</A></U>",
-    "Software",
-    "<IMG src=\"idx:1\">OS installed : <U><A href=\"os\">Yes</A></U>",
-    "<IMG src=\"idx:2\">Order cancelled : <U><A href=\"cancel\">No</A></U>",
-    "",
-    "Customer name : <U><A href=\"name\">?</A></U>",
-};
+const auto& DemoItems = DemoOrderItems;
 
 void Fill(TStrings& Values, const std::vector<std::string>& From) {
   for (const std::string& Value : From) Values.Add(Value);

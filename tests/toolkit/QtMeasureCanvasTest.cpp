@@ -10,24 +10,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "tests/support/DemoOrder.h"
 #include "tests/toolkit/ImageCanvas.h"
 #include "toolkit/qt/QtMeasureCanvas.h"
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {
 
-// The nine items of the demo's sample order.
-const char* const DemoItems[] = {
-    "<B>Computer supplies</B>",
-    "Case : <U><A href=\"case\">Desktop</A></U>",
-    "CPU : <U><A href=\"cpu\">Pentium 750</A></U>",
-    "Keyboard : <U><A href=\"keyb\">Cherry</A></U>",
-    "Software",
-    "<IMG src=\"idx:1\">OS installed : <U><A href=\"os\">Yes</A></U>",
-    "<IMG src=\"idx:2\">Order cancelled : <U><A href=\"cancel\">No</A></U>",
-    "",
-    "Customer name : <U><A href=\"name\">?</A></U>",
-};
+const auto& DemoItems = DemoOrderItems;
 
 const TRect Item = Rect(0, 0, 329, 16);
 
