@@ -1,6 +1,7 @@
 #include "bench/PeerReporter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <ostream>
@@ -27,9 +28,10 @@ std::string KeyOf(const benchmark::BenchmarkReporter::Run& Run) {
 
 }  // namespace
 
-TPeerReporter::TPeerReporter(std::vector<TPeerComparison> Comparisons, std::string MeasureName)
+TPeerReporter::TPeerReporter(std::vector<TPeerComparison> Comparisons, std::string MeasureName,
+                             std::vector<TFigure> Figures)
     : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
-      FComparisons(std::move(Comparisons)), FMeasureName(std::move(MeasureName)) {}
+      FComparisons(std::move(Comparisons)), FMeasureName(std::move(MeasureName)), FFigures(std::move(Figures)) {}
 
 void TPeerReporter::ReportRuns(const std::vector<Run>& Runs) {
   ConsoleReporter::ReportRuns(Runs);
@@ -40,10 +42,13 @@ void TPeerReporter::ReportRuns(const std::vector<Run>& Runs) {
     FRepetitions = FAnyRun ? std::min<int64_t>(FRepetitions, R.repetitions) : R.repetitions;
     FAnyRun = true;
     if (R.run_type == Run::RT_Aggregate) {
-      if (R.aggregate_name == "median") T.Median = Seconds;
+      if (R.aggregate_name != "median") continue;
+      T.Median = Seconds;
+      for (const auto& [Name, Counter] : R.counters) T.CounterMedians[Name] = Counter.value;
     } else {
       T.Sum += Seconds;
       ++T.Count;
+      for (const auto& [Name, Counter] : R.counters) T.CounterSums[Name] += Counter.value;
     }
   }
 }
@@ -53,6 +58,39 @@ double TPeerReporter::SecondsPerIteration(const std::string& Name) const {
   if (It == FTimes.end()) return -1;
   if (It->second.Median >= 0) return It->second.Median;
   return It->second.Count ? It->second.Sum / It->second.Count : -1;
+}
+
+double TPeerReporter::CounterValue(const std::string& Name, const std::string& Counter) const {
+  const auto It = FTimes.find(Name);
+  if (It == FTimes.end()) return NAN;
+  const TTimes& T = It->second;
+  if (T.Median >= 0) {
+    const auto C = T.CounterMedians.find(Counter);
+    return C == T.CounterMedians.end() ? NAN : C->second;
+  }
+  const auto C = T.CounterSums.find(Counter);
+  return C == T.CounterSums.end() || T.Count == 0 ? NAN : C->second / T.Count;
+}
+
+void TPeerReporter::PrintFigures(std::ostream& Out) const {
+  if (FFigures.empty()) return;
+  Print(Out, "\nFigures in this run (%s):\n", FRepetitions > 1 ? "medians of the repetitions" : "single runs");
+  for (const TFigure& F : FFigures) {
+    double Value = F.Counter.empty() ? SecondsPerIteration(F.Benchmark) : CounterValue(F.Benchmark, F.Counter);
+    if (!F.ScaleCounter.empty()) Value *= CounterValue(F.Benchmark, F.ScaleCounter);
+    if (std::isnan(Value) || Value < 0) {
+      Print(Out, "  %-62s not run\n", F.Label.c_str());
+      continue;
+    }
+    Value *= F.Scale;
+    if (F.Target <= 0) {
+      Print(Out, "  %-62s %10.3f %s\n", F.Label.c_str(), Value, F.Unit.c_str());
+      continue;
+    }
+    const bool Met = F.AtMost ? Value <= F.Target : Value >= F.Target;
+    Print(Out, "  %-62s %10.3f %s   target %s %g %s: %s\n", F.Label.c_str(), Value, F.Unit.c_str(),
+          F.AtMost ? "<=" : ">=", F.Target, F.Unit.c_str(), Met ? "met" : "MISSED");
+  }
 }
 
 void TPeerReporter::Finalize() {
@@ -82,7 +120,19 @@ void TPeerReporter::Finalize() {
           C.AtMost ? "<=" : ">=", C.Target, Verdict);
   }
 
-  // Measuring: nanoseconds per byte at each size, level when linear.
+  PrintFigures(Out);
+  if (!FMeasureName.empty()) PrintMeasuring(Out);
+
+  // The ratios against a library that warns about itself.
+  Out << "\nWhen Google Benchmark warns above that the \"Library was built as DEBUG\" (Debian's package is: it is\n"
+         "compiled optimised but without NDEBUG), that concerns only its compiled code, which starts and stops\n"
+         "the timers around each batch of iterations. The timed loop, inlined from its header, our code and\n"
+         "Qt's are optimised, and both sides of a ratio go through the same loop, so the ratios stand.\n";
+  Out.flush();
+}
+
+// Measuring: nanoseconds per byte at each size, level when linear.
+void TPeerReporter::PrintMeasuring(std::ostream& Out) const {
   Print(Out, "\nMeasuring long markup (fixed-metric canvas):\n");
   const double Small = SecondsPerIteration(FMeasureName + "/10240");
   for (const char* Size : {"10240", "102400", "1048576"}) {
@@ -105,11 +155,4 @@ void TPeerReporter::Finalize() {
                    Growth <= 1.5 ? "met" : "MISSED");
     }
   }
-
-  // The ratios against a library that warns about itself.
-  Out << "\nWhen Google Benchmark warns above that the \"Library was built as DEBUG\" (Debian's package is: it is\n"
-         "compiled optimised but without NDEBUG), that concerns only its compiled code, which starts and stops\n"
-         "the timers around each batch of iterations. The timed loop, inlined from its header, our code and\n"
-         "Qt's are optimised, and both sides of a ratio go through the same loop, so the ratios stand.\n";
-  Out.flush();
 }

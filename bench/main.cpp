@@ -3,10 +3,9 @@
 // QT_QPA_PLATFORM names another.
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <string>
 #include <vector>
 
+#include "bench/BenchFlags.h"
 #include "bench/BenchRegistry.h"
 #include "bench/DemoItems.h"
 #include "bench/PeerReporter.h"
@@ -29,28 +28,6 @@ std::vector<TPeerComparison> Comparisons() {
   };
 }
 
-// Unless the command line says otherwise, each benchmark runs 9 times for a
-// tenth of a second, its repetitions shuffled among those of the others, and
-// the summary takes the medians. Other work on the machine comes and goes
-// during a run; shuffled, each benchmark's repetitions meet the same mix of
-// it, and the median leaves out the runs it slowed most, so a loaded machine
-// moves the ratios far less than it moves one run of each benchmark.
-struct TDefaultFlag {
-  const char* Name;     // as given on the command line, before any "="
-  const char* Setting;  // the whole flag with its value
-};
-constexpr TDefaultFlag DefaultFlags[] = {
-    {"--benchmark_repetitions", "--benchmark_repetitions=9"},
-    {"--benchmark_min_time", "--benchmark_min_time=0.1"},
-    {"--benchmark_enable_random_interleaving", "--benchmark_enable_random_interleaving=true"},
-};
-
-bool Given(const std::vector<char*>& Args, const char* Flag) {
-  for (const char* Arg : Args)
-    if (std::strncmp(Arg, Flag, std::strlen(Flag)) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,19 +35,7 @@ int main(int argc, char** argv) {
   int QtArgc = 1;
   QApplication App(QtArgc, argv);
 
-  // The table shows the mean, median and spread of the repetitions rather
-  // than every single run, unless asked for every run.
-  std::vector<char*> Args(argv, argv + argc);
-  std::vector<std::string> Added;
-  for (const TDefaultFlag& Flag : DefaultFlags)
-    if (!Given(Args, Flag.Name)) Added.emplace_back(Flag.Setting);
-  if (!Given(Args, "--benchmark_display_aggregates_only") && !Given(Args, "--benchmark_report_aggregates_only"))
-    Added.emplace_back("--benchmark_display_aggregates_only=true");
-  for (std::string& Flag : Added) Args.push_back(Flag.data());
-  int ArgCount = int(Args.size());
-  Args.push_back(nullptr);
-  benchmark::Initialize(&ArgCount, Args.data());
-  if (benchmark::ReportUnrecognizedArguments(ArgCount, Args.data())) return 1;
+  if (!InitializeBenchmarks(argc, argv)) return 1;
 
   CreateSurface();
   RegisterPaintBenchmarks();

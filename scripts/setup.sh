@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools
   qt6-tools-dev libqt6opengl6-dev  # the Designer plugin; Qt6UiTools (its tests) needs Qt6OpenGL
+  libicu-dev  # Duplicates keys texts by their collation weights (ICU, which Qt uses itself)
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra

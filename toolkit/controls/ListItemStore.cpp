@@ -26,20 +26,37 @@ const char* TListItemStore::Keep(std::string_view Text) {
   return Place;
 }
 
+void TListItemStore::CloseHole() {
+  if (FHole == NoHole) return;
+  FEntries.erase(FEntries.begin() + std::ptrdiff_t(FHole));
+  FHole = NoHole;
+}
+
 void TListItemStore::Insert(int32_t Index, std::string_view Text) {
   const TEntry Entry{Keep(Text), uint32_t(Text.size()), 0};
+  if (FHole == size_t(Index)) {
+    // The item deleted last is replaced: its entry takes the new text.
+    FEntries[FHole] = Entry;
+    FHole = NoHole;
+    return;
+  }
+  CloseHole();
   FEntries.insert(FEntries.begin() + Index, Entry);
 }
 
-void TListItemStore::Append(std::string_view Text) { FEntries.push_back(TEntry{Keep(Text), uint32_t(Text.size()), 0}); }
+void TListItemStore::Append(std::string_view Text) { Insert(Count(), Text); }
 
 void TListItemStore::Delete(int32_t Index) {
-  const uint32_t Length = FEntries[size_t(Index)].Length;
-  FEntries.erase(FEntries.begin() + Index);
+  CloseHole();
+  TEntry& E = FEntries[size_t(Index)];
+  const uint32_t Length = E.Length;
+  E = TEntry{nullptr, 0, 0};
+  FHole = size_t(Index);
   Forget(Length);
 }
 
 void TListItemStore::DeleteMarked(const std::vector<uint8_t>& Marked) {
+  CloseHole();
   size_t Kept = 0;
   uint64_t Gone = 0;
   for (size_t I = 0; I < FEntries.size(); ++I) {
@@ -56,6 +73,7 @@ void TListItemStore::DeleteMarked(const std::vector<uint8_t>& Marked) {
 }
 
 void TListItemStore::Clear() {
+  FHole = NoHole;
   FEntries.clear();
   FEntries.shrink_to_fit();
   FBlocks.clear();

@@ -3,14 +3,12 @@
 // hooks and Duplicates.
 #include <algorithm>
 #include <limits>
-#include <numeric>
-#include <unordered_set>
 
-#include <QCollator>
 #include <QLocale>
 
 #include "toolkit/controls/ListError.h"
 #include "zendry/control/CheckMetrics.h"
+#include "zendry/control/DuplicateTexts.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessible.h"
 
@@ -186,51 +184,8 @@ void TZendry::SetDuplicates(bool Duplicates) {
     RemoveDuplicates();
 }
 
-namespace {
-
-std::string_view View(const QByteArray& Bytes) { return std::string_view(Bytes.constData(), size_t(Bytes.size())); }
-
-}  // namespace
-
 bool TZendry::MarkDuplicates(std::vector<uint8_t>& Duplicate) {
-  const int32_t N = Count();
-  bool Any = false;
-  const QLocale Locale;
-  if (Locale.language() == QLocale::C) {
-    // The C locale compares code points; ignoring case is Unicode's case
-    // folding. Folded texts are equal exactly when the texts are.
-    std::unordered_set<std::string> Seen;
-    Seen.reserve(size_t(N));
-    for (int32_t I = 0; I < N; ++I) {
-      const std::string_view Text = ItemText(I);
-      const QByteArray Folded = QString::fromUtf8(Text.data(), qsizetype(Text.size())).toCaseFolded().toUtf8();
-      if (!Seen.emplace(View(Folded)).second) Duplicate[size_t(I)] = Any = true;
-    }
-    return Any;
-  }
-  // Texts equal ignoring case by the locale have equal collation keys.
-  // Sorting the keys (stable, so equal texts stay in list order) puts each
-  // text's occurrences side by side, the first of them in front: every
-  // other one is a duplicate. N keys made, N log N key compares.
-  QCollator Collator{Locale};
-  Collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::vector<QCollatorSortKey> Keys;
-  Keys.reserve(size_t(N));
-  for (int32_t I = 0; I < N; ++I) {
-    const std::string_view Text = ItemText(I);
-    Keys.push_back(Collator.sortKey(QString::fromUtf8(Text.data(), qsizetype(Text.size()))));
-  }
-  std::vector<int32_t> Order(static_cast<size_t>(N));
-  std::iota(Order.begin(), Order.end(), 0);
-  std::stable_sort(Order.begin(), Order.end(),
-                   [&](int32_t A, int32_t B) { return Keys[size_t(A)].compare(Keys[size_t(B)]) < 0; });
-  for (size_t K = 1; K < Order.size(); ++K) {
-    if (Keys[size_t(Order[K])].compare(Keys[size_t(Order[K - 1])]) == 0) {
-      Duplicate[size_t(Order[K])] = 1;
-      Any = true;
-    }
-  }
-  return Any;
+  return MarkDuplicateTexts(QLocale(), Count(), [this](int32_t I) { return ItemText(I); }, Duplicate);
 }
 
 void TZendry::RemoveDuplicates() {

@@ -4,6 +4,7 @@
 // whose text holds one.
 #include <string_view>
 
+#include "zendry/control/HrefFilter.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessible.h"
 #include "zendry/markup/ParamText.h"
@@ -11,11 +12,15 @@
 namespace {
 
 // The index of the first item that holds href, and the anchor found in it;
-// -1 when no item does.
+// -1 when no item does. Still a walk over the items from the first, but
+// only the texts that may hold href are parsed.
 int32_t FindParamItem(const TCustomListBox& List, std::string_view Href, TParamMatch& Match) {
+  const THrefFilter Filter(Href);
   const int32_t N = List.Count();
   for (int32_t I = 0; I < N; ++I) {
-    Match = FindParamValue(List.ItemText(I), Href);
+    const std::string_view Text = List.ItemText(I);
+    if (!Filter.MayHold(Text)) continue;
+    Match = FindParamValue(Text, Href);
     if (Match.Found) return I;
   }
   return -1;

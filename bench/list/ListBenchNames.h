@@ -1,0 +1,47 @@
+#pragma once
+// The benchmarks of list_bench by name, so that the summary can set each
+// beside its peer and its target. Each name ends in the list it ran on.
+
+#include <string>
+
+inline constexpr const char* Ours = "TZendry";
+inline constexpr const char* Peer = "QListWidget";
+
+inline std::string BenchName(const char* What, const char* List) { return std::string("list/") + What + "/" + List; }
+
+// Adding a million items, and the heap they take beyond their text.
+inline constexpr const char* bnAddOneByOne = "add_one_by_one";
+inline constexpr const char* bnAddBulk = "add_bulk";
+inline constexpr const char* bnMemory = "memory";
+inline constexpr const char* bnMemoryFlags = "memory_with_flags";
+// A full viewport painted with the top, middle or last items of a million in
+// view, and a list of 100 items.
+inline constexpr const char* bnPaintTop = "paint_top";
+inline constexpr const char* bnPaintMiddle = "paint_middle";
+inline constexpr const char* bnPaintEnd = "paint_end";
+inline constexpr const char* bnPaintHundred = "paint_hundred";
+// A pointer move from an anchor of one item onto an anchor of another.
+inline constexpr const char* bnPointerMove = "pointer_move";
+// The same with an OnParamEnter handler, which asks for the value by href.
+inline constexpr const char* bnPointerMoveEnter = "pointer_move_with_OnParamEnter";
+// Parameters by href in a million items.
+inline constexpr const char* bnGetParamLast = "GetParam_last";
+inline constexpr const char* bnSetParamLast = "SetParam_last";
+inline constexpr const char* bnSetParamFirst = "SetParam_first";
+// Duplicates := False and back to True on a million items, in two locales.
+inline constexpr const char* bnDuplicatesOff = "Duplicates_off_en_US";
+inline constexpr const char* bnDuplicatesOn = "Duplicates_on_en_US";
+inline constexpr const char* bnDuplicatesOffC = "Duplicates_off_C";
+// One Page Down with its scroll and repaint.
+inline constexpr const char* bnPageDown = "page_down";
+
+// The counters the benchmarks report.
+inline constexpr const char* cnBytesPerItem = "bytes_per_item";
+inline constexpr const char* cnPages = "pages_to_bottom";
+
+void RegisterAddBenchmarks();
+void RegisterPaintBenchmarks();
+void RegisterPointerBenchmarks();
+void RegisterParamBenchmarks();
+void RegisterDuplicatesBenchmarks();
+void RegisterPageDownBenchmarks();
