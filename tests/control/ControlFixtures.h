@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
 #include "toolkit/controls/CustomListBox.h"
+#include "toolkit/controls/ListError.h"
 #include "zendry/control/TZendry.h"
 
 // Shows Widget at the given size and waits until it is painted, active and
@@ -37,6 +40,18 @@ inline void DoubleClick(QWidget* Widget, QPoint Pos) {
   Send(QEvent::MouseButtonRelease, Qt::NoButton);
   Send(QEvent::MouseButtonDblClick, Qt::LeftButton);
   Send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// Each call must raise EListError with exactly its message.
+inline void ExpectListErrors(const std::vector<std::pair<const char*, std::function<void()>>>& Cases) {
+  for (const auto& [Message, Call] : Cases) {
+    try {
+      Call();
+      ADD_FAILURE() << "no error for " << Message;
+    } catch (const EListError& E) {
+      EXPECT_STREQ(E.what(), Message);
+    }
+  }
 }
 
 inline std::string RectText(const TRect& R) {

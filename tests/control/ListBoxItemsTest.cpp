@@ -62,7 +62,7 @@ TEST_F(ListBoxItems, DeletingMovesTheCurrentItemWithItsItem) {
 }
 
 TEST_F(ListBoxItems, AnIndexOutsideTheListRaisesAndChangesNothing) {
-  const std::vector<std::pair<const char*, std::function<void()>>> Cases = {
+  ExpectListErrors({
       {"List index out of bounds (3)", [&] { (void)Box.Items().Strings(3); }},
       {"List index out of bounds (3)", [&] { (void)Box.Items().Objects(3); }},
       {"List index out of bounds (-1)", [&] { (void)Box.Items().Objects(-1); }},
@@ -72,15 +72,7 @@ TEST_F(ListBoxItems, AnIndexOutsideTheListRaisesAndChangesNothing) {
       {"List index out of bounds (3)", [&] { Box.Items().Delete(3); }},
       {"List index out of bounds (4)", [&] { Box.Items().Insert(4, "x"); }},
       {"List index out of bounds (-2)", [&] { Box.Items().Insert(-2, "x"); }},
-  };
-  for (const auto& [Message, Call] : Cases) {
-    try {
-      Call();
-      ADD_FAILURE() << "no error for " << Message;
-    } catch (const EListError& E) {
-      EXPECT_STREQ(E.what(), Message);
-    }
-  }
+  });
   EXPECT_EQ(Texts(Box), (std::vector<std::string>{"zero", "one", "two"}));
   EXPECT_TRUE(Box.Log.empty());
   EXPECT_EQ(Box.RawItemData(3), -1);

@@ -205,7 +205,7 @@ TEST_F(ZendryItems, ReplacingATextKeepsTheObjectAndStartsANewRecord) {
 
 TEST_F(ZendryItems, AnIndexOutsideTheListRaisesAndChangesNothing) {
   Zendry.SetItemState(0, isGrayed);
-  const std::vector<std::pair<const char*, std::function<void()>>> Cases = {
+  ExpectListErrors({
       {"List index out of bounds (3)", [&] { (void)Zendry.ItemState(3); }},
       {"List index out of bounds (3)", [&] { (void)Zendry.ItemChecked(3); }},
       {"List index out of bounds (4)", [&] { (void)Zendry.ItemEnabled(4); }},
@@ -222,15 +222,7 @@ TEST_F(ZendryItems, AnIndexOutsideTheListRaisesAndChangesNothing) {
       {"List index out of bounds (3)", [&] { (void)Zendry.Items().Objects(3); }},
       {"List index out of bounds (-1)", [&] { Zendry.Items().SetObjects(-1, 5); }},
       {"List index out of bounds (3)", [&] { Zendry.Items().Delete(3); }},
-  };
-  for (const auto& [Message, Call] : Cases) {
-    try {
-      Call();
-      ADD_FAILURE() << "no error for " << Message;
-    } catch (const EListError& E) {
-      EXPECT_STREQ(E.what(), Message);
-    }
-  }
+  });
   ASSERT_EQ(Zendry.Count(), 3);
   EXPECT_EQ(Zendry.ItemState(0), isGrayed);
   EXPECT_FALSE(Zendry.HasWrapper(1));
