@@ -156,7 +156,7 @@ void ViewFixture::Key(Qt::Key Key, Qt::KeyboardModifiers Mods) const {
   // popup closes: the test does, as a desktop would.
   if (!QGuiApplication::focusWindow()) {
     Window->activateWindow();
-    QTest::qWaitForWindowActive(Window.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
   }
   QWindow* Focus = QGuiApplication::focusWindow();
   ASSERT_NE(Focus, nullptr);

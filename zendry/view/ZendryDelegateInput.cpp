@@ -20,37 +20,19 @@
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/markup/DrawMarkup.h"
-#include "zendry/markup/MarkupText.h"
 #include "zendry/markup/ParamText.h"
+#include "zendry/markup/ValueText.h"
 #include "zendry/view/ViewLayout.h"
 #include "zendry/view/ZendryDelegate.h"
 
 namespace {
-
-// A chosen value is text: its "&", "<" and ">" are written as entities, so
-// that it draws as chosen and can open no tag.
-std::string ValueAsText(std::string_view Value) {
-  std::string Out;
-  Out.reserve(Value.size());
-  for (char C : Value) {
-    if (C == '&')
-      Out += "&amp;";
-    else if (C == '<')
-      Out += "&lt;";
-    else if (C == '>')
-      Out += "&gt;";
-    else
-      Out += C;
-  }
-  return Out;
-}
 
 QString ToQString(const std::string& S) { return QString::fromStdString(S); }
 
 // The value of Href in Markup as it is drawn: its entities decoded. The
 // hooks and signals see values as the person reads them.
 std::string ShownParam(const QString& Markup, std::string_view Href) {
-  return DecodeEntities(FindParamValue(Markup.toStdString(), Href).Value);
+  return ShownValue(FindParamValue(Markup.toStdString(), Href).Value);
 }
 
 }  // namespace
@@ -227,9 +209,9 @@ bool TZendryDelegate::WriteBack(const QPersistentModelIndex& Index, const std::s
   std::string Text = MarkupOf(Index).toStdString();
   const TParamMatch Match = FindParamValue(Text, Href);
   if (!Match.Found) return false;
-  const std::string Old = DecodeEntities(Match.Value);
+  const std::string Old = ShownValue(Match.Value);
   if (Value == Old) return false;
-  if (!ReplaceParamValue(Text, Href, ValueAsText(Value))) return false;
+  if (!ReplaceParamValue(Text, Href, MarkupValue(Value))) return false;
   if (!Model->setData(Index, ToQString(Text), FMarkupRole)) return false;
   Q_EMIT paramChanged(Index, ToQString(Href), ToQString(Old), ToQString(Value));
   return true;
