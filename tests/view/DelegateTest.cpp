@@ -386,3 +386,23 @@ TEST(DelegateAccessibility, TheViewReadsThePlainTextAsTheItemName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell the style has nothing to draw for is left to the markup alone: it
+// looks as it does when the style is asked (here by a background of the
+// cell's own that is transparent, which the style fills with nothing).
+TEST(DelegatePaint, APlainCellLooksTheSameWithOrWithoutTheStyle) {
+  ViewFixture F(TViewKind::Table);
+  F.View->setCurrentIndex(QModelIndex());
+  F.View->clearFocus();
+  F.Settle();
+  const QModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+  const QRect Cell = F.View->visualRect(Cpu);
+  const QImage Alone = F.Grab().copy(Cell);
+  F.Standard->itemFromIndex(Cpu)->setBackground(QBrush(Qt::transparent));
+  F.Settle();
+  EXPECT_EQ(F.Grab().copy(Cell), Alone);
+}
+
+}  // namespace

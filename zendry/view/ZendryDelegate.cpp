@@ -37,6 +37,19 @@ const QStyle* StyleOf(const QStyleOptionViewItem& Option) {
   return Option.widget ? Option.widget->style() : QApplication::style();
 }
 
+// True when the style would draw nothing for a cell without its text: not
+// selected, hovered or focused, no check box, icon or background of its
+// own, and no style sheet (which may give any cell a look). Most cells of a
+// large view are such; the style is not asked to draw them.
+bool NothingForTheStyle(const QStyleOptionViewItem& O) {
+  constexpr QStyle::State Marked = QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus;
+  constexpr QStyleOptionViewItem::ViewItemFeatures Drawn =
+      QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+  if ((O.state & Marked) || (O.features & Drawn) || O.backgroundBrush.style() != Qt::NoBrush) return false;
+  if (!O.widget || !O.widget->styleSheet().isEmpty()) return false;
+  return qApp->styleSheet().isEmpty();
+}
+
 }  // namespace
 
 TZendryDelegate::TZendryDelegate(QAbstractItemView* View) : QStyledItemDelegate(View), FView(View) {
@@ -134,9 +147,10 @@ void TZendryDelegate::WatchModel(const QAbstractItemModel* Model) const {
 
 void TZendryDelegate::DropLayouts() const { FLayouts.clear(); }
 
-const TZendryDelegate::TLayout& TZendryDelegate::LayoutOf(const QModelIndex& Index, const QFont& Font) const {
+TZendryDelegate::TLayout& TZendryDelegate::LayoutOf(const QModelIndex& Index, const QFont& Font,
+                                                    const QString* Given) const {
   WatchModel(Index.model());
-  const QString Source = MarkupOf(Index);
+  const QString Source = Given ? *Given : MarkupOf(Index);
   auto Found = FLayouts.find(Index);
   if (Found != FLayouts.end() && Found->Source == Source && Found->Font == Font) return *Found;
   if (Found == FLayouts.end() && FLayouts.size() >= KeptLayoutLimit) FLayouts.clear();
@@ -144,9 +158,10 @@ const TZendryDelegate::TLayout& TZendryDelegate::LayoutOf(const QModelIndex& Ind
   L.Source = Source;
   L.Text = Source.toStdString();
   L.Font = Font;
+  L.Drawn = FontFromQFont(Font);
   const QPaintDevice* Device = FView ? FView->viewport() : nullptr;
   TQtMeasureCanvas Canvas(Device);
-  Canvas.SetFont(FontFromQFont(Font));
+  Canvas.SetFont(L.Drawn);
   TMarkupOptions Options = MeasureOptions(FImages, FShadowOffset);
   TMarkupResults Results;
   DrawMarkup(Canvas, L.Text, UnboundedRect(), maMeasure, Options, Results);
@@ -181,31 +196,47 @@ QStyleOptionViewItem TZendryDelegate::OptionFor(const QModelIndex& Index) const 
   O.showDecorationSelected = FView->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, FView);
   O.widget = FView;
   O.rect = FView->visualRect(Index);
+  initStyleOption(&O, Index);
+  O.text.clear();
   return O;
 }
 
-QRect TZendryDelegate::TextRect(const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
-  QStyleOptionViewItem O = Option;
-  initStyleOption(&O, Index);
-  O.text.clear();
-  const QRect R = StyleOf(O)->subElementRect(QStyle::SE_ItemViewItemText, &O, O.widget);
-  const int M = TextMargin(O);
-  return R.adjusted(M, 0, -M, 0);
+const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOptionViewItem& Option,
+                                                               const QModelIndex& Index, const QString* Source) const {
+  TLayout& L = LayoutOf(Index, Option.font, Source);
+  if (!L.Placed || L.Cell != Option.rect) {
+    const QRect R = StyleOf(Option)->subElementRect(QStyle::SE_ItemViewItemText, &Option, Option.widget);
+    const int M = TextMargin(Option);
+    L.TextRect = R.adjusted(M, 0, -M, 0);
+    L.Cell = Option.rect;
+    L.Placed = true;
+  }
+  return L;
 }
+
+const TZendryDelegate::TLayout& TZendryDelegate::LayoutInView(const QModelIndex& Index) const {
+  const auto Found = FLayouts.constFind(Index);
+  if (Found != FLayouts.cend() && Found->Placed && Found->Cell == FView->visualRect(Index) &&
+      Found->Source == MarkupOf(Index))
+    return *Found;
+  return PlacedLayout(OptionFor(Index), Index);
+}
+
+TRect TZendryDelegate::TLayout::MarkupRect() const { return ::MarkupRect(TextRect, MaxWidth, TotalHeight); }
 
 // --- Painting --------------------------------------------------------------------------------------
 
 void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
   QStyleOptionViewItem O = Option;
   initStyleOption(&O, Index);
-  const QRect Text = TextRect(Option, Index);
   // The style draws what a plain item has (background, selection, check box,
   // icon, focus frame) but no text: the markup is drawn over it.
+  const QString Display = std::move(O.text);
   O.text.clear();
-  const QStyle* Style = StyleOf(O);
-  Style->drawControl(QStyle::CE_ItemViewItem, &O, Painter, O.widget);
+  if (!NothingForTheStyle(O)) StyleOf(O)->drawControl(QStyle::CE_ItemViewItem, &O, Painter, O.widget);
 
-  const TLayout& L = LayoutOf(Index, O.font);
+  const TLayout& L = PlacedLayout(O, Index, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
+  const QRect Text = L.TextRect;
   const bool Selected = O.state & QStyle::State_Selected;
   const bool Enabled = O.state & QStyle::State_Enabled;
   TMarkupOptions Options;
@@ -231,33 +262,34 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
     Options.HoverFontColor = FHoverFontColor;
   }
 
-  Painter->save();
   TQtCanvas Canvas(*Painter);
   Canvas.SetPalette(O.palette);
-  TFont Font = FontFromQFont(O.font);
+  TFont Font = L.Drawn;
   Font.Color = !Enabled ? clGrayText : Selected ? clHighlightText : clWindowText;
   Canvas.SetFont(Font);
   Canvas.SetBrushStyle(bsClear);
   Canvas.SetBrushColor(clNone);
-  const TRect R = MarkupRect(Text, L.MaxWidth, L.TotalHeight);
-  Canvas.SetClipRect(ToTRect(Text));
+  // A text that fits its rectangle stays in it; a wider or taller one is
+  // kept out of the cells beside it.
+  if (L.MaxWidth + std::abs(FShadowOffset) > Text.width() || L.TotalHeight > Text.height())
+    Canvas.SetClipRect(ToTRect(Text));
   TMarkupResults Results;
   try {
-    DrawMarkup(Canvas, L.Text, R, maPaint, Options, Results);
+    DrawMarkup(Canvas, L.Text, L.MarkupRect(), maPaint, Options, Results);
   } catch (...) {
     // A bitmap file that cannot be read: the item keeps what was drawn and
     // the other items paint.
   }
-  Painter->restore();
 }
 
 QSize TZendryDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
   QStyleOptionViewItem O = Option;
   initStyleOption(&O, Index);
+  const QString Display = std::move(O.text);
   O.text.clear();
   const QStyle* Style = StyleOf(O);
   QSize Size = Style->sizeFromContents(QStyle::CT_ItemViewItem, &O, QSize(), O.widget);
-  const TLayout& L = LayoutOf(Index, O.font);
+  const TLayout& L = LayoutOf(Index, O.font, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
   const int M = TextMargin(O);
   Size.rwidth() += L.MaxWidth + 2 * M;
   const int VMargin = Style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, O.widget);

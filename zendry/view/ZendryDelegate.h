@@ -159,18 +159,30 @@ class TZendryDelegate : public QStyledItemDelegate {
     QString Source;  // the markup as the model gave it
     std::string Text;  // the same as UTF-8
     QFont Font;
-    int32_t Width = 0;  // the width of the text rectangle it was laid out for
+    TFont Drawn;  // Font as the canvases take it
     int32_t MaxWidth = 0;  // the widest line, the whole text laid out unwrapped
     int32_t TotalHeight = 0;
     std::string Plain;
+    // Where it was placed last: the cell, and the rectangle the style gives
+    // its text in it (a pointer move over the same cell asks the style
+    // nothing).
+    bool Placed = false;
+    QRect Cell, TextRect;
+    TRect MarkupRect() const;
   };
 
   // The layout of Index's markup in Font; made or taken from those kept.
-  const TLayout& LayoutOf(const QModelIndex& Index, const QFont& Font) const;
+  // Source is the markup when the caller has read it already.
+  TLayout& LayoutOf(const QModelIndex& Index, const QFont& Font, const QString* Source = nullptr) const;
+  // The same, placed in Option's cell; Option is initialised for Index,
+  // without its text.
+  const TLayout& PlacedLayout(const QStyleOptionViewItem& Option, const QModelIndex& Index,
+                              const QString* Source = nullptr) const;
+  // The layout as Index shows in the view now.
+  const TLayout& LayoutInView(const QModelIndex& Index) const;
   QString MarkupOf(const QModelIndex& Index) const;
-  // The style option the view paints Index with, and the rectangle its text goes in.
+  // The style option the view paints Index with (initialised for it, its text left out).
   QStyleOptionViewItem OptionFor(const QModelIndex& Index) const;
-  QRect TextRect(const QStyleOptionViewItem& Option, const QModelIndex& Index) const;
   void DropLayouts() const;
   void WatchModel(const QAbstractItemModel* Model) const;
   void Repaint(const QModelIndex& Index, const QRect& Rect = QRect()) const;

@@ -46,13 +46,11 @@ std::string TZendryDelegate::ParamAt(const QPoint& Point, QModelIndex* IndexOut,
   if (!FView) return std::string();
   const QModelIndex Index = FView->indexAt(Point);
   if (!Index.isValid() || FView->itemDelegateForIndex(Index) != this) return std::string();
-  const QStyleOptionViewItem O = OptionFor(Index);
-  const QRect Text = TextRect(O, Index);
-  if (!Text.contains(Point)) return std::string();
-  const TLayout& L = LayoutOf(Index, O.font);
-  const TRect R = MarkupRect(Text, L.MaxWidth, L.TotalHeight);
+  const TLayout& L = LayoutInView(Index);
+  if (!L.TextRect.contains(Point)) return std::string();
+  const TRect R = L.MarkupRect();
   TQtMeasureCanvas Canvas(FView->viewport());
-  Canvas.SetFont(FontFromQFont(O.font));
+  Canvas.SetFont(L.Drawn);
   TMarkupOptions Options = MeasureOptions(FImages, 0);
   Options.X = Point.x();
   Options.Y = Point.y();
@@ -229,12 +227,10 @@ void TZendryDelegate::SetParamFocus(int32_t Anchor) {
   const QModelIndex Current = FView->currentIndex();
   int32_t Count = 0;
   if (Current.isValid()) {
-    const QStyleOptionViewItem O = OptionFor(Current);
-    const QRect Text = TextRect(O, Current);
-    const TLayout& L = LayoutOf(Current, O.font);
+    const TLayout& L = LayoutInView(Current);
     TQtMeasureCanvas Canvas(FView->viewport());
-    Canvas.SetFont(FontFromQFont(O.font));
-    Count = CountItemParams(Canvas, L.Text, MarkupRect(Text, L.MaxWidth, L.TotalHeight), FImages);
+    Canvas.SetFont(L.Drawn);
+    Count = CountItemParams(Canvas, L.Text, L.MarkupRect(), FImages);
   }
   const int32_t Now = std::clamp(Anchor, int32_t(-1), Count - 1);
   if (FFocusIndex.isValid()) Repaint(FFocusIndex);
@@ -259,12 +255,10 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
   }
   if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return false;
   const QModelIndex Current = FView->currentIndex();
-  const QStyleOptionViewItem O = OptionFor(Current);
-  const QRect Text = TextRect(O, Current);
-  const TLayout& L = LayoutOf(Current, O.font);
-  const TRect R = MarkupRect(Text, L.MaxWidth, L.TotalHeight);
+  const TLayout& L = LayoutInView(Current);
+  const TRect R = L.MarkupRect();
   TQtMeasureCanvas Canvas(FView->viewport());
-  Canvas.SetFont(FontFromQFont(O.font));
+  Canvas.SetFont(L.Drawn);
   TItemParam Param;
   if (!LayoutItemParam(Canvas, L.Text, R, FImages, Focus, Param) || !Param.Hit) return true;
   TRect H = Param.HitRect;
@@ -324,9 +318,8 @@ bool TZendryDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, cons
     // An item cut at its cell's edge shows its whole text, unless the model
     // has a tooltip of its own.
     if (!Index.data(Qt::ToolTipRole).isValid()) {
-      const QRect Text = TextRect(Option, Index);
-      const TLayout& L = LayoutOf(Index, Option.font);
-      if (L.MaxWidth > Text.width() && !L.Plain.empty()) {
+      const TLayout& L = LayoutInView(Index);
+      if (L.MaxWidth > L.TextRect.width() && !L.Plain.empty()) {
         QToolTip::showText(Event->globalPos(), ToQString(L.Plain), View->viewport());
         return true;
       }
