@@ -406,3 +406,33 @@ TEST(DelegatePaint, APlainCellLooksTheSameWithOrWithoutTheStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DelegateElide, ACutParameterEndsInAnEllipsisAndIsPressedWhereItShows) {
+  ViewFixture F(TViewKind::Table);
+  auto* Table = static_cast<QTableView*>(F.View);
+  F.Standard->item(0, 1)->setText("Case <a href=\"case\">Desktop tower with a long name</a>");
+  Table->setColumnWidth(1, 90);
+  F.Settle();
+  const QModelIndex Case = F.CaseIndex();
+  const QRect Cell = F.View->visualRect(Case);
+  const QImage Picture = F.Grab();
+  // The green text stops short of the cell's edge, where "…" stands.
+  int Right = -1;
+  for (int X = Cell.left(); X <= Cell.right(); ++X)
+    for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
+      if (IsParamGreen(Picture.pixel(X, Y))) Right = X;
+  ASSERT_GE(Right, 0);
+  EXPECT_LT(Right, Cell.right());
+  EXPECT_LT(Right, Cell.right() - 8);
+  EXPECT_EQ(F.Delegate->ParamAt(QPoint(Right, Cell.center().y())), "case");  // the last letter that shows
+  EXPECT_EQ(F.Delegate->ParamAt(QPoint(Cell.right() - 6, Cell.center().y())), "");  // the "…"
+  const QPoint At = F.ParamPixel(Case);
+  EXPECT_EQ(F.Delegate->ParamAt(At), "case");
+  ChooseFromMenu(F, Case, 1);
+  F.Settle();
+  EXPECT_EQ(F.Events.back(), "changed case Desktop tower with a long name>Midi tower");
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "zendry/control/PopupListBox.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 #include "zendry/view/ViewLayout.h"
 
 namespace {
@@ -105,6 +106,9 @@ void TZendryDelegate::SetShadowColor(TColor Color) {
 }
 void TZendryDelegate::SetShadowOffset(int32_t Offset) {
   if (Change(FShadowOffset, Offset)) DropLayouts(), Repaint(QModelIndex());
+}
+void TZendryDelegate::SetElide(bool Elide) {
+  if (Change(FElide, Elide)) DropLayouts(), Repaint(QModelIndex());
 }
 void TZendryDelegate::SetImages(const TImageList* Images) {
   if (Change(FImages, Images)) DropLayouts(), Repaint(QModelIndex());
@@ -208,6 +212,7 @@ const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOption
     const QRect R = StyleOf(Option)->subElementRect(QStyle::SE_ItemViewItemText, &Option, Option.widget);
     const int M = TextMargin(Option);
     L.TextRect = R.adjusted(M, 0, -M, 0);
+    L.Elided = FElide && L.MaxWidth > L.TextRect.width();
     L.Cell = Option.rect;
     L.Placed = true;
   }
@@ -222,7 +227,9 @@ const TZendryDelegate::TLayout& TZendryDelegate::LayoutInView(const QModelIndex&
   return PlacedLayout(OptionFor(Index), Index);
 }
 
-TRect TZendryDelegate::TLayout::MarkupRect() const { return ::MarkupRect(TextRect, MaxWidth, TotalHeight); }
+TRect TZendryDelegate::TLayout::MarkupRect() const {
+  return ::MarkupRect(TextRect, MaxWidth, TotalHeight, Elided);
+}
 
 // --- Painting --------------------------------------------------------------------------------------
 
@@ -275,7 +282,10 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
     Canvas.SetClipRect(ToTRect(Text));
   TMarkupResults Results;
   try {
-    DrawMarkup(Canvas, L.Text, L.MarkupRect(), maPaint, Options, Results);
+    if (L.Elided)
+      DrawMarkupElided(Canvas, L.Text, L.MarkupRect(), maPaint, Options, Results);
+    else
+      DrawMarkup(Canvas, L.Text, L.MarkupRect(), maPaint, Options, Results);
   } catch (...) {
     // A bitmap file that cannot be read: the item keeps what was drawn and
     // the other items paint.

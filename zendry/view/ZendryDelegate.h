@@ -33,6 +33,9 @@
 //  - hints: over an anchor, with ParamHint, its href or what OnParamHint
 //    answers; over an item the delegate had to cut, its whole plain text.
 //
+// A text too wide for its cell ends in "…" (Elide), its whole plain text
+// the cell's tooltip; a parameter partly cut is pressed where it shows.
+//
 // On a selected row the text that has no colour of its own takes the
 // palette's highlighted-text colour; every parameter is drawn in that colour
 // too and underlined, so that it stays told apart from the text around it
@@ -83,6 +86,7 @@ class TZendryDelegate : public QStyledItemDelegate {
   Q_PROPERTY(bool ParamHint READ ParamHint WRITE SetParamHint)
   Q_PROPERTY(uint ShadowColor READ ShadowColor WRITE SetShadowColor)
   Q_PROPERTY(int ShadowOffset READ ShadowOffset WRITE SetShadowOffset)
+  Q_PROPERTY(bool Elide READ Elide WRITE SetElide)
 
  public:
   // Serves View: parented to it, watching it and its viewport.
@@ -106,6 +110,11 @@ class TZendryDelegate : public QStyledItemDelegate {
   void SetShadowColor(TColor Color);
   int32_t ShadowOffset() const { return FShadowOffset; }
   void SetShadowOffset(int32_t Offset);
+  // True: a text too wide for its cell ends in "…" on its line (in the
+  // font and colours it is cut in), and shows whole as the tooltip; false:
+  // it wraps, and what does not fit the cell is not drawn.
+  bool Elide() const { return FElide; }
+  void SetElide(bool Elide);
   // The image list of "idx:" images; not owned.
   const TImageList* Images() const { return FImages; }
   void SetImages(const TImageList* Images);
@@ -168,6 +177,8 @@ class TZendryDelegate : public QStyledItemDelegate {
     // nothing).
     bool Placed = false;
     QRect Cell, TextRect;
+    // Cut with "…" when painted (Elide, and too wide for TextRect).
+    bool Elided = false;
     TRect MarkupRect() const;
   };
 
@@ -211,6 +222,7 @@ class TZendryDelegate : public QStyledItemDelegate {
   TColor FShadowColor = TZendryDefaults::ShadowColor;
   int32_t FShadowOffset = TZendryDefaults::ShadowOffset;
   const TImageList* FImages = nullptr;
+  bool FElide = true;
 
   mutable QHash<QModelIndex, TLayout> FLayouts;
   mutable QPointer<const QAbstractItemModel> FModel;

@@ -20,6 +20,7 @@
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 #include "zendry/markup/ParamText.h"
 #include "zendry/markup/ValueText.h"
 #include "zendry/view/ViewLayout.h"
@@ -58,7 +59,9 @@ std::string TZendryDelegate::ParamAt(const QPoint& Point, QModelIndex* IndexOut,
   // An anchor whose closing tag lies beyond the lines that show is hit
   // without a rectangle: the text rectangle then covers it.
   Results.HitRect = R;
-  if (!DrawMarkup(Canvas, L.Text, R, maHitTest, Options, Results)) return std::string();
+  const bool Hit = L.Elided ? DrawMarkupElided(Canvas, L.Text, R, maHitTest, Options, Results)
+                            : DrawMarkup(Canvas, L.Text, R, maHitTest, Options, Results);
+  if (!Hit) return std::string();
   if (IndexOut) *IndexOut = Index;
   if (AnchorOut) *AnchorOut = Results.HitAnchor;
   if (RectOut) {
@@ -319,7 +322,7 @@ bool TZendryDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, cons
     // has a tooltip of its own.
     if (!Index.data(Qt::ToolTipRole).isValid()) {
       const TLayout& L = LayoutInView(Index);
-      if (L.MaxWidth > L.TextRect.width() && !L.Plain.empty()) {
+      if (L.Elided && !L.Plain.empty()) {
         QToolTip::showText(Event->globalPos(), ToQString(L.Plain), View->viewport());
         return true;
       }
