@@ -11,6 +11,8 @@
 #include "zendry/markup/MarkupCanvas.h"
 #include "zendry/markup/MarkupTypes.h"
 
+class TLayoutRecorder;
+
 struct TMarkupContext {
   // Font is the style state's font, which the canvas follows.
   TMarkupContext(TCanvas& ACanvas, const TFont& Font) : Canvas(ACanvas, Font) {}
@@ -26,6 +28,9 @@ struct TMarkupContext {
   size_t TakenEnd = 0;
   // Scratch for the decoded run, kept to spare an allocation per word.
   std::string RunBuffer;
+  // While a layout is made: told of the runs, images and anchors of the
+  // pass at the line's place.
+  TLayoutRecorder* Recorder = nullptr;
 };
 
 // Copies the state's href into a result unless that result already holds this

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "zendry/markup/LayoutRecord.h"
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupText.h"
@@ -182,6 +183,7 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
     ImageHeight = ScaledExtent(ImageHeight, Options.ImageScale);
   }
 
+  if (Context.Recorder) Context.Recorder->Image(ImageWidth, ImageHeight, State, Line);
   // An image inside an anchor is hit like a run over the stretch it takes.
   if (Mode == lmHitTest && State.InAnchor) {
     const int64_t Offset = int64_t(Options.X) - int64_t(Line.LineRect.Left);

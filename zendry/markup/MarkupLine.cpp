@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "zendry/markup/LayoutRecord.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupTag.h"
 #include "zendry/markup/MarkupText.h"
@@ -111,6 +112,8 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
           Line.RunBottom = AddClamped(LineRect.Top, Cell.cy);
         }
         Line.Width = AddClamped(Line.Width, Advance);
+        if (Context.Recorder)
+          Context.Recorder->Run(Run, Text.Offset(), Word.size(), Advance, SubExtent, SupExtent, State, Line);
         if (Mode == lmHitTest && State.InAnchor) {
           const int64_t Offset = int64_t(Options.X) - LineRect.Left;
           if (Offset >= int64_t(Line.Width) - Advance && Offset <= Line.Width) {
