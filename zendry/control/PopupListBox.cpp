@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "toolkit/controls/HandOff.h"
 #include "zendry/control/TZendry.h"
 
 TPopupListBox::TPopupListBox(QWidget* Owner) : TListBox(Owner) {}
@@ -48,13 +49,19 @@ void TPopupListBox::CloseToOwner() {
   if (FParamOwner) FParamOwner->SetFocus();
 }
 
+// Giving the focus back runs the owner's focus handlers, and writing runs
+// its parameter handlers: either may delete the owner, and with it this
+// list. The pressed item is read once the focus is back, since a handler
+// may have moved it.
 void TPopupListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
+  const THandOff Self(this);
   TListBox::KeyDown(Key, Shift);
+  if (!Self.Alive()) return;
   if (Key == VK_RETURN) {
     const int32_t Selected = ItemIndex();
     const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
     CloseToOwner();
-    if (Selected >= 0 && FParamOwner) FParamOwner->CommitParamValue(FParamIndex, FParamHref, Value);
+    if (Self.Alive() && Selected >= 0 && FParamOwner) FParamOwner->CommitParamValue(ParamIndex(), FParamHref, Value);
   } else if (Key == VK_ESCAPE)
     CloseToOwner();
 }
@@ -63,12 +70,13 @@ void TPopupListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
 // which follows the pointer while the button is held. The host reports only
 // the release of a press in the list, not that of the press that opened it.
 void TPopupListBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  const THandOff Self(this);
   TListBox::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft) return;
+  if (!Self.Alive() || Button != mbLeft) return;
   const int32_t Selected = ItemIndex();
   const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
   CloseToOwner();
-  if (Selected >= 0 && FParamOwner) FParamOwner->SelectParamValue(FParamIndex, FParamHref, Value);
+  if (Self.Alive() && Selected >= 0 && FParamOwner) FParamOwner->SelectParamValue(ParamIndex(), FParamHref, Value);
 }
 
 void TPopupListBox::ActivationChanged(bool Active) {

@@ -51,10 +51,12 @@ std::string TZendry::GetParam(const std::string& href) {
   return Match.Value;  // empty when not found
 }
 
-void TZendry::SetParam(const std::string& href, const std::string& value) {
+void TZendry::SetParam(const std::string& href, const std::string& value) { WriteParam(href, value); }
+
+bool TZendry::WriteParam(const std::string& href, const std::string& value) {
   TParamMatch Match;
   const int32_t I = FindParamItem(*this, href, Match);
-  if (I < 0) return;
+  if (I < 0) return false;
   // The replaced item gets a new record: what it showed besides its text is
   // carried over, the grayed state and the disabled flag included.
   const TItemState State = ItemState(I);
@@ -62,7 +64,7 @@ void TZendry::SetParam(const std::string& href, const std::string& value) {
   const bool Header = ItemHeader(I);
   const int32_t Level = ItemLevel(I);
   std::string Text(ItemText(I));
-  ReplaceParamValue(Text, href, ValueAsMarkup(value));
+  const bool Written = ReplaceParamValue(Text, href, ValueAsMarkup(value));
   FHoverAnchor = -1;
   // Taking the item out and putting it back may scroll the list (to the
   // current item, or up when the last row goes); the view stays where it was.
@@ -79,4 +81,5 @@ void TZendry::SetParam(const std::string& href, const std::string& value) {
   if (!Enabled) WrapperFor(I)->IsDisabled = true;
   SetTopIndex(Top);
   NotifyAccessibleText(*this, I, href);
+  return Written;
 }
