@@ -88,10 +88,14 @@ void WriteColoursAsQColors(QDesignerFormEditorInterface* Core, QWidget* Root) {
 
 }  // namespace
 
+// Once per form editor. Designer has one; a program may make another after
+// the first has gone, and the plugin's one instance outlives both, so it
+// reads as not initialized again when its form editor goes.
 void TZendryDesignerPlugin::initialize(QDesignerFormEditorInterface* Core) {
   if (FInitialized) return;
   FInitialized = true;
   if (!Core || !Core->formWindowManager()) return;
+  connect(Core, &QObject::destroyed, this, [this] { FInitialized = false; });
   // Forms opened (their main container set) and controls pasted into one.
   connect(Core->formWindowManager(), &QDesignerFormWindowManagerInterface::formWindowAdded, this,
           [Core](QDesignerFormWindowInterface* Form) {
