@@ -4,10 +4,14 @@
 // whose text holds one.
 #include <string_view>
 
+#include <QString>
+#include <QStringList>
+
 #include "zendry/control/HrefFilter.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessible.h"
 #include "zendry/markup/ParamText.h"
+#include "zendry/markup/ValueText.h"
 
 namespace {
 
@@ -26,23 +30,6 @@ int32_t FindParamItem(const TCustomListBox& List, std::string_view Href, TParamM
   return -1;
 }
 
-// A written value is text, never markup: its "<" and ">" are written as
-// entities, so that it cannot open or close a tag of the item. The engine
-// draws them as the characters typed.
-std::string ValueAsMarkup(std::string_view Value) {
-  std::string Out;
-  Out.reserve(Value.size());
-  for (char C : Value) {
-    if (C == '<')
-      Out += "&lt;";
-    else if (C == '>')
-      Out += "&gt;";
-    else
-      Out += C;
-  }
-  return Out;
-}
-
 }  // namespace
 
 std::string TZendry::GetParam(const std::string& href) {
@@ -51,10 +38,12 @@ std::string TZendry::GetParam(const std::string& href) {
   return Match.Value;  // empty when not found
 }
 
-void TZendry::SetParam(const std::string& href, const std::string& value) {
+void TZendry::SetParam(const std::string& href, const std::string& value) { WriteParam(href, value); }
+
+bool TZendry::WriteParam(const std::string& href, const std::string& value) {
   TParamMatch Match;
   const int32_t I = FindParamItem(*this, href, Match);
-  if (I < 0) return;
+  if (I < 0) return false;
   // The replaced item gets a new record: what it showed besides its text is
   // carried over, the grayed state and the disabled flag included.
   const TItemState State = ItemState(I);
@@ -62,7 +51,9 @@ void TZendry::SetParam(const std::string& href, const std::string& value) {
   const bool Header = ItemHeader(I);
   const int32_t Level = ItemLevel(I);
   std::string Text(ItemText(I));
-  ReplaceParamValue(Text, href, ValueAsMarkup(value));
+  // The value is markup whose "<", ">" and '"' are written as entities:
+  // it cannot open or close a tag, nor name an anchor, of the item.
+  const bool Written = ReplaceParamValue(Text, href, ParamValueMarkup(value));
   FHoverAnchor = -1;
   // Taking the item out and putting it back may scroll the list (to the
   // current item, or up when the last row goes); the view stays where it was.
@@ -79,4 +70,22 @@ void TZendry::SetParam(const std::string& href, const std::string& value) {
   if (!Enabled) WrapperFor(I)->IsDisabled = true;
   SetTopIndex(Top);
   NotifyAccessibleText(*this, I, href);
+  return Written;
+}
+
+QString TZendry::paramValue(const QString& href) const {
+  TParamMatch Match;
+  FindParamItem(*this, href.toStdString(), Match);
+  return QString::fromStdString(ShownValue(Match.Value));
+}
+
+bool TZendry::setParamValue(const QString& href, const QString& value) {
+  return WriteParam(href.toStdString(), MarkupValue(value.toStdString()));
+}
+
+QStringList TZendry::paramHrefs(int index) const {
+  QStringList Hrefs;
+  if (index < 0 || index >= Count()) return Hrefs;
+  for (const std::string& Href : ParamHrefs(ItemText(index))) Hrefs.append(QString::fromStdString(Href));
+  return Hrefs;
 }

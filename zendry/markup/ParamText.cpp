@@ -86,3 +86,27 @@ bool ReplaceParamValue(std::string& Text, std::string_view Href, std::string_vie
   Text.replace(Replaced, OldSize, NewValue);
   return true;
 }
+
+// The walk of FindParamValue over every anchor at once. The first anchor of
+// each href is the one FindParamValue would take; when it lacks its ">" or
+// the "<" after that, no later anchor has them either, so the walk ends.
+std::vector<std::string> ParamHrefs(std::string_view Text) {
+  std::vector<std::string> Hrefs;
+  size_t Cursor = 0;
+  for (;;) {
+    const int32_t At = PosText(HrefOpen, Text.substr(Cursor));
+    if (At == 0) return Hrefs;
+    const size_t NameStart = Cursor + size_t(At) - 1 + HrefOpen.size();
+    const size_t NameEnd = Text.find('"', NameStart);
+    if (NameEnd == NoPos) return Hrefs;
+    Cursor = NameStart;
+    const std::string_view Name = Text.substr(NameStart, NameEnd - NameStart);
+    if (Name.empty()) continue;
+    bool Seen = false;
+    for (const std::string& Href : Hrefs) Seen = Seen || SameAsciiText(Href, Name);
+    if (Seen) continue;
+    const size_t TagEnd = Text.find('>', NameEnd + 1);
+    if (TagEnd == NoPos || Text.find('<', TagEnd + 1) == NoPos) return Hrefs;
+    Hrefs.emplace_back(Name);
+  }
+}

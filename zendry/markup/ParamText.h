@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TParamMatch {
   bool Found = false;
@@ -32,3 +33,8 @@ std::string ReplaceFirst(std::string_view Text, std::string_view OldPart, std::s
 // Rewrites the value of the first anchor named Href (closing tag "</A" or
 // "</a"); true when it did, false with Text unchanged when it did not.
 bool ReplaceParamValue(std::string& Text, std::string_view Href, std::string_view NewValue);
+// The hrefs that FindParamValue finds in Text, each once (the first
+// spelling met, ASCII letters compared without regard to case), in the
+// order of their first anchors. An empty href names no parameter and is
+// left out.
+std::vector<std::string> ParamHrefs(std::string_view Text);
