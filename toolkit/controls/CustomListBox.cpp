@@ -17,6 +17,7 @@
 #include "toolkit/controls/ListItemStore.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "toolkit/qt/QtCanvas.h"
+#include "toolkit/qt/QtFonts.h"
 
 namespace {
 
@@ -470,16 +471,7 @@ void TCustomListBox::SetFont(const TFont& Font) {
 }
 
 void TCustomListBox::TakeWidgetFont() {
-  const QFont& From = font();
-  TFont Taken = FFont;
-  Taken.Name = From.family().toStdString();
-  // Our points are pixels at 96 per inch.
-  Taken.Size = From.pixelSize() > 0 ? (From.pixelSize() * 72 + 48) / 96 : qRound(From.pointSizeF());
-  Taken.Style = TFontStyles{};
-  Taken.Style.Set(fsBold, From.bold());
-  Taken.Style.Set(fsItalic, From.italic());
-  Taken.Style.Set(fsUnderline, From.underline());
-  Taken.Style.Set(fsStrikeOut, From.strikeOut());
+  const TFont Taken = FontFromQFont(font(), FFont);
   if (Taken == FFont) return;
   FFont = Taken;
   FontChanged();
@@ -560,6 +552,20 @@ QString TCustomListBox::ImeNameText() const { return QString::fromStdString(FIme
 void TCustomListBox::SetImeNameText(const QString& Text) { FImeName = Text.toStdString(); }
 
 QSize TCustomListBox::sizeHint() const { return QSize(121, 97); }
+
+QColor TCustomListBox::DesignColorOf(TColor Color) const { return DesignQColor(Color, viewport()->palette()); }
+
+TColor TCustomListBox::DesignColorFor(TColor Current, const QColor& Value) const {
+  return FromDesignQColor(Current, Value, viewport()->palette());
+}
+
+void TCustomListBox::setColor(const QColor& Value) {
+  if (const TColor Color = DesignColorFor(FColor, Value); Color != FColor) SetColor(Color);
+}
+
+void TCustomListBox::setColorName(TNamedColor::TName Name) {
+  if (const TColor Color = FromDesignColorName(FColor, Name); Color != FColor) SetColor(Color);
+}
 
 // --- Removal notification ------------------------------------------------------------------
 
