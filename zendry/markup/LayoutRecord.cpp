@@ -1,5 +1,7 @@
 #include "zendry/markup/LayoutRecord.h"
 
+#include <algorithm>
+
 #include "zendry/markup/MarkupContext.h"
 #include "zendry/markup/MarkupMath.h"
 
@@ -19,7 +21,7 @@ void TLayoutRecorder::StartLine(size_t Index, size_t Base) {
 }
 
 void TLayoutRecorder::Run(std::string_view Text, size_t Offset, size_t Size, int32_t Advance, int32_t SubExtent,
-                          int32_t SupExtent, const TMarkupState& State, TLineState& Line) {
+                          int32_t SupExtent, bool Placed, const TMarkupState& State, TLineState& Line) {
   // Where a paint draws it: from the pen, down to the text bottom moved by
   // the line's images and by sub- or superscript.
   int64_t Bottom = int64_t(Line.TextBottom) - Line.ImageOffset;
@@ -41,21 +43,65 @@ void TLayoutRecorder::Run(std::string_view Text, size_t Offset, size_t Size, int
     Anchor->Painted = true;
     Anchor->Text.append(Text);
   }
+  if (Placed) return;
   const int64_t Left = Line.LineRect.Left;
-  FLayout.HitSteps.push_back(TMarkupHitStep{TMarkupHitStep::hsRun, Left + Line.Width - Advance, Left + Line.Width,
-                                            Line.RunTop, Line.RunBottom, 0, State.AnchorCount});
+  TMarkupHitStep& Step = FLayout.HitSteps.emplace_back();
+  Step.Kind = TMarkupHitStep::hsRun;
+  Step.Left = Left + Line.Width - Advance;
+  Step.Right = Left + Line.Width;
+  Step.Top = Line.RunTop;
+  Step.Bottom = Line.RunBottom;
+  Step.Anchor = State.AnchorCount;
 }
 
-void TLayoutRecorder::Image(int32_t Width, int32_t Height, const TMarkupState& State, const TLineState& Line) {
+void TLayoutRecorder::Image(int32_t X, int32_t Width, int32_t Height, bool Placed, const TMarkupState& State,
+                            const TLineState& Line) {
   if (Width <= 0 && Height <= 0) return;
   const int32_t Anchor = State.InAnchor ? State.AnchorCount : 0;
   FLayout.Images.push_back(TMarkupImage{
-      TRect{Line.PenX, Line.LineRect.Top, AddClamped(Line.PenX, Width), AddClamped(Line.LineRect.Top, Height)},
-      Anchor});
-  if (Anchor == 0 || Width <= 0) return;
+      TRect{X, Line.LineRect.Top, AddClamped(X, Width), AddClamped(Line.LineRect.Top, Height)}, Anchor});
+  if (Anchor == 0 || Width <= 0 || Placed) return;
   const int64_t Left = int64_t(Line.LineRect.Left) + Line.Width;
-  FLayout.HitSteps.push_back(
-      TMarkupHitStep{TMarkupHitStep::hsImage, Left, Left + Width, Line.RunTop, Line.RunBottom, 0, Anchor});
+  TMarkupHitStep& Step = FLayout.HitSteps.emplace_back();
+  Step.Kind = TMarkupHitStep::hsImage;
+  Step.Left = Left;
+  Step.Right = Left + Width;
+  Step.Top = Line.RunTop;
+  Step.Bottom = Line.RunBottom;
+  Step.Anchor = Anchor;
+}
+
+void TLayoutRecorder::Piece(const TLineBidi& Bidi, uint32_t P, int64_t Left, int64_t Right, bool Image,
+                            const TMarkupState& State, const TLineState& Line) {
+  if (!State.InAnchor) return;
+  const TPieceSpan Span = Bidi.SpanAround(P);
+  TMarkupHitStep& Step = FLayout.HitSteps.emplace_back();
+  Step.Kind = Image ? TMarkupHitStep::hsImage : TMarkupHitStep::hsRun;
+  Step.Placed = true;
+  Step.Left = Left;
+  Step.Right = Right;
+  Step.Top = Line.RunTop;
+  Step.Bottom = Line.RunBottom;
+  Step.Anchor = State.AnchorCount;
+  Step.SpanLeft = Span.Left;
+  Step.SpanRight = Span.Right;
+  Step.LineTop = Line.LineRect.Top;
+}
+
+void TLayoutRecorder::AddFrames(TMarkupContext& Context, TMarkupAnchor& Anchor, int32_t Number, int32_t LineLeft,
+                                TRect Focus) {
+  TAnchorTrack& Track = FTracks[size_t(Number) - 1];
+  if (!Context.Bidi.Active) {
+    Anchor.Frames.push_back(Focus);
+    Track.FrameLeft = Focus.Left;
+    return;
+  }
+  for (const TPieceSpan& Span : Context.Bidi.SpansOf(Number)) {
+    Focus.Left = SubClamped(AddClamped(LineLeft, Span.Left), 1);
+    Focus.Right = AddClamped(AddClamped(LineLeft, Span.Right), 1);
+    Anchor.Frames.push_back(Focus);
+  }
+  Track.FrameLeft = Focus.Left;
 }
 
 void TLayoutRecorder::OpenAnchor(const TMarkupState& State, const TLineState& Line) {
@@ -69,14 +115,33 @@ void TLayoutRecorder::OpenAnchor(const TMarkupState& State, const TLineState& Li
   Track.HitTop = Line.LineRect.Top;
   Track.OpenLine = FLine;
   FOpen = State.AnchorCount;
-  FLayout.HitSteps.push_back(
-      TMarkupHitStep{TMarkupHitStep::hsOpen, Line.Width, 0, Line.LineRect.Top, 0, 0, State.AnchorCount});
+  TMarkupHitStep& Step = FLayout.HitSteps.emplace_back();
+  Step.Kind = TMarkupHitStep::hsOpen;
+  Step.Left = Line.Width;
+  Step.Top = Line.LineRect.Top;
+  Step.Anchor = State.AnchorCount;
 }
 
 void TLayoutRecorder::CloseAnchor(TMarkupContext& Context, const TMarkupState& State, const TLineState& Line) {
   const int32_t Right = AddClamped(Line.LineRect.Left, Line.Width);
-  FLayout.HitSteps.push_back(TMarkupHitStep{TMarkupHitStep::hsClose, 0, Right, Line.LineRect.Top, Line.TextBottom,
-                                            Line.LineRect.Left, State.AnchorCount});
+  TMarkupHitStep& Step = FLayout.HitSteps.emplace_back();
+  Step.Kind = TMarkupHitStep::hsClose;
+  Step.Right = Right;
+  Step.Top = Line.LineRect.Top;
+  Step.Bottom = Line.TextBottom;
+  Step.LineLeft = Line.LineRect.Left;
+  Step.Anchor = State.AnchorCount;
+  const TLineBidi& Bidi = Context.Bidi;
+  if (Bidi.Active) {
+    Step.Placed = true;
+    Step.RightToLeft = Bidi.Direction == tdRightToLeft;
+    Step.LineWidth = Bidi.LineWidth();
+    for (const TPieceSpan& Each : Bidi.SpansOf(State.AnchorCount)) {
+      Step.SpanLeft = Step.HasSpans ? std::min(Step.SpanLeft, Each.Left) : Each.Left;
+      Step.SpanRight = Step.HasSpans ? std::max(Step.SpanRight, Each.Right) : Each.Right;
+      Step.HasSpans = true;
+    }
+  }
   TMarkupAnchor* Anchor = AnchorOf(State);
   if (!Anchor) return;
   TAnchorTrack& Track = FTracks[size_t(State.AnchorCount) - 1];
@@ -85,8 +150,9 @@ void TLayoutRecorder::CloseAnchor(TMarkupContext& Context, const TMarkupState& S
   const int32_t Bottom = SubClamped(Line.TextBottom, Line.ImageOffset);
   Track.FrameLeft = SubClamped(Track.FrameLeft, 1);
   Track.FrameTop = SubClamped(Bottom, Context.Canvas.FontHeight());
-  FLineCloses.emplace_back(size_t(State.AnchorCount) - 1, Anchor->Frames.size());
-  Anchor->Frames.push_back(TRect{Track.FrameLeft, Track.FrameTop, AddClamped(Line.PenX, 1), Bottom});
+  if (!Context.Bidi.Active) FLineCloses.emplace_back(size_t(State.AnchorCount) - 1, Anchor->Frames.size());
+  AddFrames(Context, *Anchor, State.AnchorCount, Line.LineRect.Left,
+            TRect{Track.FrameLeft, Track.FrameTop, AddClamped(Line.PenX, 1), Bottom});
   if (FOpen != State.AnchorCount) return;
   FOpen = 0;
   // The rectangle a hit on it reports (an anchor begun on an earlier line covers this line's part).
@@ -96,7 +162,7 @@ void TLayoutRecorder::CloseAnchor(TMarkupContext& Context, const TMarkupState& S
                         : TRect{Line.LineRect.Left, Line.LineRect.Top, Right, Line.TextBottom};
 }
 
-void TLayoutRecorder::EndLine(TMarkupContext&, const TMarkupState& State, const TLineState& Line) {
+void TLayoutRecorder::EndLine(TMarkupContext& Context, const TMarkupState& State, const TLineState& Line) {
   TMarkupLine& Kept = FLayout.Lines[FLine];
   Kept.RunCount = FLayout.Runs.size() - Kept.FirstRun;
   Kept.ImageCount = FLayout.Images.size() - Kept.FirstImage;
@@ -126,8 +192,8 @@ void TLayoutRecorder::EndLine(TMarkupContext&, const TMarkupState& State, const 
   // An anchor that goes on past the line: its part here gets its own frame,
   // and the next part starts at the next line's start.
   TAnchorTrack& Track = FTracks[size_t(State.AnchorCount) - 1];
-  Anchor->Frames.push_back(
-      TRect{SubClamped(Track.FrameLeft, 1), Track.FrameTop, AddClamped(Line.PenX, 1), Line.TextBottom});
+  AddFrames(Context, *Anchor, State.AnchorCount, Line.LineRect.Left,
+            TRect{SubClamped(Track.FrameLeft, 1), Track.FrameTop, AddClamped(Line.PenX, 1), Line.TextBottom});
   Track.FrameLeft = AddClamped(Line.LineRect.Left, 1);
   Track.FrameTop = Line.TextBottom;
 }

@@ -23,10 +23,16 @@ class TLayoutRecorder {
   void StartLine(size_t Index, size_t Base);
   // A run of Size bytes from Offset in the line's text, drawn as Run, after
   // the line's width took its Advance; moves the pen past it as a paint does.
+  // Placed: the run's pieces stand where a line of mixed direction puts them
+  // (Piece tells of each).
   void Run(std::string_view Run, size_t Offset, size_t Size, int32_t Advance, int32_t SubExtent, int32_t SupExtent,
-           const TMarkupState& State, TLineState& Line);
-  // An image of Width x Height at the pen, before the line takes it.
-  void Image(int32_t Width, int32_t Height, const TMarkupState& State, const TLineState& Line);
+           bool Placed, const TMarkupState& State, TLineState& Line);
+  // An image of Width x Height drawn at X, before the line takes it.
+  void Image(int32_t X, int32_t Width, int32_t Height, bool Placed, const TMarkupState& State,
+             const TLineState& Line);
+  // A piece P of a run or image on a line of mixed direction, from Left to Right.
+  void Piece(const TLineBidi& Bidi, uint32_t P, int64_t Left, int64_t Right, bool Image, const TMarkupState& State,
+             const TLineState& Line);
   // An anchor opened or closed (after the tag step changed the state).
   void OpenAnchor(const TMarkupState& State, const TLineState& Line);
   void CloseAnchor(TMarkupContext& Context, const TMarkupState& State, const TLineState& Line);
@@ -36,6 +42,9 @@ class TLayoutRecorder {
 
  private:
   TMarkupAnchor* AnchorOf(const TMarkupState& State);
+  // The frames a focus on the anchor draws from Focus (its top and bottom):
+  // one, or on a line of mixed direction one per stretch of its pieces.
+  void AddFrames(TMarkupContext& Context, TMarkupAnchor& Anchor, int32_t Number, int32_t LineLeft, TRect Focus);
 
   TMarkupLayout& FLayout;
   size_t FLine = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "zendry/markup/MarkupBidi.h"
 #include "zendry/markup/MarkupCanvas.h"
 #include "zendry/markup/MarkupTypes.h"
 
@@ -28,6 +29,8 @@ struct TMarkupContext {
   size_t TakenEnd = 0;
   // Scratch for the decoded run, kept to spare an allocation per word.
   std::string RunBuffer;
+  // The visual order of the line being laid out, when it has mixed directions.
+  TLineBidi Bidi;
   // While a layout is made: told of the runs, images and anchors of the
   // pass at the line's place.
   TLayoutRecorder* Recorder = nullptr;

@@ -31,7 +31,19 @@ void StartState(const TMarkupCanvas& Canvas, const TRect& Rect, TMarkupState& St
   State.Subscript = false;
   State.Superscript = false;
   State.Align = taLeftJustify;
+  State.AlignGiven = false;
   State.BlockRect = Rect;
+}
+
+// The paragraph direction of the text. A text that cannot hold a
+// right-to-left character begins with a left-to-right one or has no strong
+// character: on a left-to-right surface it is left to right without asking.
+TTextDirection ParagraphDirection(TMarkupCanvas& Canvas, std::string_view Text, bool MayHoldRtl,
+                                  const TMarkupOptions& Options) {
+  if (Options.Direction == mdLeftToRight) return tdLeftToRight;
+  if (Options.Direction == mdRightToLeft) return tdRightToLeft;
+  if (!MayHoldRtl && Options.LayoutDirection == tdLeftToRight) return tdLeftToRight;
+  return Canvas.StrongDirection(TextOutsideTags(Text)).value_or(Options.LayoutDirection);
 }
 
 // The href in force when a line starts. The snapshots leave Href out and it
@@ -112,6 +124,13 @@ void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOption
   TLineStartHref StartHref;
   TLineState Line;
 
+  TLineBidi& Bidi = Context.Bidi;
+  const bool MayHoldRtl = MayHoldRightToLeft(Layout.Text);
+  Bidi.Direction = ParagraphDirection(Canvas, Layout.Text, MayHoldRtl, Options);
+  Bidi.Collecting = !WholeText && (MayHoldRtl || Bidi.Direction == tdRightToLeft);
+  // Lines without an alignment of their own stand at the start edge.
+  const bool StartRight = Bidi.Direction == tdRightToLeft || Options.LayoutDirection == tdRightToLeft;
+
   while (!Rest.Empty()) {
     State.Subscript = false;
     State.Superscript = false;
@@ -123,6 +142,7 @@ void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOption
     const size_t RestBefore = Rest.Size();
     const size_t LineStart = Rest.Offset();
     const bool HashFree = Rest.HashFree();
+    Bidi.StartLine();
     DrawMarkupLine(Context, Rest, L, lmMeasure, Options, State, Line, Results);
     const int32_t W = Line.Width;
     const int32_t H = Line.Height;
@@ -136,7 +156,14 @@ void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOption
       // the text unless an unwrap removed bytes inside it.
       const std::string_view Taken = Rest.Between(LineStart, Context.TakenEnd, TakenCopy);
       TMarkupLine& Kept = Layout.Lines.emplace_back();
-      Kept.Rect = TRect{AlignedLeft(L, State.Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
+      const int32_t Align = !State.AlignGiven && StartRight ? int32_t(taRightJustify) : State.Align;
+      Kept.Rect = TRect{AlignedLeft(L, Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
+      if (Bidi.Collecting) Bidi.Resolve(Canvas, State.Font, W);
+      if (Bidi.Active) {
+        // The paint places the line's pieces as this pass does.
+        Kept.Bidi = int32_t(Layout.LineBidi.size());
+        Layout.LineBidi.push_back(Bidi);
+      }
       Kept.Width = W;
       Kept.Height = H;
       Kept.SubExtent = Line.SubExtent;
@@ -239,6 +266,10 @@ void PaintMarkup(TCanvas& TargetCanvas, const TMarkupLayout& Layout, const TMark
           Results.FocusRect.Left = SubClamped(Results.FocusRect.Left, 1);
       }
       Walked.Assign(LineText(Layout, Kept), Kept.HashFree);
+      if (Kept.Bidi >= 0)
+        Context.Bidi = Layout.LineBidi[size_t(Kept.Bidi)];
+      else
+        Context.Bidi.StartLine();
       DrawMarkupLine(Context, Walked, Kept.Rect, lmPaint, Options, State, Line, Results);
     }
   }
@@ -249,22 +280,31 @@ bool HitTestMarkup(const TMarkupLayout& Layout, int32_t X, int32_t Y, TMarkupRes
   bool Hit = false;
   bool Pending = false;
   TRect PendingRect = Results.PendingRect;
+  // The piece under the point on a line of mixed direction: its stretch and its line's top.
+  bool PieceHit = false;
+  int32_t PieceTop = 0, SpanLeft = 0, SpanRight = 0;
   for (const TMarkupLine& Line : Layout.Lines) {
     bool LineHit = false;
+    PieceHit = false;
     for (size_t I = Line.FirstStep; I < Line.FirstStep + Line.StepCount; ++I) {
       const TMarkupHitStep& Step = Layout.HitSteps[I];
       switch (Step.Kind) {
         case TMarkupHitStep::hsRun:
         case TMarkupHitStep::hsImage: {
-          const bool Across = Step.Kind == TMarkupHitStep::hsRun ? Step.Left <= X && X <= Step.Right
-                                                                 : Step.Left < X && X < Step.Right;
+          const bool Image = Step.Kind == TMarkupHitStep::hsImage;
+          const bool Across = Image ? Step.Left < X && X < Step.Right : Step.Left <= X && X <= Step.Right;
           if (!Across) break;
           const bool Within = Step.Top < Y && Y < Step.Bottom;
-          if (Step.Kind == TMarkupHitStep::hsImage && !Within) break;
+          if (Image && !Within) break;
           LineHit = true;
-          if (Within) {
-            Results.HitHref = Layout.Anchors[size_t(Step.Anchor - 1)].Href;
-            Pending = true;
+          if (!Within) break;
+          Results.HitHref = Layout.Anchors[size_t(Step.Anchor - 1)].Href;
+          Pending = true;
+          if (Step.Placed) {
+            PieceHit = true;
+            PieceTop = Step.LineTop;
+            SpanLeft = Step.SpanLeft;
+            SpanRight = Step.SpanRight;
           }
           break;
         }
@@ -272,19 +312,39 @@ bool HitTestMarkup(const TMarkupLayout& Layout, int32_t X, int32_t Y, TMarkupRes
           PendingRect.Left = int32_t(Step.Left);
           PendingRect.Top = Step.Top;
           break;
-        case TMarkupHitStep::hsClose:
+        case TMarkupHitStep::hsClose: {
           if (!Pending) break;
           PendingRect.Bottom = Step.Bottom;
           PendingRect.Right = int32_t(Step.Right);
-          if (PendingRect.Top != Step.Top) {
+          const bool Earlier = PendingRect.Top != Step.Top;
+          if (Earlier) {
             // The anchor began on an earlier line: its rectangle covers this line's part.
             PendingRect.Left = Step.LineLeft;
             PendingRect.Top = Step.Top;
           }
+          TRect Box = PendingRect;
+          if (!Earlier) Box.Left = AddClamped(Step.LineLeft, PendingRect.Left);
+          TRect Bounds = Box;
+          if (Step.Placed && PieceHit && PieceTop == Step.Top) {
+            // Where the hit lay on a piece: the stretch of the anchor's pieces around it.
+            const int32_t Left = AddClamped(Step.LineLeft, SpanLeft);
+            const int32_t Right = AddClamped(Step.LineLeft, SpanRight);
+            PendingRect.Left = Step.RightToLeft ? SubClamped(Step.LineWidth, SpanRight) : SpanLeft;
+            PendingRect.Right = Right;
+            Box = TRect{Left, PendingRect.Top, Right, PendingRect.Bottom};
+            Bounds = Box;
+            if (Step.HasSpans) {
+              Bounds.Left = std::min(Bounds.Left, AddClamped(Step.LineLeft, Step.SpanLeft));
+              Bounds.Right = std::max(Bounds.Right, AddClamped(Step.LineLeft, Step.SpanRight));
+            }
+          }
+          Results.HitBox = Box;
+          Results.HitBounds = Bounds;
           Results.HitRect = PendingRect;
           Results.HitAnchor = Step.Anchor;
           Pending = false;
           break;
+        }
       }
     }
     if (LineHit && Line.BandTop < Y && Y < Line.BandBottom) Hit = true;

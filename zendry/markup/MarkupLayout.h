@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "toolkit/graphics/Canvas.h"
+#include "zendry/markup/MarkupBidi.h"
 #include "zendry/markup/MarkupTypes.h"
 
 // What a layout covers: the lines that show in the block (the walk stops
@@ -38,6 +39,8 @@ struct TMarkupRun {
   TFont Font;         // face, size, style (underline and strike-out are its decorations), rotation, colour
   TColor Background = clNone;  // the text background; clNone for none
   TRect Rect;         // its cell: from where it is drawn to its advance, from the line's top to Baseline
+                      // (on a line of mixed direction, where it stands in logical order; its pieces
+                      // are drawn where the line's visual order puts them)
   int32_t Baseline = 0;  // the bottom its text stands on (sub- and superscript moved)
   int32_t Anchor = 0;    // number (from 1) of the anchor it belongs to; 0 for none
   bool Shadow = false;
@@ -67,6 +70,8 @@ struct TMarkupLine {
   // the band of its bottom text line that a hit must fall in.
   size_t FirstStep = 0, StepCount = 0;
   int64_t BandTop = 0, BandBottom = 0;
+  // A line of mixed direction: its pieces in visual order (LineBidi[Bidi]); -1 for none.
+  int32_t Bidi = -1;
 };
 
 struct TMarkupAnchor {
@@ -84,8 +89,19 @@ struct TMarkupHitStep {
   enum TKind : uint8_t { hsRun, hsImage, hsOpen, hsClose } Kind = hsRun;
   int64_t Left = 0, Right = 0;  // runs: X in [Left, Right]; images: X in (Left, Right)
   int32_t Top = 0, Bottom = 0;  // Y in (Top, Bottom) hits; hsOpen: Left and Top of the anchor's rectangle
-  int32_t LineLeft = 0;         // hsClose: the line's start (an anchor begun on an earlier line)
+  int32_t LineLeft = 0;         // the line's start; hsClose: also its top in Top
   int32_t Anchor = 0;           // hsClose: the anchor count; runs and images: index + 1 of the href's anchor
+  // On a line of mixed direction (Placed): a run's or image's piece where it
+  // stands, with the stretch of its anchor's pieces side by side around it
+  // (SpanLeft, SpanRight: offsets from the line's left edge); a closing, with
+  // the line's width and direction and the bounds of the anchor's pieces on
+  // the line (HasSpans, SpanLeft, SpanRight).
+  bool Placed = false;
+  bool RightToLeft = false;
+  bool HasSpans = false;
+  int32_t SpanLeft = 0, SpanRight = 0;
+  int32_t LineTop = 0;
+  int32_t LineWidth = 0;
 };
 
 struct TMarkupLayout {
@@ -98,6 +114,7 @@ struct TMarkupLayout {
   std::vector<TMarkupImage> Images;
   std::vector<TMarkupAnchor> Anchors;
   std::vector<TMarkupHitStep> HitSteps;
+  std::vector<TLineBidi> LineBidi;
   std::string PlainText;    // the text of the lines laid out, without tags, a CR for every BR
   int32_t MaxWidth = 0;     // the widest line, without its trailing blank
   int32_t TotalHeight = 0;  // the lines' heights; the canvas font's "gh" height for none
@@ -125,7 +142,7 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
 void PaintMarkup(TCanvas& Canvas, const TMarkupLayout& Layout, const TMarkupPaintOptions& Options = {});
 
 // The anchor at (X, Y), as DrawMarkup's hit test finds it: writes HitHref
-// when the point lies on a run or image of an anchor, HitAnchor and HitRect
-// when that anchor closes within the layout, and returns (and sets Hit) true
+// when the point lies on a run or image of an anchor, HitAnchor, HitRect,
+// HitBox and HitBounds when that anchor closes within the layout, and returns (and sets Hit) true
 // when the point also lies in its line's bottom text band.
 bool HitTestMarkup(const TMarkupLayout& Layout, int32_t X, int32_t Y, TMarkupResults& Results);
