@@ -149,6 +149,7 @@ int32_t TCustomListBox::AddString(std::string_view Text) {
   }
   FStore->Append(Text);
   const int32_t Index = Count() - 1;
+  StringInserted(Index);
   InvalidateFrom(Index);
   ScheduleScrollSync();
   return Index;
@@ -159,12 +160,14 @@ void TCustomListBox::InsertString(int32_t Index, std::string_view Text) {
   HandleNeeded();
   FStore->Insert(Index, Text);
   if (FItemIndex >= Index) ++FItemIndex;
+  StringInserted(Index);
   InvalidateFrom(Index);
   ScheduleScrollSync();
 }
 
 void TCustomListBox::DeleteString(int32_t Index) {
   CheckIndex(Index);
+  StringDeleting(Index);
   FStore->Delete(Index);
   if (FItemIndex == Index)
     FItemIndex = -1;
@@ -189,6 +192,7 @@ void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
     if (I < FItemIndex) ++Before;
     if (I == FItemIndex) CurrentGone = true;
   }
+  MarkedStringsDeleting(Marked);
   FStore->DeleteMarked(Marked);
   FItemIndex = CurrentGone ? -1 : (FItemIndex < 0 ? -1 : FItemIndex - Before);
   ClampTopIndex();
@@ -200,6 +204,7 @@ void TCustomListBox::ResetContent() {
   FStore->Clear();
   FItemIndex = -1;
   FTopIndex = 0;
+  ContentCleared();
   Invalidate();
   ScheduleScrollSync();
 }
@@ -593,4 +598,5 @@ void TCustomListBox::DestroyWindowHandle() {
   FHandleAllocated = false;
   FItemIndex = -1;
   FTopIndex = 0;
+  ContentCleared();
 }

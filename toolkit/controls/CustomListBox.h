@@ -342,6 +342,20 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // Redraw off while an update of Items is in progress (BeginUpdate).
   void SetRedraw(bool Redraw);
 
+  // --- What the window's item operations tell a control ------------------------------
+  // Whatever changes the items (Items, the hooks' own deletes, a re-creation,
+  // the sorted window's inserts) comes through these, so a control can keep
+  // something per item in step with them without walking the list:
+  // StringInserted after item Index has been inserted (its text readable,
+  // the items from Index on moved up by one); StringDeleting before item
+  // Index goes (its text still readable); MarkedStringsDeleting before the
+  // marked items go in one pass; ContentCleared after every item has gone
+  // (cleared, or the window destroyed).
+  virtual void StringInserted(int32_t /*Index*/) {}
+  virtual void StringDeleting(int32_t /*Index*/) {}
+  virtual void MarkedStringsDeleting(const std::vector<uint8_t>& /*Marked*/) {}
+  virtual void ContentCleared() {}
+
   // --- Window lifecycle --------------------------------------------------------------
   virtual void CreateParams(TCreateParams& Params);
   virtual void CreateWnd();

@@ -146,11 +146,7 @@ void TZendry::WriteItemData(int32_t Index, TItemData Value) {
   TZendryDataWrapper* Record = WrapperFor(Index);
   Record->UserData = Value;
   if (FSavedStates && FSavedNext < FSavedStates->size()) {
-    const TSavedItemState& Saved = (*FSavedStates)[FSavedNext++];
-    Record->CheckState = SavedCheckState(Saved.Packed);
-    Record->IsDisabled = SavedDisabled(Saved.Packed);
-    Record->Level = Saved.Level;
-    Record->IsHeader = Saved.IsHeader;
+    static_cast<TItemFlags&>(*Record) = (*FSavedStates)[FSavedNext++];
   }
 }
 
@@ -200,11 +196,8 @@ void TZendry::RemoveDuplicates() {
   for (int32_t I = 0; I < N; ++I) {
     if (!Duplicate[size_t(I)]) continue;
     TZendryDataWrapper* Record = LookupWrapper(I);
-    TSaveObject Saved(Record ? Record->Level : 0, Record ? Record->UserData : 0);
+    const TSaveObject Saved(Record ? TItemFlags(*Record) : TItemFlags{}, Record ? Record->UserData : 0);
     if (Record) {
-      Saved.CheckState = Record->CheckState;
-      Saved.IsDisabled = Record->IsDisabled;
-      Saved.IsHeader = Record->IsHeader;
       SetRawItemData(I, 0);
       FRecords.Release(Record);
     }

@@ -1,30 +1,15 @@
 // TZendry: parameters by href. A parameter's value lives only in the item
 // texts: the parameter named href is the first anchor with that href (ASCII
 // letters compared without regard to case) in the first item, from index 0,
-// whose text holds one.
+// whose text holds one. That item is found by the href index, which every
+// change of the items keeps in step.
 #include <string_view>
 
-#include "zendry/control/HrefFilter.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessible.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
-
-// The index of the first item that holds href, and the anchor found in it;
-// -1 when no item does. Still a walk over the items from the first, but
-// only the texts that may hold href are parsed.
-int32_t FindParamItem(const TCustomListBox& List, std::string_view Href, TParamMatch& Match) {
-  const THrefFilter Filter(Href);
-  const int32_t N = List.Count();
-  for (int32_t I = 0; I < N; ++I) {
-    const std::string_view Text = List.ItemText(I);
-    if (!Filter.MayHold(Text)) continue;
-    Match = FindParamValue(Text, Href);
-    if (Match.Found) return I;
-  }
-  return -1;
-}
 
 // A written value is text, never markup: its "<" and ">" are written as
 // entities, so that it cannot open or close a tag of the item. The engine
@@ -45,15 +30,36 @@ std::string ValueAsMarkup(std::string_view Value) {
 
 }  // namespace
 
+// --- The href index -------------------------------------------------------------------------
+
+void TZendry::StringInserted(int32_t Index) { FHrefIndex.Inserted(Index, ItemText(Index), Count()); }
+
+void TZendry::StringDeleting(int32_t Index) { FHrefIndex.Deleting(Index, ItemText(Index)); }
+
+void TZendry::MarkedStringsDeleting(const std::vector<uint8_t>& Marked) {
+  FHrefIndex.DeletingMarked(Marked, [this](int32_t I) { return ItemText(I); });
+}
+
+void TZendry::ContentCleared() { FHrefIndex.Clear(); }
+
+int32_t TZendry::FindParamItem(std::string_view Href, TParamMatch& Match) {
+  return FHrefIndex.FindFirst(Href, [&](int32_t I) {
+    Match = FindParamValue(ItemText(I), Href);
+    return Match.Found;
+  });
+}
+
+// --- Parameters ---------------------------------------------------------------------------------
+
 std::string TZendry::GetParam(const std::string& href) {
   TParamMatch Match;
-  FindParamItem(*this, href, Match);
+  FindParamItem(href, Match);
   return Match.Value;  // empty when not found
 }
 
 void TZendry::SetParam(const std::string& href, const std::string& value) {
   TParamMatch Match;
-  const int32_t I = FindParamItem(*this, href, Match);
+  const int32_t I = FindParamItem(href, Match);
   if (I < 0) return;
   // The replaced item gets a new record: what it showed besides its text is
   // carried over, the grayed state and the disabled flag included.
