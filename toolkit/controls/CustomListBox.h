@@ -341,6 +341,11 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void DeleteMarkedStrings(const std::vector<uint8_t>& Marked);
   // Redraw off while an update of Items is in progress (BeginUpdate).
   void SetRedraw(bool Redraw);
+  // While held (each hold released once), repaint requests mark nothing
+  // and Update paints nothing: a control that rewrites an item in several
+  // steps repaints what changed once, when it is done.
+  void HoldRepaints();
+  void ReleaseRepaints();
 
   // --- What the window's item operations tell a control ------------------------------
   // Whatever changes the items (Items, the hooks' own deletes, a re-creation,
@@ -443,6 +448,8 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   int32_t SortedPlace(std::string_view Text);
   void InvalidateFrom(int32_t Index);
   void InvalidateItem(int32_t Index, bool Erase);
+  void AddPending(const QRect& Area);
+  void FoldPending();
   TCanvas& MeasureCanvas();
   void PressAt(QMouseEvent* Event, bool Double);
   void HandleHintEvent(QEvent* Event);
@@ -494,7 +501,12 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // Painting.
   bool FRedraw = true;
   bool FErasePending = true;
+  // What the list itself asked to repaint and has not painted yet: the
+  // region, and the rectangles asked for since it was last brought up to date.
   QRegion FPendingUpdate;
+  std::vector<QRect> FPendingRects;
+  static constexpr size_t PendingRectLimit = 16;
+  int32_t FRepaintHold = 0;
   bool FScrollSyncPosted = false;
   bool FSyncingScrollBar = false;
   std::unique_ptr<TQtCanvas> FBoundCanvas;

@@ -22,6 +22,7 @@ struct TItemFlags {
   bool IsDisabled = false;  // the item is not enabled
   bool IsHeader = false;    // no check box and no check area
   int32_t Level = 0;        // indent level of the check box; 0 is the outermost
+  bool operator==(const TItemFlags&) const = default;
 };
 
 // One item's record. An item without one reads as an item with a new one.

@@ -285,6 +285,8 @@ class TZendry : public TCustomListBox {
   // OnParamEnter or OnParamExit, then its signal.
   void DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);
   void CheckWriteIndex(int32_t Index) const;
+  // Item Index's row, repainted at once (SetParam's rewrite done).
+  void RepaintRewrittenItem(int32_t Index);
   // The first item that holds Href (its anchor in Match), or -1.
   int32_t FindParamItem(std::string_view Href, TParamMatch& Match);
   void RemoveDuplicates();
@@ -340,8 +342,6 @@ class TZendry : public TCustomListBox {
   // FParamFocusItem, which counts only while that item is the current one.
   int32_t FParamFocus = -1;
   int32_t FParamFocusItem = -1;
-  // SetParam carrying the old record's state over to the new one.
-  bool FReplacingItem = false;
   // The current item last reported to assistive technology.
   int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.

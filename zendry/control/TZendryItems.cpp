@@ -79,7 +79,7 @@ void TZendry::SetItemChecked(int32_t Index, bool Checked) {
   if (ItemChecked(Index) == Checked) return;
   WrapperFor(Index)->CheckState = Checked ? isChecked : isUnchecked;
   RepaintCheckArea(Index);
-  if (!FReplacingItem) NotifyAccessibleCheck(*this, Index, false);
+  NotifyAccessibleCheck(*this, Index, false);
 }
 
 void TZendry::SetItemState(int32_t Index, TItemState State) {
@@ -87,7 +87,7 @@ void TZendry::SetItemState(int32_t Index, TItemState State) {
   if (ItemState(Index) == State) return;
   WrapperFor(Index)->CheckState = State;
   RepaintCheckArea(Index);
-  if (!FReplacingItem) NotifyAccessibleCheck(*this, Index, false);
+  NotifyAccessibleCheck(*this, Index, false);
 }
 
 void TZendry::SetItemLevel(int32_t Index, int32_t Level) {
@@ -102,7 +102,7 @@ void TZendry::SetItemHeader(int32_t Index, bool Header) {
   if (ItemHeader(Index) == Header) return;
   WrapperFor(Index)->IsHeader = Header;
   RepaintItem(Index);
-  if (!FReplacingItem) NotifyAccessibleCheck(*this, Index, true);
+  NotifyAccessibleCheck(*this, Index, true);
 }
 
 // --- Repaints ----------------------------------------------------------------------------------

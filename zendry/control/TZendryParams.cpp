@@ -3,6 +3,7 @@
 // letters compared without regard to case) in the first item, from index 0,
 // whose text holds one. That item is found by the href index, which every
 // change of the items keeps in step.
+#include <algorithm>
 #include <string_view>
 
 #include "zendry/control/TZendry.h"
@@ -49,6 +50,14 @@ int32_t TZendry::FindParamItem(std::string_view Href, TParamMatch& Match) {
   });
 }
 
+void TZendry::RepaintRewrittenItem(int32_t Index) {
+  TRect R = ItemRect(Index);
+  // The last item paints down to the bottom of the client area.
+  if (Index == Count() - 1) R.Bottom = std::max(R.Bottom, ClientHeight());
+  InvalidateRect(R, true);
+  Update();
+}
+
 // --- Parameters ---------------------------------------------------------------------------------
 
 std::string TZendry::GetParam(const std::string& href) {
@@ -63,26 +72,27 @@ void TZendry::SetParam(const std::string& href, const std::string& value) {
   if (I < 0) return;
   // The replaced item gets a new record: what it showed besides its text is
   // carried over, the grayed state and the disabled flag included.
-  const TItemState State = ItemState(I);
-  const bool Enabled = ItemEnabled(I);
-  const bool Header = ItemHeader(I);
-  const int32_t Level = ItemLevel(I);
+  const TZendryDataWrapper* Record = LookupWrapper(I);
+  const TItemFlags Flags = Record ? TItemFlags(*Record) : TItemFlags{};
   std::string Text(ItemText(I));
   ReplaceParamValue(Text, href, ValueAsMarkup(value));
   FHoverAnchor = -1;
   // Taking the item out and putting it back may scroll the list (to the
-  // current item, or up when the last row goes); the view stays where it was.
+  // current item, or up when the last row goes); the view stays where it
+  // was. Nothing is repainted on the way: the item's row alone is, at once,
+  // when it is whole again.
   const int32_t Top = TopIndex();
   SkipNextPaint();
-  Items().SetStrings(I, Text);
-  // The new record takes the old one's state: for assistive technology the
-  // item's check box has not changed, only its text.
-  FReplacingItem = true;
-  SetItemState(I, State);
-  SetItemHeader(I, Header);
-  SetItemLevel(I, Level);
-  FReplacingItem = false;
-  if (!Enabled) WrapperFor(I)->IsDisabled = true;
-  SetTopIndex(Top);
+  HoldRepaints();
+  try {
+    Items().SetStrings(I, Text);
+    if (!(Flags == TItemFlags{})) static_cast<TItemFlags&>(*WrapperFor(I)) = Flags;
+    SetTopIndex(Top);
+  } catch (...) {
+    ReleaseRepaints();
+    throw;
+  }
+  ReleaseRepaints();
+  RepaintRewrittenItem(I);
   NotifyAccessibleText(*this, I, href);
 }
