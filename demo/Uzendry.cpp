@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "demo/DialogFont.h"
-#include "demo/ValueText.h"
+#include "zendry/markup/ValueText.h"
 #include "toolkit/qt/QtBitmapLoader.h"
 
 namespace {
@@ -132,13 +132,13 @@ void TForm1::Zendry1ParamExit(QObject*, int32_t, const std::string&, const std::
 }
 
 void TForm1::Button2Click() {
-  Edit1->setText(Text(ShownValue(Zendry1->GetParam("case"))));
-  Edit2->setText(Text(ShownValue(Zendry1->GetParam("cpu"))));
-  Edit3->setText(Text(ShownValue(Zendry1->GetParam("keyb"))));
+  Edit1->setText(Zendry1->paramValue(QStringLiteral("case")));
+  Edit2->setText(Zendry1->paramValue(QStringLiteral("cpu")));
+  Edit3->setText(Zendry1->paramValue(QStringLiteral("keyb")));
 }
 
 void TForm1::Button3Click() {
-  Zendry1->SetParam("case", MarkupValue(Edit1->text().toStdString()));
-  Zendry1->SetParam("cpu", MarkupValue(Edit2->text().toStdString()));
-  Zendry1->SetParam("keyb", MarkupValue(Edit3->text().toStdString()));
+  Zendry1->setParamValue(QStringLiteral("case"), Edit1->text());
+  Zendry1->setParamValue(QStringLiteral("cpu"), Edit2->text());
+  Zendry1->setParamValue(QStringLiteral("keyb"), Edit3->text());
 }

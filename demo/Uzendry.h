@@ -13,7 +13,8 @@
 // the processor list, status-bar texts, two hints, and "Get" / "Set" between
 // the edit boxes and the parameters "case", "cpu" and "keyb". They keep no
 // state: every value lives in Zendry1's item texts. Values are shown and
-// taken as the items draw them (ValueText.h).
+// taken as the items draw them (zendry/markup/ValueText.h, and the
+// control's paramValue and setParamValue).
 
 #include <cstdint>
 #include <string>

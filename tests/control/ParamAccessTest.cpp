@@ -4,6 +4,7 @@
 #include "InteractionFixture.h"
 
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ParamText.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ TEST_F(ParamAccessTest, WrittenValueStaysText) {
       {"<B>x</B>", "&lt;B&gt;x&lt;/B&gt;", "Keyboard : <B>x</B> and Ball"},
       {"x > y", "x &gt; y", "Keyboard : x > y and Ball"},
       {"R&D", "R&D", "Keyboard : R&D and Ball"},
+      {"say \"hi\"", "say &quot;hi&quot;", "Keyboard : say \"hi\" and Ball"},
   };
   for (const TCase& C : Cases) {
     Zendry->SetParam("keyb", C.Value);
@@ -192,6 +194,52 @@ TEST_F(ParamAccessTest, RoundTripChangesNoText) {
     const std::string Value = Zendry->GetParam("x");
     Zendry->SetParam("x", Value);
     EXPECT_EQ(Zendry->Items()[3], Text);
+  }
+}
+
+// The value API reads and writes values as a person sees and types them.
+TEST_F(ParamAccessTest, ValueApiRoundTripsTypedText) {
+  const QString Typed = QStringLiteral("a<b & \"c\"");
+  EXPECT_TRUE(Zendry->setParamValue(QStringLiteral("KEYB"), Typed));
+  EXPECT_EQ(Zendry->Items()[3], "Keyboard : <U><A href=\"keyb\">a&lt;b &amp; &quot;c&quot;</A></U>");
+  EXPECT_EQ(Zendry->paramValue(QStringLiteral("keyb")), Typed);
+  EXPECT_EQ(Drawn(3), "Keyboard : a<b & \"c\"");
+  // Markup read with GetParam, shown as text by paramValue.
+  Zendry->SetParam("keyb", "R&amp;D");
+  EXPECT_EQ(Zendry->paramValue(QStringLiteral("keyb")), QStringLiteral("R&D"));
+  // UTF-8 both ways.
+  EXPECT_TRUE(Zendry->setParamValue(QStringLiteral("name"), QStringLiteral("Zo\u00eb")));
+  EXPECT_EQ(Zendry->GetParam("name"), "Zo\xC3\xAB");
+  EXPECT_EQ(Zendry->paramValue(QStringLiteral("name")), QStringLiteral("Zo\u00eb"));
+}
+
+TEST_F(ParamAccessTest, ValueApiSaysWhenNothingWasWritten) {
+  const std::vector<std::string> Before = Texts();
+  EXPECT_FALSE(Zendry->setParamValue(QStringLiteral("nope"), QStringLiteral("x")));
+  EXPECT_EQ(Zendry->paramValue(QStringLiteral("nope")), QString());
+  EXPECT_EQ(Texts(), Before);
+  // A value inside another tag cannot be rewritten in place.
+  Zendry->Items().SetStrings(3, "<A href=\"keyb\">v<B>w</B></A>");
+  EXPECT_FALSE(Zendry->setParamValue(QStringLiteral("keyb"), QStringLiteral("x")));
+  EXPECT_EQ(Zendry->Items()[3], "<A href=\"keyb\">v<B>w</B></A>");
+}
+
+TEST_F(ParamAccessTest, ParamHrefsListsWhatTheValueApiReaches) {
+  Zendry->Items().Add("<A href=\"a\">1</A> <A HREF=\"b\">2</A> <A href=\"A\">3</A> <A href=\"\">4</A>");
+  Zendry->Items().Add("<A href=\"x\">v</A> <A href=\"y\">no closing tag");
+  const std::pair<int, QStringList> Cases[] = {
+      {0, {}},
+      {1, {"case"}},
+      {5, {"os"}},
+      {9, {"a", "b"}},  // each once, the empty href left out
+      {10, {"x"}},      // y has no value before the text ends
+      {-1, {}},
+      {99, {}},
+  };
+  for (const auto& [Index, Hrefs] : Cases) {
+    EXPECT_EQ(Zendry->paramHrefs(Index), Hrefs) << Index;
+    for (const QString& Href : Hrefs)
+      EXPECT_TRUE(FindParamValue(Zendry->ItemText(Index), Href.toStdString()).Found) << Href.toStdString();
   }
 }
 

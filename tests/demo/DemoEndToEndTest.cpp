@@ -236,16 +236,16 @@ TEST_F(DemoEndToEnd, EveryParameterAsAPersonUsesIt) {
   // "Set" writes what the boxes hold: a processor the list does not offer,
   // and a value with markup characters, drawn as typed...
   Person.TypeInto(*Form.Edit2, "Pentium 4");
-  Person.TypeInto(*Form.Edit3, "<none> & more");
+  Person.TypeInto(*Form.Edit3, "<none> & \"more\"");
   Person.Click(*Form.Button3);
   ExpectItem(CaseRow, CaseItem("Midi tower"));
   ExpectItem(CpuRow, CpuItem("Pentium 4"));
-  ExpectItem(KeybRow, KeybItem("&lt;none&gt; &amp; more"));
+  ExpectItem(KeybRow, KeybItem("&lt;none&gt; &amp; &quot;more&quot;"));
   // ...and "Get" gives them back as they were typed.
   Person.TypeInto(*Form.Edit3, "typed over");
   Person.Click(*Form.Button2);
   EXPECT_EQ(Form.Edit2->text(), "Pentium 4");
-  EXPECT_EQ(Form.Edit3->text(), "<none> & more");
+  EXPECT_EQ(Form.Edit3->text(), "<none> & \"more\"");
   // The processor list has no entry for it: it opens with none selected.
   ClickParameter(CpuRow);
   List = TDemoPerson::OpenList();

@@ -126,3 +126,27 @@ TEST(ParamText, AReplacedValueIsFoundAgainUpToItsFirstLessThan) {
   ASSERT_TRUE(ReplaceParamValue(Text, "x", "NEW"));
   EXPECT_EQ(FindParamValue(Text, "x").Value, "");
 }
+
+// ParamHrefs lists exactly the hrefs FindParamValue finds, each once.
+TEST(ParamText, ParamHrefsAreTheHrefsFindParamValueFinds) {
+  struct TCase {
+    const char* Text;
+    std::vector<std::string> Hrefs;
+  } const Cases[] = {
+      {"plain", {}},
+      {"<A href=\"cpu\">P</A> <A href=\"cpuspeed\">750</A>", {"cpu", "cpuspeed"}},
+      {"<A href=\"x\">1</A><A HREF=\"X\">2</A>", {"x"}},
+      {"<A href=\"\">e</A><A href=\"n\">v</A>", {"n"}},
+      // The name's quote ends in a later anchor's href; the search goes on
+      // from the name, as FindParamValue's does.
+      {"<A href=\"href=\"x\">v</A>", {"href=", "x"}},
+      {"<A href=\"a\">1</A> <A href=\"b\"", {"a"}},    // no ">"
+      {"<A href=\"a\">1</A> <A href=\"b\">2", {"a"}},  // no "<"
+      {"<A href=\"a", {}},                             // no closing quote
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    EXPECT_EQ(ParamHrefs(Case.Text), Case.Hrefs);
+    for (const std::string& Href : Case.Hrefs) EXPECT_TRUE(FindParamValue(Case.Text, Href).Found) << Href;
+  }
+}

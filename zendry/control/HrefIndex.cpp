@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "zendry/markup/ParamText.h"
+
 namespace {
 
 // FNV-1a over the href with ASCII letters in lower case, then mixed so that
@@ -40,7 +42,7 @@ int32_t THrefIndex::FindSlot(uint32_t Hash) const {
 
 void THrefIndex::HashesOf(std::string_view Text, std::vector<uint32_t>& Hashes) const {
   Hashes.clear();
-  ForEachHref(Text, [&](std::string_view Href) {
+  ForEachParamHref(Text, [&](std::string_view Href) {
     const uint32_t H = HashOf(Href);
     if (std::find(Hashes.begin(), Hashes.end(), H) == Hashes.end()) Hashes.push_back(H);
   });

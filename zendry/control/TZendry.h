@@ -29,6 +29,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include <QString>
+#include <QStringList>
+
 #include "toolkit/controls/CustomListBox.h"
 #include "toolkit/graphics/ImageList.h"
 #include "zendry/control/HrefIndex.h"
@@ -125,6 +128,18 @@ class TZendry : public TCustomListBox {
   // --- Parameters by href ---------------------------------------------------------------
   std::string GetParam(const std::string& href);
   void SetParam(const std::string& href, const std::string& value);
+  // The same as a person reads and types it (entities decoded, UTF-8 text):
+  // the value as the item draws it, empty when no item holds the href.
+  QString paramValue(const QString& href) const;
+  // Writes value as typed ("&", "<", ">" and '"' as entities), through
+  // SetParam. False, and nothing changed, when no item holds the href or
+  // its anchor's value cannot be rewritten in place (a value wrapped in
+  // other tags).
+  bool setParamValue(const QString& href, const QString& value);
+  // The hrefs of item index's parameters, each once, in text order; empty
+  // outside the list. An href held by an earlier item too is read and
+  // written there by the calls above.
+  QStringList paramHrefs(int index) const;
   // Item painting does nothing until the next background erase, which is skipped.
   void SkipNextPaint() { ++FSkipPaintCount; }
   // A value chosen in a picker written back: OnParamSelect, SetParam, then
@@ -288,12 +303,16 @@ class TZendry : public TCustomListBox {
   // Item Index's row, repainted at once (SetParam's rewrite done).
   void RepaintRewrittenItem(int32_t Index);
   // The first item that holds Href (its anchor in Match), or -1.
-  int32_t FindParamItem(std::string_view Href, TParamMatch& Match);
+  int32_t FindParamItem(std::string_view Href, TParamMatch& Match) const;
   void RemoveDuplicates();
   // Sets the flag of every item whose text equals an earlier one, ignoring
   // case by the user's locale; true when there is one.
   bool MarkDuplicates(std::vector<uint8_t>& Duplicate);
   void RestoreDuplicates();
+  // SetParam's write, with what it found: false when no item holds href or
+  // its value could not be rewritten in place (the item is rewritten all
+  // the same, with its text unchanged).
+  bool WriteParam(const std::string& href, const std::string& value);
   // A warning the first time an item text fails to paint.
   void ReportPaintFailure(int32_t Index, std::exception_ptr Error);
   // Steps 4 to 6 of a press on the anchor Href of item Idx whose rectangle
@@ -349,5 +368,6 @@ class TZendry : public TCustomListBox {
 
   TZendryRecordPool FRecords;
   // The first holder of each href, for GetParam and SetParam.
-  THrefIndex FHrefIndex;
+  // Mutable: a question brings a pending deletion's positions up to date.
+  mutable THrefIndex FHrefIndex;
 };

@@ -6,30 +6,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include <QString>
+#include <QStringList>
+
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessible.h"
 #include "zendry/markup/ParamText.h"
-
-namespace {
-
-// A written value is text, never markup: its "<" and ">" are written as
-// entities, so that it cannot open or close a tag of the item. The engine
-// draws them as the characters typed.
-std::string ValueAsMarkup(std::string_view Value) {
-  std::string Out;
-  Out.reserve(Value.size());
-  for (char C : Value) {
-    if (C == '<')
-      Out += "&lt;";
-    else if (C == '>')
-      Out += "&gt;";
-    else
-      Out += C;
-  }
-  return Out;
-}
-
-}  // namespace
+#include "zendry/markup/ValueText.h"
 
 // --- The href index -------------------------------------------------------------------------
 
@@ -43,7 +26,7 @@ void TZendry::MarkedStringsDeleting(const std::vector<uint8_t>& Marked) {
 
 void TZendry::ContentCleared() { FHrefIndex.Clear(); }
 
-int32_t TZendry::FindParamItem(std::string_view Href, TParamMatch& Match) {
+int32_t TZendry::FindParamItem(std::string_view Href, TParamMatch& Match) const {
   return FHrefIndex.FindFirst(Href, [&](int32_t I) {
     Match = FindParamValue(ItemText(I), Href);
     return Match.Found;
@@ -66,16 +49,20 @@ std::string TZendry::GetParam(const std::string& href) {
   return Match.Value;  // empty when not found
 }
 
-void TZendry::SetParam(const std::string& href, const std::string& value) {
+void TZendry::SetParam(const std::string& href, const std::string& value) { WriteParam(href, value); }
+
+bool TZendry::WriteParam(const std::string& href, const std::string& value) {
   TParamMatch Match;
   const int32_t I = FindParamItem(href, Match);
-  if (I < 0) return;
+  if (I < 0) return false;
   // The replaced item gets a new record: what it showed besides its text is
   // carried over, the grayed state and the disabled flag included.
   const TZendryDataWrapper* Record = LookupWrapper(I);
   const TItemFlags Flags = Record ? TItemFlags(*Record) : TItemFlags{};
   std::string Text(ItemText(I));
-  ReplaceParamValue(Text, href, ValueAsMarkup(value));
+  // The value is markup whose "<", ">" and '"' are written as entities:
+  // it cannot open or close a tag, nor name an anchor, of the item.
+  const bool Written = ReplaceParamValue(Text, href, ParamValueMarkup(value));
   FHoverAnchor = -1;
   // Taking the item out and putting it back may scroll the list (to the
   // current item, or up when the last row goes); the view stays where it
@@ -95,4 +82,22 @@ void TZendry::SetParam(const std::string& href, const std::string& value) {
   ReleaseRepaints();
   RepaintRewrittenItem(I);
   NotifyAccessibleText(*this, I, href);
+  return Written;
+}
+
+QString TZendry::paramValue(const QString& href) const {
+  TParamMatch Match;
+  FindParamItem(href.toStdString(), Match);
+  return QString::fromStdString(ShownValue(Match.Value));
+}
+
+bool TZendry::setParamValue(const QString& href, const QString& value) {
+  return WriteParam(href.toStdString(), MarkupValue(value.toStdString()));
+}
+
+QStringList TZendry::paramHrefs(int index) const {
+  QStringList Hrefs;
+  if (index < 0 || index >= Count()) return Hrefs;
+  for (const std::string& Href : ParamHrefs(ItemText(index))) Hrefs.append(QString::fromStdString(Href));
+  return Hrefs;
 }

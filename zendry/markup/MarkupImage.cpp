@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "zendry/markup/MarkupAttributes.h"
+#include "zendry/markup/MarkupLine.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupText.h"
 
@@ -154,8 +155,12 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
   const int32_t RequestedWidth = RequestedExtent(Attributes, "width");
   const int32_t RequestedHeight = RequestedExtent(Attributes, "height");
 
-  // Images stand at the top of the line; text sits at its bottom.
-  const int32_t X = Line.PenX;
+  // Images stand at the top of the line; text sits at its bottom. On a line
+  // of mixed direction an image stands where its piece is placed.
+  const int32_t Item = Mode == lmMeasure ? -1 : Context.Bidi.TakeItem();
+  const int32_t X =
+      Item < 0 ? Line.PenX
+               : AddClamped(Line.LineRect.Left, Context.Bidi.Piece(Context.Bidi.Item(Item).FirstPiece).Left);
   const int32_t Y = Line.LineRect.Top;
   const bool Paint = Mode == lmPaint;
 
@@ -183,7 +188,9 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
   }
 
   // An image inside an anchor is hit like a run over the stretch it takes.
-  if (Mode == lmHitTest && State.InAnchor) {
+  if (Mode == lmHitTest && State.InAnchor && Item >= 0) {
+    HitPlacedItem(Context, Item, /*Image*/ true, Options, State, Line, Results);
+  } else if (Mode == lmHitTest && State.InAnchor) {
     const int64_t Offset = int64_t(Options.X) - int64_t(Line.LineRect.Left);
     if (Line.Width < Offset && Offset < int64_t(Line.Width) + ImageWidth && Line.RunTop < Options.Y &&
         Options.Y < Line.RunBottom) {
@@ -202,6 +209,8 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
     Line.Overflow = true;
     return;  // the tag belongs to the next line, its alignment too
   }
+  if (Mode == lmMeasure && Context.Bidi.Collecting)
+    Context.Bidi.AddImage(Line.Width, ImageWidth, State.InAnchor ? State.AnchorCount : 0);
   Line.Width = AddClamped(Line.Width, ImageWidth);
   Line.PenX = AddClamped(Line.PenX, ImageWidth);
   Line.Height = std::max(Line.Height, ImageHeight);

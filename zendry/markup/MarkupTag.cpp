@@ -3,6 +3,7 @@
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupColor.h"
 #include "zendry/markup/MarkupImage.h"
+#include "zendry/markup/MarkupLine.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupText.h"
 
@@ -107,11 +108,18 @@ void CloseAnchor(TTagContext& T) {
   if (T.Mode == lmHitTest && Results.HitPending) {
     Results.PendingRect.Bottom = Line.TextBottom;
     Results.PendingRect.Right = AddClamped(Line.LineRect.Left, Line.Width);
-    if (Results.PendingRect.Top != Line.LineRect.Top) {
+    const bool Earlier = Results.PendingRect.Top != Line.LineRect.Top;
+    if (Earlier) {
       // The anchor began on an earlier line: its rectangle covers this line's part.
       Results.PendingRect.Left = Line.LineRect.Left;
       Results.PendingRect.Top = Line.LineRect.Top;
     }
+    Results.HitBox = Results.PendingRect;
+    if (!Earlier) Results.HitBox.Left = AddClamped(Line.LineRect.Left, Results.PendingRect.Left);
+    Results.HitBounds = Results.HitBox;
+    const TLineBidi& Bidi = T.Context.Bidi;
+    if (Bidi.Active && Bidi.HitPiece >= 0 && Bidi.HitTop == Line.LineRect.Top)
+      PlacedHitRects(Bidi, Line.LineRect.Left, State.AnchorCount, Results);
     Results.HitRect = Results.PendingRect;
     Results.HitAnchor = State.AnchorCount;
     Results.HitPending = false;
@@ -123,7 +131,10 @@ void CloseAnchor(TTagContext& T) {
     Focus.Top = SubClamped(Focus.Bottom, T.Canvas.FontHeight());
     Focus.Left = SubClamped(Focus.Left, 1);
     Focus.Right = AddClamped(Focus.Right, 1);
-    if (T.Painting()) T.Canvas.DrawFocusRect(Focus);
+    if (T.Painting() && T.Context.Bidi.Active)
+      FrameAnchorSpans(T.Canvas, T.Context.Bidi, State.AnchorCount, Line.LineRect.Left, Focus);
+    else if (T.Painting())
+      T.Canvas.DrawFocusRect(Focus);
   }
 }
 
@@ -159,9 +170,16 @@ void ApplyParagraph(TTagContext& T) {
   if (HasAttribute(Attributes, "align")) {
     // The last test that matches wins.
     const std::string_view Value = AttributeValue(Attributes, "align");
+    const int32_t Before = State.Align;
+    State.Align = -1;
     if (PosText("right", Value) > 0) State.Align = taRightJustify;
     if (PosText("left", Value) > 0) State.Align = taLeftJustify;
     if (PosText("center", Value) > 0) State.Align = taCenter;
+    // Left, right and center mean what they say in either direction.
+    if (State.Align >= 0)
+      State.AlignGiven = true;
+    else
+      State.Align = Before;
   }
   if (HasAttribute(Attributes, "bgcolor")) {
     const TColor Color = ParseMarkupColor(AttributeValue(Attributes, "bgcolor"), clNone);
@@ -207,13 +225,20 @@ void ApplyListItem(TTagContext& T) {
     return;
   }
   Line.ListItemSeen = true;
+  const int32_t WidthBefore = Line.Width;
   Line.Width = AddClamped(Line.Width, int64_t(State.ListLevel) * ListIndent);
   Line.PenX = AddClamped(Line.PenX, (int64_t(State.ListLevel) - 1) * ListIndent);
   if (T.Painting()) {
-    // The bullet fills the last indent step before the text.
+    // The bullet fills the last indent step before the text, on the side the
+    // line starts from.
+    int32_t X = Line.PenX;
+    if (T.Context.Bidi.Active)
+      X = AddClamped(Line.LineRect.Left,
+                     T.Context.Bidi.PlaceOf(ClampToInt32(WidthBefore + (int64_t(State.ListLevel) - 1) * ListIndent),
+                                            ListIndent));
     T.Canvas.SetBrushColor(State.Background);
     T.Canvas.DrawRun(State.ListLevel % 2 != 0 ? FilledBullet : HollowBullet,
-                     TRect{Line.PenX, Line.RunTop, Line.RunRight, Line.RunBottom}, tpTopLeft);
+                     TRect{X, Line.RunTop, Line.RunRight, Line.RunBottom}, tpTopLeft);
   }
   Line.PenX = AddClamped(Line.PenX, ListIndent);
 }

@@ -76,3 +76,17 @@ bool ReplaceParamValue(std::string& Text, std::string_view Href, std::string_vie
   Text.replace(Replaced, OldSize, NewValue);
   return true;
 }
+
+// The walk of FindParamValue over every anchor at once. The first anchor of
+// each href is the one FindParamValue would take; when it lacks its ">" or
+// the "<" after that, no later anchor has them either, so the walk ends.
+std::vector<std::string> ParamHrefs(std::string_view Text) {
+  std::vector<std::string> Hrefs;
+  ForEachParamHref(Text, [&](std::string_view Name) {
+    if (Name.empty()) return;
+    for (const std::string& Href : Hrefs)
+      if (SameAsciiText(Href, Name)) return;
+    Hrefs.emplace_back(Name);
+  });
+  return Hrefs;
+}

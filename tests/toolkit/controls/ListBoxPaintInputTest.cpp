@@ -7,7 +7,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "ControlFixtures.h"
+#include "HostFixtures.h"
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/FrameControl.h"
 #include "toolkit/controls/ListBox.h"

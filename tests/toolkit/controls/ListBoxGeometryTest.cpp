@@ -3,7 +3,7 @@
 
 #include <QScrollBar>
 
-#include "ControlFixtures.h"
+#include "HostFixtures.h"
 
 namespace {
 

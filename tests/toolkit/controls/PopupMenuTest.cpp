@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "ControlFixtures.h"
+#include "HostFixtures.h"
 #include "toolkit/controls/MenuItem.h"
 #include "toolkit/controls/PopupMenu.h"
 

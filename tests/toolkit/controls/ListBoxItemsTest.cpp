@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ControlFixtures.h"
+#include "HostFixtures.h"
 #include "toolkit/controls/ListBox.h"
 #include "toolkit/controls/ListError.h"
 #include "toolkit/controls/StringList.h"

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "ControlFixtures.h"
+#include "HostFixtures.h"
 
 TEST(ListBoxParentFont, FollowsTheParentsFontUntilGivenItsOwn) {
   QWidget Form;
