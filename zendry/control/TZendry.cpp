@@ -11,14 +11,8 @@ TZendry::TZendry(QWidget* Owner) : TCustomListBox(Owner) {
   // The check-box size is known before anything is painted.
   CheckWidth();
   InstallZendryAccessibility();
-  FFlat = TZendryDefaults::Flat;
-  FDuplicates = TZendryDefaults::Duplicates;
   FDuplicateStore = std::make_unique<TDuplicateStore>();
-  SetParamColor(TZendryDefaults::ParamColor);
   SetStyle(lbOwnerDrawFixed);
-  FHoverColor = TZendryDefaults::HoverColor;
-  FHoverFontColor = TZendryDefaults::HoverFontColor;
-  SetHover(TZendryDefaults::Hover);
   SetImages(nullptr);
   FParamMenu = std::make_unique<TPopupMenu>();
   FParamListBox = std::make_unique<TPopupListBox>();
@@ -28,9 +22,6 @@ TZendry::TZendry(QWidget* Owner) : TCustomListBox(Owner) {
   FParamListBox->SetTop(0);
   FParamListBox->SetLeft(0);
   FParamListBox->SetVisible(false);
-  SetShadowColor(TZendryDefaults::ShadowColor);
-  SetShadowOffset(TZendryDefaults::ShadowOffset);
-  FSkipPaintCount = 0;
 }
 
 TZendry::~TZendry() {
@@ -72,6 +63,26 @@ void TZendry::SetShadowOffset(int32_t Offset) {
   Invalidate();
 }
 
+// The colours as Designer edits them: the TColor writer runs only for a change.
+void TZendry::setParamColor(const QColor& Value) {
+  if (const TColor Color = DesignColorFor(FParamColor, Value); Color != FParamColor) SetParamColor(Color);
+}
+void TZendry::setParamColorName(TNamedColor::TName Name) {
+  if (const TColor Color = FromDesignColorName(FParamColor, Name); Color != FParamColor) SetParamColor(Color);
+}
+void TZendry::setHoverColor(const QColor& Value) { SetHoverColor(DesignColorFor(FHoverColor, Value)); }
+void TZendry::setHoverColorName(TNamedColor::TName Name) { SetHoverColor(FromDesignColorName(FHoverColor, Name)); }
+void TZendry::setHoverFontColor(const QColor& Value) { SetHoverFontColor(DesignColorFor(FHoverFontColor, Value)); }
+void TZendry::setHoverFontColorName(TNamedColor::TName Name) {
+  SetHoverFontColor(FromDesignColorName(FHoverFontColor, Name));
+}
+void TZendry::setShadowColor(const QColor& Value) {
+  if (const TColor Color = DesignColorFor(FShadowColor, Value); Color != FShadowColor) SetShadowColor(Color);
+}
+void TZendry::setShadowColorName(TNamedColor::TName Name) {
+  if (const TColor Color = FromDesignColorName(FShadowColor, Name); Color != FShadowColor) SetShadowColor(Color);
+}
+
 void TZendry::SetImages(TImageList* Images) {
   if (Images != FImages) {
     if (FImages) FImages->RemoveFreeNotification(this);
@@ -106,16 +117,12 @@ void TZendry::CreateWnd() {
 void TZendry::DestroyWnd() {
   const int32_t N = Count();
   if (N > 0) {
-    FSavedStates = std::make_unique<std::vector<TSavedItemState>>();
+    FSavedStates = std::make_unique<std::vector<TItemFlags>>();
     FSavedStates->reserve(size_t(N));
     FSavedNext = 0;
     for (int32_t I = 0; I < N; ++I) {
       const TZendryDataWrapper* Record = LookupWrapper(I);
-      TSavedItemState Saved;
-      Saved.Packed = PackSavedState(ItemState(I), !ItemEnabled(I));
-      Saved.Level = Record ? Record->Level : 0;
-      Saved.IsHeader = Record && Record->IsHeader;
-      FSavedStates->push_back(Saved);
+      FSavedStates->push_back(Record ? TItemFlags(*Record) : TItemFlags{});
     }
   }
   TCustomListBox::DestroyWnd();
