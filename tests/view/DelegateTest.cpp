@@ -436,3 +436,26 @@ TEST(DelegateElide, ACutParameterEndsInAnEllipsisAndIsPressedWhereItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each index is laid out once in its cell: painting it again, pointing at
+// it and pressing keys there use that layout; only a change lays it out anew.
+TEST(DelegateLayouts, RepaintsAndPointerMovesUseTheLayoutMadeOnce) {
+  ViewFixture F(TViewKind::Tree);
+  const int64_t Made = F.Delegate->LayoutsMade();
+  ASSERT_GT(Made, 0);
+  F.View->viewport()->repaint();
+  const QPoint At = F.ParamPixel(F.CaseIndex());
+  F.Move(At);
+  F.Move(F.View->visualRect(F.PlainIndex()).center());
+  F.View->setCurrentIndex(F.CaseIndex());
+  F.Key(Qt::Key_Right, Qt::AltModifier);
+  F.View->viewport()->repaint();
+  EXPECT_EQ(F.Delegate->LayoutsMade(), Made);
+  F.Standard->itemFromIndex(F.CaseIndex())->setText("Case <a href=\"case\">Other</a>");
+  F.View->viewport()->repaint();
+  EXPECT_GT(F.Delegate->LayoutsMade(), Made);
+}
+
+}  // namespace

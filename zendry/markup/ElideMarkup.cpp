@@ -144,10 +144,27 @@ class TElidingCanvas : public TCanvas {
 
 }  // namespace
 
-bool DrawMarkupElided(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
-                      const TMarkupOptions& Options, TMarkupResults& Results) {
+TRect UnwrappedBlock(const TRect& Rect) {
   TRect Unwrapped = Rect;
   Unwrapped.Right = FarRight;
+  return Unwrapped;
+}
+
+void PaintMarkupElided(TCanvas& Canvas, const TMarkupLayout& Layout, int32_t Right,
+                       const TMarkupPaintOptions& Options) {
+  TElidingCanvas Eliding(Canvas, Right, true);
+  PaintMarkup(Eliding, Layout, Options);
+}
+
+int32_t ElidedRight(TCanvas& Canvas, const TMarkupLayout& Layout, int32_t Right) {
+  TElidingCanvas Finder(Canvas, Right, false);
+  PaintMarkup(Finder, Layout, TMarkupPaintOptions{});
+  return std::min(Right, Finder.FirstCut());
+}
+
+bool DrawMarkupElided(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
+                      const TMarkupOptions& Options, TMarkupResults& Results) {
+  const TRect Unwrapped = UnwrappedBlock(Rect);
   if (Action == maMeasure) return DrawMarkup(Canvas, Text, Unwrapped, maMeasure, Options, Results);
   if (Action == maPaint) {
     TElidingCanvas Eliding(Canvas, Rect.Right, true);

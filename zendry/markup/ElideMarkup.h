@@ -14,6 +14,7 @@
 
 #include "toolkit/graphics/Canvas.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 
 // "…" in UTF-8.
 inline constexpr std::string_view Ellipsis = "\xE2\x80\xA6";
@@ -23,3 +24,13 @@ inline constexpr std::string_view Ellipsis = "\xE2\x80\xA6";
 // cuts it.
 bool DrawMarkupElided(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
                       const TMarkupOptions& Options, TMarkupResults& Results);
+
+// The same as a step after a layout: Layout laid out with no right edge
+// (a block far wider than the text) is painted cut at Right.
+void PaintMarkupElided(TCanvas& Canvas, const TMarkupLayout& Layout, int32_t Right,
+                       const TMarkupPaintOptions& Options = {});
+// Where that paint puts the "…" of the first line it cuts (Right when none
+// is cut): a hit test of the layout at or right of it hits nothing.
+int32_t ElidedRight(TCanvas& Canvas, const TMarkupLayout& Layout, int32_t Right);
+// A block as wide as a layout to be elided is laid out in: Rect with no right edge.
+TRect UnwrappedBlock(const TRect& Rect);

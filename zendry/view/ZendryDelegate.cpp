@@ -166,12 +166,13 @@ TZendryDelegate::TLayout& TZendryDelegate::LayoutOf(const QModelIndex& Index, co
   const QPaintDevice* Device = FView ? FView->viewport() : nullptr;
   TQtMeasureCanvas Canvas(Device);
   Canvas.SetFont(L.Drawn);
-  TMarkupOptions Options = MeasureOptions(FImages, FShadowOffset);
-  TMarkupResults Results;
-  DrawMarkup(Canvas, L.Text, UnboundedRect(), maMeasure, Options, Results);
-  L.MaxWidth = Results.MaxWidth;
-  L.TotalHeight = Results.TotalHeight;
-  L.Plain = std::move(Results.PlainText);
+  TMarkupLayoutOptions Options;
+  Options.Images = FImages;
+  // Its size only: the whole text, unwrapped.
+  TMarkupLayout Whole = LayoutMarkup(Canvas, L.Text, UnboundedRect(), Options, {}, leWholeText);
+  L.MaxWidth = Whole.MaxWidth;
+  L.TotalHeight = Whole.TotalHeight;
+  L.Plain = std::move(Whole.PlainText);
   return *FLayouts.insert(Index, std::move(L));
 }
 
@@ -208,14 +209,39 @@ QStyleOptionViewItem TZendryDelegate::OptionFor(const QModelIndex& Index) const 
 const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOptionViewItem& Option,
                                                                const QModelIndex& Index, const QString* Source) const {
   TLayout& L = LayoutOf(Index, Option.font, Source);
-  if (!L.Placed || L.Cell != Option.rect) {
-    const QRect R = StyleOf(Option)->subElementRect(QStyle::SE_ItemViewItemText, &Option, Option.widget);
-    const int M = TextMargin(Option);
-    L.TextRect = R.adjusted(M, 0, -M, 0);
-    L.Elided = FElide && L.MaxWidth > L.TextRect.width();
+  if (L.Placed && L.Cell == Option.rect) return L;
+  if (L.Placed && L.Cell.size() == Option.rect.size()) {
+    // The same cell moved: the same layout, somewhere else.
+    const QPoint By = Option.rect.topLeft() - L.Cell.topLeft();
     L.Cell = Option.rect;
-    L.Placed = true;
+    L.TextRect.translate(By);
+    L.Origin += By;
+    return L;
   }
+  const QRect R = StyleOf(Option)->subElementRect(QStyle::SE_ItemViewItemText, &Option, Option.widget);
+  const int M = TextMargin(Option);
+  L.TextRect = R.adjusted(M, 0, -M, 0);
+  L.Cell = Option.rect;
+  L.Elided = FElide && L.MaxWidth > L.TextRect.width() && Option.direction == Qt::LeftToRight;
+  const TRect Block = MarkupRect(L.TextRect, L.MaxWidth, L.TotalHeight, L.Elided);
+  L.Origin = QPoint(Block.Left, Block.Top);
+  const TRect Local{0, 0, Block.Right - Block.Left, Block.Bottom - Block.Top};
+  TQtMeasureCanvas Canvas(FView ? FView->viewport() : nullptr);
+  Canvas.SetFont(L.Drawn);
+  TMarkupLayoutOptions Options;
+  Options.Images = FImages;
+  Options.LayoutDirection = Option.direction == Qt::RightToLeft ? tdRightToLeft : tdLeftToRight;
+  L.Laid = LayoutMarkup(Canvas, L.Text, L.Elided ? UnwrappedBlock(Local) : Local, Options);
+  L.Shown = Local.Right;
+  if (L.Elided) {
+    try {
+      L.Shown = ElidedRight(Canvas, L.Laid, Local.Right);
+    } catch (...) {
+      // An image that cannot be read: the cut is where the text ends.
+    }
+  }
+  L.Placed = true;
+  ++FLayoutsMade;
   return L;
 }
 
@@ -227,8 +253,18 @@ const TZendryDelegate::TLayout& TZendryDelegate::LayoutInView(const QModelIndex&
   return PlacedLayout(OptionFor(Index), Index);
 }
 
-TRect TZendryDelegate::TLayout::MarkupRect() const {
-  return ::MarkupRect(TextRect, MaxWidth, TotalHeight, Elided);
+bool TZendryDelegate::HitTest(const TLayout& L, QPoint Point, TMarkupResults& Results) const {
+  const int32_t X = Point.x() - L.Origin.x(), Y = Point.y() - L.Origin.y();
+  if (L.Elided && X >= L.Shown) return false;
+  // An anchor whose closing tag lies beyond the lines that show is hit
+  // without a rectangle: the text rectangle then covers it.
+  Results.HitRect = ToTRect(L.TextRect.translated(-L.Origin));
+  if (!HitTestMarkup(L.Laid, X, Y, Results)) return false;
+  TRect& H = Results.HitRect;
+  if (L.Elided) H.Right = std::min(H.Right, L.Shown);
+  // Back in the viewport; the left edge is the anchor's offset in its line.
+  H = TRect{H.Left + L.Origin.x(), H.Top + L.Origin.y(), H.Right + L.Origin.x(), H.Bottom + L.Origin.y()};
+  return true;
 }
 
 // --- Painting --------------------------------------------------------------------------------------
@@ -246,8 +282,7 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   const QRect Text = L.TextRect;
   const bool Selected = O.state & QStyle::State_Selected;
   const bool Enabled = O.state & QStyle::State_Enabled;
-  TMarkupOptions Options;
-  Options.Images = FImages;
+  TMarkupPaintOptions Options;
   Options.Selected = Selected;
   Options.ShadowColor = FShadowColor;
   Options.ShadowOffset = FShadowOffset;
@@ -269,27 +304,31 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
     Options.HoverFontColor = FHoverFontColor;
   }
 
-  TQtCanvas Canvas(*Painter);
-  Canvas.SetPalette(O.palette);
-  TFont Font = L.Drawn;
-  Font.Color = !Enabled ? clGrayText : Selected ? clHighlightText : clWindowText;
-  Canvas.SetFont(Font);
-  Canvas.SetBrushStyle(bsClear);
-  Canvas.SetBrushColor(clNone);
-  // A text that fits its rectangle stays in it; a wider or taller one is
-  // kept out of the cells beside it.
-  if (L.MaxWidth + std::abs(FShadowOffset) > Text.width() || L.TotalHeight > Text.height())
-    Canvas.SetClipRect(ToTRect(Text));
-  TMarkupResults Results;
-  try {
-    if (L.Elided)
-      DrawMarkupElided(Canvas, L.Text, L.MarkupRect(), maPaint, Options, Results);
-    else
-      DrawMarkup(Canvas, L.Text, L.MarkupRect(), maPaint, Options, Results);
-  } catch (...) {
-    // A bitmap file that cannot be read: the item keeps what was drawn and
-    // the other items paint.
+  // The layout's block has its corner at L.Origin.
+  Painter->translate(L.Origin);
+  {
+    TQtCanvas Canvas(*Painter);
+    Canvas.SetPalette(O.palette);
+    TFont Font = L.Drawn;
+    Font.Color = !Enabled ? clGrayText : Selected ? clHighlightText : clWindowText;
+    Canvas.SetFont(Font);
+    Canvas.SetBrushStyle(bsClear);
+    Canvas.SetBrushColor(clNone);
+    // A text that fits its rectangle stays in it; a wider or taller one is
+    // kept out of the cells beside it.
+    if (L.MaxWidth + std::abs(FShadowOffset) > Text.width() || L.TotalHeight > Text.height())
+      Canvas.SetClipRect(ToTRect(Text.translated(-L.Origin)));
+    try {
+      if (L.Elided)
+        PaintMarkupElided(Canvas, L.Laid, Text.x() + Text.width() - L.Origin.x(), Options);
+      else
+        PaintMarkup(Canvas, L.Laid, Options);
+    } catch (...) {
+      // A bitmap file that cannot be read: the item keeps what was drawn and
+      // the other items paint.
+    }
   }
+  Painter->translate(-L.Origin);
 }
 
 QSize TZendryDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const {

@@ -59,6 +59,7 @@
 #include <QStyledItemDelegate>
 
 #include "toolkit/graphics/Types.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/control/TZendry.h"
 
@@ -137,8 +138,10 @@ class TZendryDelegate : public QStyledItemDelegate {
   void SetParamFocus(int32_t Anchor);
   // The index's markup without its tags, as drawn (entities decoded).
   std::string PlainText(const QModelIndex& Index) const;
-  // How many layouts are kept (for tests of when they are dropped).
+  // How many layouts are kept (for tests of when they are dropped), and how
+  // many times the delegate has laid an index out in its cell.
   int32_t KeptLayouts() const { return int32_t(FLayouts.size()); }
+  int64_t LayoutsMade() const { return FLayoutsMade; }
   // Where the anchor under the viewport point lies: its href (empty for
   // none), its number (from 1) and its rectangle in the viewport.
   std::string ParamAt(const QPoint& Point, QModelIndex* Index = nullptr, int32_t* Anchor = nullptr,
@@ -174,12 +177,17 @@ class TZendryDelegate : public QStyledItemDelegate {
     std::string Plain;
     // Where it was placed last: the cell, and the rectangle the style gives
     // its text in it (a pointer move over the same cell asks the style
-    // nothing).
+    // nothing); the markup laid out for it, in a block whose corner (0, 0)
+    // stands at Origin of the viewport, so that a cell that only moves (the
+    // view scrolls) keeps it.
     bool Placed = false;
     QRect Cell, TextRect;
-    // Cut with "…" when painted (Elide, and too wide for TextRect).
+    QPoint Origin;
+    TMarkupLayout Laid;
+    // Cut with "…" (Elide, and too wide for TextRect), from Shown on in the
+    // block: laid out with no right edge, painted cut at the text's right.
     bool Elided = false;
-    TRect MarkupRect() const;
+    int32_t Shown = 0;
   };
 
   // The layout of Index's markup in Font; made or taken from those kept.
@@ -191,6 +199,11 @@ class TZendryDelegate : public QStyledItemDelegate {
                               const QString* Source = nullptr) const;
   // The layout as Index shows in the view now.
   const TLayout& LayoutInView(const QModelIndex& Index) const;
+  // The anchors of L that show: those of its lines, and when it is cut with
+  // "…", those that begin before the cut.
+  int32_t ShownAnchors(const TLayout& L) const;
+  // The anchor at the viewport point in L: as HitTestMarkup, in viewport coordinates.
+  bool HitTest(const TLayout& L, QPoint Point, TMarkupResults& Results) const;
   QString MarkupOf(const QModelIndex& Index) const;
   // The style option the view paints Index with (initialised for it, its text left out).
   QStyleOptionViewItem OptionFor(const QModelIndex& Index) const;
@@ -225,6 +238,7 @@ class TZendryDelegate : public QStyledItemDelegate {
   bool FElide = true;
 
   mutable QHash<QModelIndex, TLayout> FLayouts;
+  mutable int64_t FLayoutsMade = 0;
   mutable QPointer<const QAbstractItemModel> FModel;
   mutable QMetaObject::Connection FModelConnections[8];
 

@@ -17,7 +17,6 @@
 #include "toolkit/controls/StringList.h"
 #include "toolkit/qt/QtFonts.h"
 #include "toolkit/qt/QtMeasureCanvas.h"
-#include "zendry/control/ItemParams.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ElideMarkup.h"
@@ -49,31 +48,21 @@ std::string TZendryDelegate::ParamAt(const QPoint& Point, QModelIndex* IndexOut,
   if (!Index.isValid() || FView->itemDelegateForIndex(Index) != this) return std::string();
   const TLayout& L = LayoutInView(Index);
   if (!L.TextRect.contains(Point)) return std::string();
-  const TRect R = L.MarkupRect();
-  TQtMeasureCanvas Canvas(FView->viewport());
-  Canvas.SetFont(L.Drawn);
-  TMarkupOptions Options = MeasureOptions(FImages, 0);
-  Options.X = Point.x();
-  Options.Y = Point.y();
   TMarkupResults Results;
-  // An anchor whose closing tag lies beyond the lines that show is hit
-  // without a rectangle: the text rectangle then covers it.
-  Results.HitRect = R;
-  const bool Hit = L.Elided ? DrawMarkupElided(Canvas, L.Text, R, maHitTest, Options, Results)
-                            : DrawMarkup(Canvas, L.Text, R, maHitTest, Options, Results);
-  if (!Hit) return std::string();
+  if (!HitTest(L, Point, Results)) return std::string();
   if (IndexOut) *IndexOut = Index;
   if (AnchorOut) *AnchorOut = Results.HitAnchor;
-  if (RectOut) {
-    // The hit rectangle's left edge is the anchor's offset in its line.
-    TRect H = Results.HitRect;
-    if (Results.HitAnchor >= 0) {
-      H.Left += R.Left;
-      if (H.Right < H.Left) H.Right = R.Right;
-    }
-    *RectOut = ToQRect(H);
-  }
+  if (RectOut) *RectOut = ToQRect(Results.HitRect);
   return Results.HitHref;
+}
+
+int32_t TZendryDelegate::ShownAnchors(const TLayout& L) const {
+  int32_t N = 0;
+  for (const TMarkupAnchor& Anchor : L.Laid.Anchors) {
+    if (L.Elided && !Anchor.Frames.empty() && Anchor.Frames.front().Left >= L.Shown) break;
+    ++N;
+  }
+  return N;
 }
 
 // --- Pointer ------------------------------------------------------------------------------------
@@ -230,10 +219,7 @@ void TZendryDelegate::SetParamFocus(int32_t Anchor) {
   const QModelIndex Current = FView->currentIndex();
   int32_t Count = 0;
   if (Current.isValid()) {
-    const TLayout& L = LayoutInView(Current);
-    TQtMeasureCanvas Canvas(FView->viewport());
-    Canvas.SetFont(L.Drawn);
-    Count = CountItemParams(Canvas, L.Text, L.MarkupRect(), FImages);
+    Count = ShownAnchors(LayoutInView(Current));
   }
   const int32_t Now = std::clamp(Anchor, int32_t(-1), Count - 1);
   if (FFocusIndex.isValid()) Repaint(FFocusIndex);
@@ -259,14 +245,17 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
   if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return false;
   const QModelIndex Current = FView->currentIndex();
   const TLayout& L = LayoutInView(Current);
-  const TRect R = L.MarkupRect();
-  TQtMeasureCanvas Canvas(FView->viewport());
-  Canvas.SetFont(L.Drawn);
-  TItemParam Param;
-  if (!LayoutItemParam(Canvas, L.Text, R, FImages, Focus, Param) || !Param.Hit) return true;
-  TRect H = Param.HitRect;
-  H.Left += R.Left;
-  PressParam(Current, Param.Href, ToQRect(H));
+  if (Focus >= ShownAnchors(L)) return true;
+  const TMarkupAnchor& Anchor = L.Laid.Anchors[size_t(Focus)];
+  // Pressed where a press on it lands: its hit rectangle, whose left edge
+  // is its offset in its line; one that closes beyond the lines shown is
+  // pressed on the text rectangle.
+  QRect At = L.TextRect;
+  if (Anchor.Closed) {
+    const TRect& H = Anchor.HitRect;
+    At = QRect(QPoint(H.Left, H.Top) + L.Origin, QPoint(H.Right - 1, H.Bottom - 1) + L.Origin);
+  }
+  PressParam(Current, Anchor.Href, At);
   return true;
 }
 
