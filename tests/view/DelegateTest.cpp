@@ -459,3 +459,32 @@ TEST(DelegateLayouts, RepaintsAndPointerMovesUseTheLayoutMadeOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hook may remove what was pressed: the row, or the delegate itself.
+// Nothing of either is touched afterwards.
+TEST(DelegateOwners, AClickHookThatRemovesTheRowOrTheDelegateEndsThePress) {
+  for (const bool WholeView : {false, true}) {
+    ViewFixture F(TViewKind::List);
+    const QPoint At = F.ParamPixel(F.CaseIndex());
+    bool Asked = false;
+    F.Delegate->OnParamClick = [&](QObject*, const QModelIndex& Index, const std::string&, std::string& value) {
+      if (WholeView)
+        delete F.Delegate;
+      else
+        F.Model->removeRow(Index.row());
+      value = "changed";
+    };
+    F.Delegate->OnParamPopup = [&](QObject*, const QModelIndex&, const std::string&, TStrings&, bool&) { Asked = true; };
+    F.Move(At);
+    F.Press(At);
+    F.Release(At);
+    EXPECT_FALSE(Asked);
+    if (!WholeView) {
+      EXPECT_EQ(F.Text(F.CaseIndex()), "Plain row");
+    }
+  }
+}
+
+}  // namespace

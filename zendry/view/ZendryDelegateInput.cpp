@@ -125,7 +125,7 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
       FView->setCurrentIndex(Index);
       FFocusAnchor = -1;
       PressParam(Index, Href, Rect);
-      return true;
+      return true;  // the press is the parameter's, also when the hooks removed the row
     }
   }
   return QStyledItemDelegate::editorEvent(Event, Model, Option, Index);
@@ -133,28 +133,36 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
 
 void TZendryDelegate::PressParam(const QModelIndex& Pressed, const std::string& Href, const QRect& Rect) {
   // Held across the application's hooks and the pickers' loops, which may
-  // remove the row: every step looks whether it is still there.
+  // remove the row, or the view with this delegate: every step looks whether
+  // both are still there.
   const QPersistentModelIndex Index(Pressed);
+  const QPointer<TZendryDelegate> Self(this);
+  auto Gone = [&] { return !Self || !FView || !Index.isValid(); };
   Q_EMIT paramClicked(Index, ToQString(Href));
-  if (!Index.isValid()) return;
-  const std::string Old = ShownParam(MarkupOf(Index), Href);
+  if (Gone()) return;
   if (OnParamClick) {
+    const std::string Old = ShownParam(MarkupOf(Index), Href);
     std::string Value = Old;
     OnParamClick(this, Index, Href, Value);
+    if (Gone()) return;
     if (Value != Old) WriteBack(Index, Href, Value);
+    if (Gone()) return;
   }
-  if (OnParamPopup && Index.isValid()) {
+  if (OnParamPopup) {
     TStringList Values;
     bool DoPopup = false;
     OnParamPopup(this, Index, Href, Values, DoPopup);
-    if (DoPopup && Index.isValid()) ShowParamMenu(Index, Href, Rect, Values);
+    if (Gone()) return;
+    if (DoPopup) ShowParamMenu(Index, Href, Rect, Values);
+    if (Gone()) return;
   }
-  if (OnParamList && Index.isValid()) {
+  if (OnParamList) {
     const std::string Current = ShownParam(MarkupOf(Index), Href);
     TStringList Values;
     bool DoPopup = false;
     OnParamList(this, Index, Href, Values, DoPopup);
-    if (DoPopup && Index.isValid()) ShowParamList(Index, Href, Rect, Values, Current);
+    if (Gone()) return;
+    if (DoPopup) ShowParamList(Index, Href, Rect, Values, Current);
   }
 }
 
