@@ -41,6 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TCut{"NoRoomForALetter", "Case Desktop", 8, "\xE2\x80\xA6"},
                       TCut{"CutAfterABoldRun", "<b>Case</b> Desktop", 55, "Case| |Des|\xE2\x80\xA6"},
                       TCut{"LaterRunsDropped", "Case <i>Desk</i> top and more", 49, "Case |De|\xE2\x80\xA6"},
+                      // A word ending at the edge leaves no room for "…" after it:
+                      // the cut goes back into it, or it stays whole when the line ends there.
+                      TCut{"CutBackIntoAWordAtTheEdge", "aaaa bbbb cccc", 61, "aaaa |bbbb|\xE2\x80\xA6"},
+                      TCut{"AWordAtTheEdgeThatEndsTheLine", "aaaa bbbb", 55, "aaaa |bbbb"},
                       TCut{"WholeCharactersOnly", "Ca\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 37,
                            "Ca\xC3\xA9\xC3\xA9\xC3\xA9|\xE2\x80\xA6"}),
     [](const auto& Info) { return std::string(Info.param.Name); });

@@ -80,6 +80,7 @@ class TZendry : public TCustomListBox {
   Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection)
   Q_PROPERTY(bool Duplicates READ Duplicates WRITE SetDuplicates)
   Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
+  Q_PROPERTY(bool Elide READ Elide WRITE SetElide)
 
  public:
   explicit TZendry(QWidget* Owner = nullptr);
@@ -116,6 +117,11 @@ class TZendry : public TCustomListBox {
   void SetDuplicates(bool Duplicates);
   bool Flat() const { return FFlat; }
   void SetFlat(bool Flat);
+  // True: an item too wide for the list ends in "…" (in the font and colours
+  // of the run it cuts) instead of wrapping, and its anchors are hit where
+  // they show. Repaints the whole control.
+  bool Elide() const { return FElide; }
+  void SetElide(bool Elide);
 
   // --- The colours as Designer edits them (toolkit/controls/DesignColor.h) -------------
   // Each writes its TColor property through that property's writer, and
@@ -381,6 +387,7 @@ class TZendry : public TCustomListBox {
   TImageList* FImages = nullptr;
   bool FDuplicates = TZendryDefaults::Duplicates;
   bool FFlat = TZendryDefaults::Flat;
+  bool FElide = TZendryDefaults::Elide;
 
   // The control's own state.
   std::string FHoverHref;

@@ -18,6 +18,7 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -47,6 +48,22 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
   TRect HitRect = R;
+  if (FElide) {
+    // Cut with "…": an anchor is hit where it shows.
+    TMarkupOptions Options;
+    Options.Images = FImages;
+    Options.X = X;
+    Options.Y = Y;
+    Options.KeepColors = true;
+    Options.ShadowOffset = 0;
+    TMarkupResults Results;
+    Results.HitRect = R;
+    const bool Hit = DrawMarkupElided(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
+    FHoverAnchor = Results.HitAnchor;
+    Rect = Results.HitRect;
+    if (Hit) Href = Results.HitHref;
+    return Index;
+  }
   std::string HitHref, PlainText, FocusHref;
   int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
   const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, FImages, X, Y, /*FocusAnchor*/ -1,

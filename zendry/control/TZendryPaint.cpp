@@ -22,6 +22,7 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 
 namespace {
 
@@ -88,9 +89,24 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
   TRect HitRect;
   try {
-    DrawMarkup(C, ItemText(Index), R, FImages, Pointer.X, Pointer.Y, Focus, Hovered, FShadowOffset, false, false, false,
-               false, Selected, FHover, 1.0, Param, FHoverColor, FHoverFontColor, FShadowColor, HitHref, PlainText,
-               FocusHref, MaxWidth, TotalHeight, AnchorCount, HitAnchor, HitRect);
+    if (FElide) {
+      TMarkupOptions Options;
+      Options.Images = FImages;
+      Options.FocusAnchor = Focus;
+      Options.HoverAnchor = Hovered;
+      Options.ShadowOffset = FShadowOffset;
+      Options.Selected = Selected;
+      Options.Hover = FHover;
+      Options.ParamColor = Param;
+      Options.HoverColor = FHoverColor;
+      Options.HoverFontColor = FHoverFontColor;
+      Options.ShadowColor = FShadowColor;
+      TMarkupResults Results;
+      DrawMarkupElided(C, ItemText(Index), R, maPaint, Options, Results);
+    } else
+      DrawMarkup(C, ItemText(Index), R, FImages, Pointer.X, Pointer.Y, Focus, Hovered, FShadowOffset, false, false,
+                 false, false, Selected, FHover, 1.0, Param, FHoverColor, FHoverFontColor, FShadowColor, HitHref,
+                 PlainText, FocusHref, MaxWidth, TotalHeight, AnchorCount, HitAnchor, HitRect);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,29 +53,30 @@ class TElidingCanvas : public TCanvas {
 
   void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) override {
     if (FateOf(Rect) == fDrop) return;
+    if (!FHeld.empty() && Rect.Top >= FHeldBottom) Finish();  // the held runs' line fitted
     // The run's rectangle may reach to the line's end; the run itself ends
     // where its text does.
-    if (Rect.Left + FInner.TextWidth(Text) <= FRight) {
+    const int32_t End = Rect.Left + FInner.TextWidth(Text);
+    const int32_t Dots = FInner.TextWidth(Ellipsis);
+    if (End <= FRight) {
+      // It fits; so does everything held before it.
+      ReleaseHeld();
+      if (End > FRight - Dots) {
+        // Too near the edge to leave room for "…" should the line go on.
+        Hold(Text, Rect, Placement);
+        return;
+      }
       if (FDraws) FInner.DrawRun(Text, Rect, Placement);
       return;
     }
-    // This run reaches past the edge: as much of it as leaves room for "…".
-    const int32_t Dots = FInner.TextWidth(Ellipsis);
-    const size_t Kept = FittingPrefix(FInner, Text, FRight - Dots - Rect.Left);
-    const int32_t X = Rect.Left + (Kept ? FInner.TextWidth(Text.substr(0, Kept)) : 0);
-    if (FDraws) {
-      if (Kept) FInner.DrawRun(Text.substr(0, Kept), TRect{Rect.Left, Rect.Top, X, Rect.Bottom}, Placement);
-      FInner.DrawRun(Ellipsis, TRect{X, Rect.Top, X + Dots, Rect.Bottom}, Placement);
-    }
-    if (!FCutLine) {
-      FCutLine = true;
-      FCutRunLeft = Rect.Left;
-      FCutBottom = Rect.Bottom;
-      FCutEnd = X + Dots;
-      FFirstCut = std::min(FFirstCut, X);
-    }
+    // The line passes the edge: it ends in "…" where that still fits, which
+    // may be inside a run held before this one.
+    Hold(Text, Rect, Placement);
+    CutHeld(Dots);
   }
 
+  // Draws what is still held: the line it is on ended within the edge.
+  void Finish() { ReleaseHeld(); }
   void Rectangle(const TRect& Rect) override {
     if (FateOf(Rect) != fDrop && FDraws) FInner.Rectangle(Clipped(Rect));
   }
@@ -112,6 +114,74 @@ class TElidingCanvas : public TCanvas {
   }
 
  private:
+  // A run drawn near the edge, kept back with what it was drawn in.
+  struct THeldRun {
+    std::string Text;
+    TRect Rect;
+    TTextPlacement Placement;
+    TFont Font;
+    TColor Brush;
+    TBrushStyle BrushStyle;
+    TColor Pen;
+  };
+  void Hold(std::string_view Text, const TRect& Rect, TTextPlacement Placement) {
+    FHeld.push_back(THeldRun{std::string(Text), Rect, Placement, FInner.Font(), FInner.BrushColor(),
+                             FInner.BrushStyle(), FInner.PenColor()});
+    FHeldBottom = FHeld.size() == 1 ? Rect.Bottom : std::max(FHeldBottom, Rect.Bottom);
+  }
+  // Draws a held run (or a part of it) in what it was drawn in.
+  void DrawHeld(const THeldRun& Run, std::string_view Text, const TRect& Rect) {
+    if (!FDraws) return;
+    const TFont Font = FInner.Font();
+    const TColor Brush = FInner.BrushColor(), Pen = FInner.PenColor();
+    const TBrushStyle Style = FInner.BrushStyle();
+    FInner.SetFont(Run.Font);
+    FInner.SetBrushColor(Run.Brush);
+    FInner.SetBrushStyle(Run.BrushStyle);
+    FInner.SetPenColor(Run.Pen);
+    FInner.DrawRun(Text, Rect, Run.Placement);
+    FInner.SetFont(Font);
+    FInner.SetBrushColor(Brush);
+    FInner.SetBrushStyle(Style);
+    FInner.SetPenColor(Pen);
+  }
+  void ReleaseHeld() {
+    for (const THeldRun& Run : FHeld) DrawHeld(Run, Run.Text, Run.Rect);
+    FHeld.clear();
+  }
+  // The held runs end the line: each is cut where "…" (Dots wide in the
+  // font of the run it follows) still fits before the edge, the last one
+  // that keeps something, or the first, is followed by "…".
+  void CutHeld(int32_t Dots) {
+    const int32_t Limit = FRight - Dots;
+    const THeldRun* Last = nullptr;
+    int32_t EllipsisAt = FHeld.front().Rect.Left;
+    for (const THeldRun& Run : FHeld) {
+      if (Run.Rect.Left >= Limit) continue;
+      FInner.SetFont(Run.Font);  // measured in its own font
+      const size_t Kept = FittingPrefix(FInner, Run.Text, Limit - Run.Rect.Left);
+      const int32_t KeptEnd = Run.Rect.Left + (Kept ? FInner.TextWidth(std::string_view(Run.Text).substr(0, Kept)) : 0);
+      if (Kept) DrawHeld(Run, std::string_view(Run.Text).substr(0, Kept), TRect{Run.Rect.Left, Run.Rect.Top, KeptEnd, Run.Rect.Bottom});
+      if (!Last || KeptEnd >= EllipsisAt) {
+        Last = &Run;
+        EllipsisAt = KeptEnd;
+      }
+    }
+    if (!Last) Last = &FHeld.front();
+    const THeldRun& By = *Last;
+    const TFont Now = FInner.Font();
+    FInner.SetFont(By.Font);
+    const int32_t Width = FInner.TextWidth(Ellipsis);
+    FInner.SetFont(Now);
+    DrawHeld(By, Ellipsis, TRect{EllipsisAt, By.Rect.Top, EllipsisAt + Width, By.Rect.Bottom});
+    FCutLine = true;
+    FCutRunLeft = FHeld.back().Rect.Left;
+    FCutBottom = FHeldBottom;
+    FCutEnd = EllipsisAt + Width;
+    FFirstCut = std::min(FFirstCut, EllipsisAt);
+    FHeld.clear();
+  }
+
   // What becomes of drawing at Rect once a line has been cut: drawing on a
   // later line (at or below the cut run's bottom) is drawn, and ends the
   // cut; the cut run's twin (its shadow, its fill, a little aside) is cut as
@@ -137,6 +207,8 @@ class TElidingCanvas : public TCanvas {
   TCanvas& FInner;
   int32_t FRight;
   bool FDraws;
+  std::vector<THeldRun> FHeld;
+  int32_t FHeldBottom = 0;
   bool FCutLine = false;
   int32_t FCutEnd = 0, FCutRunLeft = 0, FCutBottom = 0;
   int32_t FFirstCut = std::numeric_limits<int32_t>::max();
@@ -154,11 +226,13 @@ void PaintMarkupElided(TCanvas& Canvas, const TMarkupLayout& Layout, int32_t Rig
                        const TMarkupPaintOptions& Options) {
   TElidingCanvas Eliding(Canvas, Right, true);
   PaintMarkup(Eliding, Layout, Options);
+  Eliding.Finish();
 }
 
 int32_t ElidedRight(TCanvas& Canvas, const TMarkupLayout& Layout, int32_t Right) {
   TElidingCanvas Finder(Canvas, Right, false);
   PaintMarkup(Finder, Layout, TMarkupPaintOptions{});
+  Finder.Finish();
   return std::min(Right, Finder.FirstCut());
 }
 
@@ -169,6 +243,7 @@ bool DrawMarkupElided(TCanvas& Canvas, std::string_view Text, const TRect& Rect,
   if (Action == maPaint) {
     TElidingCanvas Eliding(Canvas, Rect.Right, true);
     const bool Hit = DrawMarkup(Eliding, Text, Unwrapped, maPaint, Options, Results);
+    Eliding.Finish();
     return Hit;
   }
   // Where the first line is cut, from a paint that draws nothing.
@@ -177,6 +252,7 @@ bool DrawMarkupElided(TCanvas& Canvas, std::string_view Text, const TRect& Rect,
   TMarkupOptions Quiet = Options;
   Quiet.FocusAnchor = -1;
   DrawMarkup(Finder, Text, Unwrapped, maPaint, Quiet, Painted);
+  Finder.Finish();
   const int32_t Shown = std::min(Rect.Right, Finder.FirstCut());
   if (Options.X >= Shown) {
     Results.Hit = false;
