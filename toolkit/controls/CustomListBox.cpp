@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -161,6 +162,7 @@ void TCustomListBox::InsertString(int32_t Index, std::string_view Text) {
   if (FItemIndex >= Index) ++FItemIndex;
   InvalidateFrom(Index);
   ScheduleScrollSync();
+  ReportIndexes();
 }
 
 void TCustomListBox::DeleteString(int32_t Index) {
@@ -177,6 +179,7 @@ void TCustomListBox::DeleteString(int32_t Index) {
   else
     InvalidateFrom(Index);
   ScheduleScrollSync();
+  ReportIndexes();
 }
 
 void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
@@ -194,6 +197,7 @@ void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
   ClampTopIndex();
   Invalidate();
   ScheduleScrollSync();
+  ReportIndexes();
 }
 
 void TCustomListBox::ResetContent() {
@@ -202,15 +206,30 @@ void TCustomListBox::ResetContent() {
   FTopIndex = 0;
   Invalidate();
   ScheduleScrollSync();
+  ReportIndexes();
 }
 
 void TCustomListBox::SetItemIndex(int32_t Index) {
   if (Index < -1 || Index >= Count()) Index = -1;
   if (Index == FItemIndex) return;
+  const TIndexReportHold Hold(*this);  // the current item and the scroll it brings, in this order
   InvalidateItem(FItemIndex, false);
   FItemIndex = Index;
   InvalidateItem(FItemIndex, false);
   if (Index >= 0) MakeItemVisible(Index);
+}
+
+void TCustomListBox::ReportIndexes() {
+  if (FIndexReportHolds > 0) return;
+  const QPointer<TCustomListBox> Alive(this);
+  if (FItemIndex != FReportedItemIndex) {
+    FReportedItemIndex = FItemIndex;
+    Q_EMIT currentItemChanged(FItemIndex);
+  }
+  // A receiver may have deleted the list, or moved it again (and told so).
+  if (!Alive || FTopIndex == FReportedTopIndex) return;
+  FReportedTopIndex = FTopIndex;
+  Q_EMIT topIndexChanged(FTopIndex);
 }
 
 // --- Scrolling -------------------------------------------------------------------------
@@ -229,6 +248,7 @@ void TCustomListBox::SetTopIndex(int32_t Index) {
   FTopIndex = Index;
   SyncScrollBar();
   Invalidate();
+  ReportIndexes();
 }
 
 void TCustomListBox::MakeItemVisible(int32_t Index) {
@@ -256,6 +276,7 @@ void TCustomListBox::SyncScrollBar() {
   Bar->setPageStep(VisibleItemCount());
   Bar->setValue(FTopIndex);
   FSyncingScrollBar = false;
+  ReportIndexes();
 }
 
 void TCustomListBox::ScrollRange(int32_t& Min, int32_t& Max) {
@@ -272,6 +293,7 @@ void TCustomListBox::scrollContentsBy(int, int) {
   if (Top == FTopIndex) return;
   FTopIndex = Top;
   Invalidate();
+  ReportIndexes();
 }
 
 // --- Geometry ----------------------------------------------------------------------------
@@ -503,6 +525,7 @@ void TCustomListBox::HandleNeeded() {
 
 void TCustomListBox::RecreateWnd() {
   if (!FHandleAllocated) return;
+  const TIndexReportHold Hold(*this);
   DestroyWnd();
   HandleNeeded();
 }
@@ -567,6 +590,7 @@ void TCustomListBox::CreateWnd() {
   ClampTopIndex();
   ScheduleScrollSync();
   Invalidate();
+  ReportIndexes();
 }
 
 void TCustomListBox::DestroyWnd() {

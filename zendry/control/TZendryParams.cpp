@@ -58,6 +58,8 @@ bool TZendry::WriteParam(const std::string& href, const std::string& value) {
   // Taking the item out and putting it back may scroll the list (to the
   // current item, or up when the last row goes); the view stays where it was.
   const int32_t Top = TopIndex();
+  // Nor does anyone hear of the current item and the scroll going and coming back.
+  const TIndexReportHold Hold(*this);
   SkipNextPaint();
   Items().SetStrings(I, Text);
   // The new record takes the old one's state: for assistive technology the
@@ -66,8 +68,8 @@ bool TZendry::WriteParam(const std::string& href, const std::string& value) {
   SetItemState(I, State);
   SetItemHeader(I, Header);
   SetItemLevel(I, Level);
+  SetItemEnabled(I, Enabled);
   FReplacingItem = false;
-  if (!Enabled) WrapperFor(I)->IsDisabled = true;
   SetTopIndex(Top);
   NotifyAccessibleText(*this, I, href);
   return Written;
