@@ -202,3 +202,19 @@ std::string TFixedMetricCanvas::DrawnText() const {
     if (Call.Kind == ckRun) Result += Call.Text;
   return Result;
 }
+
+std::optional<TTextDirection> TFixedMetricCanvas::StrongDirection(std::string_view Text) {
+  ++StrongCalls;
+  return StrongAnswer ? StrongAnswer(Text) : std::nullopt;
+}
+
+void TFixedMetricCanvas::BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) {
+  ++LevelsCalls;
+  LevelTexts.emplace_back(Text);
+  if (LevelsAnswer) {
+    Levels = LevelsAnswer(Text, Direction);
+    Levels.resize(Text.size(), Direction == tdRightToLeft ? 1 : 0);
+  } else {
+    Levels.assign(Text.size(), 0);
+  }
+}

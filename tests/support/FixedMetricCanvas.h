@@ -9,6 +9,7 @@
 //   TextHeight is P + 2 for any text (8 pt gives 13); MeasureRun's height adds
 //   ExternalLeading. A font of size 0 or less measures 0 wide and 2 high.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -80,6 +81,14 @@ class TFixedMetricCanvas : public TCanvas {
   TImageList LargeIcons{32, 32};
   std::map<std::string, int32_t> IconIndexes;  // by path; others give 0
 
+  // Bidirectional answers a test gives: by default no text has a strong
+  // character and every level is 0 (all left to right). The calls are counted.
+  std::function<std::optional<TTextDirection>(std::string_view)> StrongAnswer;
+  std::function<std::vector<uint8_t>(std::string_view, TTextDirection)> LevelsAnswer;
+  int32_t StrongCalls = 0;
+  int32_t LevelsCalls = 0;
+  std::vector<std::string> LevelTexts;  // the texts BidiLevels was asked for, in order
+
   // TCanvas
   const TFont& Font() const override { return FFont; }
   void SetFont(const TFont& Font) override { FFont = Font; }
@@ -94,6 +103,8 @@ class TFixedMetricCanvas : public TCanvas {
   int32_t TextHeight(std::string_view Text) override;
   TSize MeasureRun(std::string_view Text) override;
   void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) override;
+  std::optional<TTextDirection> StrongDirection(std::string_view Text) override;
+  void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) override;
 
   void Rectangle(const TRect& Rect) override;
   void MoveTo(int32_t X, int32_t Y) override;

@@ -17,6 +17,7 @@
 #include "toolkit/controls/ListItemStore.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "toolkit/qt/QtCanvas.h"
+#include "toolkit/qt/QtFonts.h"
 
 namespace {
 
@@ -417,16 +418,7 @@ void TCustomListBox::SetFont(const TFont& Font) {
 }
 
 void TCustomListBox::TakeWidgetFont() {
-  const QFont& From = font();
-  TFont Taken = FFont;
-  Taken.Name = From.family().toStdString();
-  // Our points are pixels at 96 per inch.
-  Taken.Size = From.pixelSize() > 0 ? (From.pixelSize() * 72 + 48) / 96 : qRound(From.pointSizeF());
-  Taken.Style = TFontStyles{};
-  Taken.Style.Set(fsBold, From.bold());
-  Taken.Style.Set(fsItalic, From.italic());
-  Taken.Style.Set(fsUnderline, From.underline());
-  Taken.Style.Set(fsStrikeOut, From.strikeOut());
+  const TFont Taken = FontFromQFont(font(), FFont);
   if (Taken == FFont) return;
   FFont = Taken;
   FontChanged();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/Color.h"
@@ -22,6 +23,9 @@
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 
 // Where single-line text sits in its rectangle.
+// The direction of a paragraph of text.
+enum TTextDirection : uint8_t { tdLeftToRight, tdRightToLeft };
+
 enum TTextPlacement : uint8_t {
   tpTopLeft,     // the text cell's top-left corner at the rectangle's top-left
   tpBottomLeft,  // the text cell's bottom on the rectangle's bottom, left-aligned
@@ -65,6 +69,25 @@ class TCanvas {
   // clipped to Rect's columns only; above and below, only the clip in force
   // (ClipRect) cuts it.
   virtual void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) = 0;
+
+  // --- Bidirectional text ------------------------------------------------------
+  // The direction of the first strong character of Text (UTF-8), skipping
+  // isolates, as the Unicode bidirectional algorithm finds a paragraph's
+  // direction; nullopt when Text has none. A canvas that does not care
+  // answers nullopt, so texts take the direction their caller falls back to.
+  virtual std::optional<TTextDirection> StrongDirection(std::string_view Text) {
+    (void)Text;
+    return std::nullopt;
+  }
+  // The embedding levels of Text (UTF-8, one line) in a paragraph of
+  // direction Direction, resolved by the Unicode bidirectional algorithm up to
+  // and including the reset of trailing whitespace: Levels gets one level per
+  // byte, the bytes of one character sharing theirs (even: left to right, odd:
+  // right to left). A canvas that does not care answers all left to right.
+  virtual void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) {
+    (void)Direction;
+    Levels.assign(Text.size(), 0);
+  }
 
   // --- Shapes ----------------------------------------------------------------
   // Fills Rect with the brush and outlines it with a one-pixel pen, covering

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "toolkit/qt/QtBidi.h"
 #include "toolkit/qt/QtBitmapLoader.h"
 #include "toolkit/qt/QtCoordinates.h"
 #include "toolkit/qt/QtShellIcons.h"
@@ -128,3 +129,11 @@ std::optional<TBitmap> TQtMeasureCanvas::LoadBitmapResource(const std::string& N
 const TImageList& TQtMeasureCanvas::SystemIcons(bool Large) { return ShellIconList(Large); }
 
 int32_t TQtMeasureCanvas::SystemIconIndex(const std::string& Path, bool Large) { return ShellIconIndex(Path, Large); }
+
+std::optional<TTextDirection> TQtMeasureCanvas::StrongDirection(std::string_view Text) {
+  return IcuStrongDirection(Text);
+}
+
+void TQtMeasureCanvas::BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) {
+  IcuBidiLevels(Text, Direction, Levels);
+}

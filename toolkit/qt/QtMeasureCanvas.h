@@ -57,6 +57,9 @@ class TQtMeasureCanvas : public TCanvas {
   void SetPenColor(TColor Color) override { FPenColor = Color; }
 
   int32_t TextWidth(std::string_view Text) override { return Advance(Text); }
+  // ICU's bidirectional algorithm (QtBidi.h).
+  std::optional<TTextDirection> StrongDirection(std::string_view Text) override;
+  void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) override;
   int32_t TextHeight(std::string_view) override { return FInfo.Height; }
   TSize MeasureRun(std::string_view Text) override { return TSize{Advance(Text), FInfo.Height + FInfo.Leading}; }
   void DrawRun(std::string_view, const TRect&, TTextPlacement) override {}

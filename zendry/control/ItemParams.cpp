@@ -41,6 +41,12 @@ class TParamTracer : public TCanvas {
   int32_t TextWidth(std::string_view Run) override { return FMeasure.TextWidth(Run); }
   int32_t TextHeight(std::string_view Run) override { return FMeasure.TextHeight(Run); }
   TSize MeasureRun(std::string_view Run) override { return FMeasure.MeasureRun(Run); }
+  std::optional<TTextDirection> StrongDirection(std::string_view Text) override {
+    return FMeasure.StrongDirection(Text);
+  }
+  void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) override {
+    FMeasure.BidiLevels(Text, Direction, Levels);
+  }
   void DrawRun(std::string_view Run, const TRect&, TTextPlacement) override {
     if (FMeasure.Font().Color == FTrace) Text.append(Run);
   }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "toolkit/controls/Strings.h"
 #include "zendry/control/TZendry.h"
 
 TPopupListBox::TPopupListBox(QWidget* Owner) : TListBox(Owner) {}
@@ -45,7 +46,53 @@ void TPopupListBox::CloseToOwner() {
   // focus back, and its handlers open windows of their own, only once it
   // has let go.
   SetVisible(false);
-  if (FParamOwner) FParamOwner->SetFocus();
+  if (FParamOwner)
+    FParamOwner->SetFocus();
+  else if (FFocusBack)
+    FFocusBack->setFocus(Qt::OtherFocusReason);
+}
+
+void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
+                         const std::string& Current) {
+  FFocusBack = Owner;
+  // Made a popup window first, so that its position is that of the list
+  // itself and not of a window frame around it.
+  SetParent(Owner);
+  SetTop(Y);
+  SetLeft(X);
+  SetVisible(true);
+  Items().BeginUpdate();
+  Items().Clear();
+  const int32_t N = Values.Count();
+  for (int32_t I = 0; I < N; ++I) Items().Add(Values[I]);
+  Items().EndUpdate();
+  SetCtl3D(false);
+  FitListWidth();
+  KeepOnScreen(AboveBottom);
+  SetItemIndex(Items().IndexOf(Current));
+  SetFocus();
+}
+
+void TPopupListBox::ShowValues(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
+                               const std::string& Current, TChoice Choice) {
+  FParamOwner = nullptr;
+  FParamHref.clear();
+  FParamIndex = -1;
+  FChoice = std::move(Choice);
+  Open(Owner, X, Y, AboveBottom, Values, Current);
+}
+
+void TPopupListBox::Choose(const std::string& Value, bool Committed) {
+  if (FParamOwner) {
+    if (Committed)
+      FParamOwner->CommitParamValue(FParamIndex, FParamHref, Value);
+    else
+      FParamOwner->SelectParamValue(FParamIndex, FParamHref, Value);
+  } else if (FChoice) {
+    // A copy: the callback may open the list again, which replaces FChoice.
+    const TChoice Choice = FChoice;
+    Choice(Value, Committed);
+  }
 }
 
 void TPopupListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
@@ -54,7 +101,7 @@ void TPopupListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     const int32_t Selected = ItemIndex();
     const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
     CloseToOwner();
-    if (Selected >= 0 && FParamOwner) FParamOwner->CommitParamValue(FParamIndex, FParamHref, Value);
+    if (Selected >= 0) Choose(Value, true);
   } else if (Key == VK_ESCAPE)
     CloseToOwner();
 }
@@ -68,7 +115,7 @@ void TPopupListBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, i
   const int32_t Selected = ItemIndex();
   const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
   CloseToOwner();
-  if (Selected >= 0 && FParamOwner) FParamOwner->SelectParamValue(FParamIndex, FParamHref, Value);
+  if (Selected >= 0) Choose(Value, false);
 }
 
 void TPopupListBox::ActivationChanged(bool Active) {

@@ -50,24 +50,10 @@ void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R
   List.FParamOwner = this;
   List.FParamHref = href;
   List.FParamIndex = idx;
-  // Made a popup window first, so that its position is that of the list
-  // itself and not of a window frame around it.
-  List.SetParent(this);
+  List.FChoice = nullptr;
   const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
-  List.SetTop(P.Y);
-  List.SetLeft(P.X);
-  List.SetVisible(true);
-  List.Items().BeginUpdate();
-  List.Items().Clear();
-  const int32_t N = values.Count();
-  for (int32_t I = 0; I < N; ++I) List.Items().Add(values[I]);
-  List.Items().EndUpdate();
-  List.SetCtl3D(false);
-  List.FitListWidth();
   // Near the bottom of the screen the list goes above the anchor.
-  List.KeepOnScreen(ClientToScreen(TPoint{0, R.Top}).Y);
-  List.SetItemIndex(List.Items().IndexOf(current));
-  List.SetFocus();
+  List.Open(this, P.X, P.Y, ClientToScreen(TPoint{0, R.Top}).Y, values, current);
 }
 
 void TZendry::CommitParamValue(int32_t idx, const std::string& href, const std::string& value) {

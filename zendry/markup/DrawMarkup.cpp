@@ -30,7 +30,19 @@ void StartState(const TMarkupCanvas& Canvas, const TRect& Rect, TMarkupState& St
   State.Subscript = false;
   State.Superscript = false;
   State.Align = taLeftJustify;
+  State.AlignGiven = false;
   State.BlockRect = Rect;
+}
+
+// The paragraph direction of the text. A text that cannot hold a
+// right-to-left character begins with a left-to-right one or has no strong
+// character: on a left-to-right surface it is left to right without asking.
+TTextDirection ParagraphDirection(TMarkupCanvas& Canvas, std::string_view Text, bool MayHoldRtl,
+                                  const TMarkupOptions& Options) {
+  if (Options.Direction == mdLeftToRight) return tdLeftToRight;
+  if (Options.Direction == mdRightToLeft) return tdRightToLeft;
+  if (!MayHoldRtl && Options.LayoutDirection == tdLeftToRight) return tdLeftToRight;
+  return Canvas.StrongDirection(TextOutsideTags(Text)).value_or(Options.LayoutDirection);
 }
 
 // The href in force when a line starts. The snapshots leave Href out and it
@@ -106,6 +118,13 @@ bool DrawMarkupBlock(TCanvas& TargetCanvas, std::string_view Text, const TRect& 
   TLineStartHref StartHref;
   TLineState Line;
 
+  TLineBidi& Bidi = Context.Bidi;
+  const bool MayHoldRtl = MayHoldRightToLeft(Text);
+  Bidi.Direction = ParagraphDirection(Canvas, Text, MayHoldRtl, Options);
+  Bidi.Collecting = !MeasureOnly && (MayHoldRtl || Bidi.Direction == tdRightToLeft);
+  // Lines without an alignment of their own stand at the start edge.
+  const bool StartRight = Bidi.Direction == tdRightToLeft || Options.LayoutDirection == tdRightToLeft;
+
   while (!Rest.Empty()) {
     State.Subscript = false;
     State.Superscript = false;
@@ -117,6 +136,7 @@ bool DrawMarkupBlock(TCanvas& TargetCanvas, std::string_view Text, const TRect& 
     const size_t RestBefore = Rest.Size();
     const size_t LineStart = Rest.Offset();
     const bool HashFree = Rest.HashFree();
+    Bidi.StartLine();
     DrawMarkupLine(Context, Rest, L, lmMeasure, Options, State, Line, Results);
     const int32_t W = Line.Width;
     const int32_t H = Line.Height;
@@ -129,7 +149,9 @@ bool DrawMarkupBlock(TCanvas& TargetCanvas, std::string_view Text, const TRect& 
       // The second pass walks what the first took, as written: in place in
       // the text unless an unwrap removed bytes inside it.
       const std::string_view Taken = Rest.Between(LineStart, Context.TakenEnd, TakenCopy);
-      const TRect L2{AlignedLeft(L, State.Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
+      const int32_t Align = !State.AlignGiven && StartRight ? int32_t(taRightJustify) : State.Align;
+      const TRect L2{AlignedLeft(L, Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
+      if (Bidi.Collecting) Bidi.Resolve(Canvas, State.Font, W);
       RestoreSnapshot(State, Snapshot, StartHref);
       Canvas.FontChanged();
       LineText.Assign(Taken, HashFree);

@@ -108,6 +108,12 @@ class TMarkupCanvas {
     FCanvas.TileBitmap(Rect, Origin, Bitmap);
   }
 
+  // --- Bidirectional text: nothing measured or drawn ---------------------------
+  std::optional<TTextDirection> StrongDirection(std::string_view Text) { return FCanvas.StrongDirection(Text); }
+  void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) {
+    FCanvas.BidiLevels(Text, Direction, Levels);
+  }
+
   // --- Resources: looked up only, nothing measured or drawn --------------------
   std::optional<TBitmap> LoadBitmapFile(const std::string& Path) { return FCanvas.LoadBitmapFile(Path); }
   std::optional<TBitmap> LoadBitmapResource(const std::string& Name) { return FCanvas.LoadBitmapResource(Name); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "zendry/markup/MarkupBidi.h"
 #include "zendry/markup/MarkupCanvas.h"
 #include "zendry/markup/MarkupTypes.h"
 
@@ -26,6 +27,8 @@ struct TMarkupContext {
   size_t TakenEnd = 0;
   // Scratch for the decoded run, kept to spare an allocation per word.
   std::string RunBuffer;
+  // The visual order of the line being laid out, when it has mixed directions.
+  TLineBidi Bidi;
 };
 
 // Copies the state's href into a result unless that result already holds this

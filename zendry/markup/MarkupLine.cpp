@@ -34,16 +34,9 @@ void StartLine(TMarkupContext& Context, const TRemainingText& Text, const TRect&
   }
 }
 
-// Draws Run at the pen and returns its advance.
-int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t SubExtent, int32_t SupExtent,
-                 const TMarkupOptions& Options, const TMarkupState& State, TLineState& Line,
-                 TMarkupResults& Results) {
-  TMarkupCanvas& Canvas = Context.Canvas;
-  int64_t Bottom = int64_t(Line.TextBottom) - Line.ImageOffset;
-  if (State.Superscript) Bottom -= SupExtent;
-  if (State.Subscript) Bottom += SubExtent;
-  const TRect Cell{Line.PenX, Line.LineRect.Top, Line.LineRect.Right, ClampToInt32(Bottom)};
-  Canvas.SetBrushColor(State.Background);
+// Draws Run in Cell, its shadow first.
+void DrawRunWithShadow(TMarkupCanvas& Canvas, std::string_view Run, const TRect& Cell, const TMarkupOptions& Options,
+                       const TMarkupState& State) {
   if (State.Shadow) {
     const int32_t Offset = Options.ShadowOffset;
     Canvas.DrawRunInColor(Run,
@@ -52,6 +45,31 @@ int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t SubExten
                           tpBottomLeft, Options.ShadowColor);
   }
   Canvas.DrawRun(Run, Cell, tpBottomLeft);
+}
+
+// Draws Run at the pen, or its pieces where they are placed when it is item
+// Item of a line of mixed direction, and returns its advance.
+int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t Item, int32_t SubExtent, int32_t SupExtent,
+                 const TMarkupOptions& Options, const TMarkupState& State, TLineState& Line,
+                 TMarkupResults& Results) {
+  TMarkupCanvas& Canvas = Context.Canvas;
+  int64_t Bottom = int64_t(Line.TextBottom) - Line.ImageOffset;
+  if (State.Superscript) Bottom -= SupExtent;
+  if (State.Subscript) Bottom += SubExtent;
+  Canvas.SetBrushColor(State.Background);
+  if (Item < 0) {
+    DrawRunWithShadow(Canvas, Run, TRect{Line.PenX, Line.LineRect.Top, Line.LineRect.Right, ClampToInt32(Bottom)},
+                      Options, State);
+  } else {
+    TLineBidi& Bidi = Context.Bidi;
+    const TBidiItem& Placed = Bidi.Item(Item);
+    for (uint32_t P = Placed.FirstPiece; P < Placed.FirstPiece + Placed.PieceCount; ++P) {
+      const TBidiPiece& Piece = Bidi.Piece(P);
+      const TRect Cell{AddClamped(Line.LineRect.Left, Piece.Left), Line.LineRect.Top, Line.LineRect.Right,
+                       ClampToInt32(Bottom)};
+      DrawRunWithShadow(Canvas, Bidi.PieceText(Piece, Run), Cell, Options, State);
+    }
+  }
   const int32_t Advance = Canvas.MeasureRun(Run).cx;
   if (State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor)
     CopyHref(State, Results.FocusHref, Context.FocusHrefId);
@@ -64,18 +82,66 @@ int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t SubExten
 
 // The first pass stops the line before a focused anchor's end; its part on
 // this line gets its own frame, and the next part starts at the next line.
-void FrameFocusedPart(TMarkupCanvas& Canvas, const TLineState& Line, TMarkupResults& Results) {
+void FrameFocusedPart(TMarkupContext& Context, const TMarkupState& State, const TLineState& Line,
+                      TMarkupResults& Results) {
+  TMarkupCanvas& Canvas = Context.Canvas;
   TRect& Focus = Results.FocusRect;
   Focus.Right = Line.PenX;
   Focus.Bottom = Line.RunBottom;
   Focus.Left = SubClamped(Focus.Left, 1);
   Focus.Right = AddClamped(Focus.Right, 1);
-  Canvas.DrawFocusRect(Focus);
+  if (Context.Bidi.Active)
+    FrameAnchorSpans(Canvas, Context.Bidi, State.AnchorCount, Line.LineRect.Left, Focus);
+  else
+    Canvas.DrawFocusRect(Focus);
   Focus.Left = AddClamped(Line.LineRect.Left, 1);
   Focus.Top = Focus.Bottom;
 }
 
 }  // namespace
+
+void HitPlacedItem(TMarkupContext& Context, int32_t Item, bool Image, const TMarkupOptions& Options,
+                   const TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
+  TLineBidi& Bidi = Context.Bidi;
+  const TBidiItem& Placed = Bidi.Item(Item);
+  for (uint32_t P = Placed.FirstPiece; P < Placed.FirstPiece + Placed.PieceCount; ++P) {
+    const TBidiPiece& Piece = Bidi.Piece(P);
+    const int64_t Left = int64_t(Line.LineRect.Left) + Piece.Left;
+    const int64_t Right = Left + Piece.Width;
+    const bool Across = Image ? Left < Options.X && Options.X < Right : Left <= Options.X && Options.X <= Right;
+    if (!Across) continue;
+    const bool Within = Line.RunTop < Options.Y && Options.Y < Line.RunBottom;
+    if (!Image || Within) Line.LineHit = true;
+    if (!Within) continue;
+    CopyHref(State, Results.HitHref, Context.HitHrefId);
+    Results.HitPending = true;
+    Bidi.HitPiece = int32_t(P);
+    Bidi.HitTop = Line.LineRect.Top;
+  }
+}
+
+void FrameAnchorSpans(TMarkupCanvas& Canvas, const TLineBidi& Bidi, int32_t Anchor, int32_t LineLeft, TRect& Focus) {
+  for (const TPieceSpan& Span : Bidi.SpansOf(Anchor)) {
+    Focus.Left = SubClamped(AddClamped(LineLeft, Span.Left), 1);
+    Focus.Right = AddClamped(AddClamped(LineLeft, Span.Right), 1);
+    Canvas.DrawFocusRect(Focus);
+  }
+}
+
+void PlacedHitRects(const TLineBidi& Bidi, int32_t LineLeft, int32_t Anchor, TMarkupResults& Results) {
+  const TPieceSpan Span = Bidi.SpanAround(uint32_t(Bidi.HitPiece));
+  const int32_t Left = AddClamped(LineLeft, Span.Left);
+  const int32_t Right = AddClamped(LineLeft, Span.Right);
+  TRect& Pending = Results.PendingRect;
+  Pending.Left = Bidi.Direction == tdRightToLeft ? SubClamped(Bidi.LineWidth(), Span.Right) : Span.Left;
+  Pending.Right = Right;
+  Results.HitBox = TRect{Left, Pending.Top, Right, Pending.Bottom};
+  Results.HitBounds = Results.HitBox;
+  for (const TPieceSpan& Each : Bidi.SpansOf(Anchor)) {
+    Results.HitBounds.Left = std::min(Results.HitBounds.Left, AddClamped(LineLeft, Each.Left));
+    Results.HitBounds.Right = std::max(Results.HitBounds.Right, AddClamped(LineLeft, Each.Right));
+  }
+}
 
 void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& LineRect, TLineMode Mode,
                     const TMarkupOptions& Options, TMarkupState& State, TLineState& Line,
@@ -102,8 +168,9 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
 
       int32_t Advance = 0;  // a hidden run has none
       if (!State.Hidden) {
+        const int32_t Item = Measuring ? -1 : Context.Bidi.TakeItem();
         if (Mode == lmPaint) {
-          Advance = PaintRun(Context, Run, SubExtent, SupExtent, Options, State, Line, Results);
+          Advance = PaintRun(Context, Run, Item, SubExtent, SupExtent, Options, State, Line, Results);
         } else {
           const TSize Cell = Canvas.MeasureRun(Run);
           Advance = Cell.cx;
@@ -111,7 +178,9 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
           Line.RunBottom = AddClamped(LineRect.Top, Cell.cy);
         }
         Line.Width = AddClamped(Line.Width, Advance);
-        if (Mode == lmHitTest && State.InAnchor) {
+        if (Mode == lmHitTest && State.InAnchor && Item >= 0) {
+          HitPlacedItem(Context, Item, /*Image*/ false, Options, State, Line, Results);
+        } else if (Mode == lmHitTest && State.InAnchor) {
           const int64_t Offset = int64_t(Options.X) - LineRect.Left;
           if (Offset >= int64_t(Line.Width) - Advance && Offset <= Line.Width) {
             Line.LineHit = true;
@@ -131,6 +200,9 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
         Line.SupExtent = SupExtent;
         Line.Height = Height;
         if (Measuring) Results.PlainText.append(Run);
+        if (Measuring && Context.Bidi.Collecting && !State.Hidden)
+          Context.Bidi.AddText(Run, SubClamped(Line.Width, Advance), Advance, State.InAnchor ? State.AnchorCount : 0,
+                               State.Font);
         // Only a blank that was advanced can trail the line; a hidden run
         // advances nothing, so it leaves what trails as it was.
         if (!State.Hidden) Line.TrailingSpace = Word.back() == ' ' ? Canvas.SpaceWidth() : 0;
@@ -156,5 +228,5 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
   Line.Width = SubClamped(Line.Width, Line.TrailingSpace);
   Results.MaxWidth = std::max(Results.MaxWidth, Line.Width);
   if (Mode == lmPaint && State.InAnchor && int64_t(State.AnchorCount) - 1 == Options.FocusAnchor)
-    FrameFocusedPart(Canvas, Line, Results);
+    FrameFocusedPart(Context, State, Line, Results);
 }

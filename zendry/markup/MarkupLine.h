@@ -16,3 +16,19 @@
 void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& LineRect, TLineMode Mode,
                     const TMarkupOptions& Options, TMarkupState& State, TLineState& Line,
                     TMarkupResults& Results);
+
+// --- Lines of mixed direction (MarkupBidi.h), for the runs, images and anchors --
+
+// Hit-tests the pieces of item Item of the line where they are placed: a
+// run's ends count as on it; an image is hit only strictly inside it, and only
+// a hit inside it vertically sets LineHit.
+void HitPlacedItem(TMarkupContext& Context, int32_t Item, bool Image, const TMarkupOptions& Options,
+                   const TMarkupState& State, TLineState& Line, TMarkupResults& Results);
+// Frames every stretch of Anchor's pieces on the line, one pixel wider each
+// side, from Focus's top to its bottom; Focus becomes the last frame.
+void FrameAnchorSpans(TMarkupCanvas& Canvas, const TLineBidi& Bidi, int32_t Anchor, int32_t LineLeft, TRect& Focus);
+// The hit anchor's rectangles where the hit lay on a piece of this line:
+// PendingRect (its left edge an offset: from the line's left edge to the
+// stretch's left on a left-to-right line, from the stretch's right edge to the
+// line's right end on a right-to-left one), HitBox and HitBounds.
+void PlacedHitRects(const TLineBidi& Bidi, int32_t LineLeft, int32_t Anchor, TMarkupResults& Results);

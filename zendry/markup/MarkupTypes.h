@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/Font.h"
 #include "toolkit/graphics/ImageList.h"
@@ -20,6 +21,13 @@ enum TLineMode : uint8_t {
 };
 
 enum TMarkupAlign : int32_t { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
+
+// The direction of a text's paragraph.
+enum TMarkupDirection : uint8_t {
+  mdAuto,         // its first strong character's; LayoutDirection when it has none
+  mdLeftToRight,  // forced
+  mdRightToLeft,  // forced
+};
 
 // Read-only values of one DrawMarkup call.
 struct TMarkupOptions {
@@ -38,6 +46,12 @@ struct TMarkupOptions {
   int32_t ShadowOffset = 1;
   bool ScaleImages = false;
   double ImageScale = 1.0;
+  TMarkupDirection Direction = mdAuto;
+  // The direction of the surface the text is laid out on (a widget's layout
+  // direction): a text without strong characters takes it, and lines
+  // without an alignment of their own stand at its start edge, or at the
+  // right whenever the text's paragraph runs right to left.
+  TTextDirection LayoutDirection = tdLeftToRight;
 };
 
 // The style state of one DrawMarkup call, carried from line to line. Both
@@ -64,6 +78,7 @@ struct TMarkupState {
   bool Subscript = false;
   bool Superscript = false;
   int32_t Align = taLeftJustify;
+  bool AlignGiven = false;  // a P tag set Align; until then lines stand at their start edge
   TRect BlockRect;  // the rectangle of the call: BODY and P fill it, IND counts from its left
 };
 
@@ -97,6 +112,11 @@ struct TMarkupResults {
   int32_t AnchorCount = 0;
   int32_t HitAnchor = -1;
   TRect HitRect;
+  // Written with HitRect: the anchor's part under the point with an absolute
+  // left edge (on a line of mixed direction, the anchor's pieces that stand
+  // side by side there), and the bounds of all its parts on that line.
+  TRect HitBox;
+  TRect HitBounds;
   TRect FocusRect;
   bool HitPending = false;  // a run or image of the open anchor lay under the point
   TRect PendingRect;        // that anchor's rectangle, completed when it closes
