@@ -500,6 +500,20 @@ void TCustomListBox::SetImeNameText(const QString& Text) { FImeName = Text.toStd
 
 QSize TCustomListBox::sizeHint() const { return QSize(121, 97); }
 
+QColor TCustomListBox::DesignColorOf(TColor Color) const { return DesignQColor(Color, viewport()->palette()); }
+
+TColor TCustomListBox::DesignColorFor(TColor Current, const QColor& Value) const {
+  return FromDesignQColor(Current, Value, viewport()->palette());
+}
+
+void TCustomListBox::setColor(const QColor& Value) {
+  if (const TColor Color = DesignColorFor(FColor, Value); Color != FColor) SetColor(Color);
+}
+
+void TCustomListBox::setColorName(TNamedColor::TName Name) {
+  if (const TColor Color = FromDesignColorName(FColor, Name); Color != FColor) SetColor(Color);
+}
+
 // --- Removal notification ------------------------------------------------------------------
 
 void TCustomListBox::FreeNotification(TFreeNotifier* Gone) { Notification(Gone, opRemove); }

@@ -58,6 +58,7 @@
 #include <QStringList>
 
 #include "toolkit/controls/CreateParams.h"
+#include "toolkit/controls/DesignColor.h"
 #include "toolkit/controls/Cursors.h"
 #include "toolkit/controls/Hint.h"
 #include "toolkit/controls/InputTypes.h"
@@ -124,20 +125,25 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // setting a form stores.
   Q_PROPERTY(int TopIndex READ TopIndex WRITE SetTopIndex NOTIFY topIndexChanged DESIGNABLE false STORED false)
   Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
-  Q_PROPERTY(uint Color READ Color WRITE SetColor)
+  // Color as a form stores it; Designer edits color and colorName instead
+  // (DesignColor.h), which give the same TColor.
+  Q_PROPERTY(uint Color READ Color WRITE SetColor DESIGNABLE false)
+  Q_PROPERTY(QColor color READ color WRITE setColor)
+  Q_PROPERTY(TNamedColor::TName colorName READ colorName WRITE setColorName)
   Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
   Q_PROPERTY(bool IntegralHeight READ IntegralHeight WRITE SetIntegralHeight)
   Q_PROPERTY(int TabWidth READ TabWidth WRITE SetTabWidth)
   Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
-  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
-  Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D)
+  // Stored and loaded, but without effect here: not offered in Designer.
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint DESIGNABLE false)
+  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor DESIGNABLE false)
+  Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D DESIGNABLE false)
   Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
   Q_PROPERTY(QString Hint READ HintText WRITE SetHintText)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
   Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-  Q_PROPERTY(QString ImeName READ ImeNameText WRITE SetImeNameText)
+  Q_PROPERTY(QString ImeName READ ImeNameText WRITE SetImeNameText DESIGNABLE false)
 
  public:
   explicit TCustomListBox(QWidget* Owner = nullptr);
@@ -179,6 +185,11 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void SetTabWidth(int32_t Width);
   TColor Color() const { return FColor; }
   void SetColor(TColor Color);
+  // Color as Designer edits it (DesignColor.h); SetColor runs only for a change.
+  QColor color() const { return DesignColorOf(FColor); }
+  void setColor(const QColor& Value);
+  TNamedColor::TName colorName() const { return DesignColorName(FColor); }
+  void setColorName(TNamedColor::TName Name);
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool Parent) { FParentColor = Parent; }
   bool ParentCtl3D() const { return FParentCtl3D; }
@@ -386,6 +397,12 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void FreeNotification(TFreeNotifier* Gone) override;
   // The item-height refresh of the standard style: the height of "Wg" in Font.
   virtual void FontChanged();
+
+  // --- Colours as Designer edits them -------------------------------------------------
+  // The QColor a TColor property reads, system colours resolved in the
+  // client area's palette, and the TColor that writing Value makes of Current.
+  QColor DesignColorOf(TColor Color) const;
+  TColor DesignColorFor(TColor Current, const QColor& Value) const;
 
   // --- Painting steps ------------------------------------------------------------------
   // WM_ERASEBKGND: fills Rect with Color; true when erased.

@@ -57,11 +57,22 @@ class TZendry : public TCustomListBox {
   Q_OBJECT
   Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
   Q_PROPERTY(bool Hover READ Hover WRITE SetHover)
-  Q_PROPERTY(uint HoverColor READ HoverColor WRITE SetHoverColor)
-  Q_PROPERTY(uint HoverFontColor READ HoverFontColor WRITE SetHoverFontColor)
-  Q_PROPERTY(uint ParamColor READ ParamColor WRITE SetParamColor)
+  // The TColor properties as a form stores them; Designer edits the QColor
+  // and the name beside each instead (toolkit/controls/DesignColor.h), which
+  // give the same TColor and come after it, so they win in a form that holds both.
+  Q_PROPERTY(uint HoverColor READ HoverColor WRITE SetHoverColor DESIGNABLE false)
+  Q_PROPERTY(uint HoverFontColor READ HoverFontColor WRITE SetHoverFontColor DESIGNABLE false)
+  Q_PROPERTY(uint ParamColor READ ParamColor WRITE SetParamColor DESIGNABLE false)
   Q_PROPERTY(bool ParamHint READ ParamHint WRITE SetParamHint)
-  Q_PROPERTY(uint ShadowColor READ ShadowColor WRITE SetShadowColor)
+  Q_PROPERTY(uint ShadowColor READ ShadowColor WRITE SetShadowColor DESIGNABLE false)
+  Q_PROPERTY(QColor paramColor READ paramColor WRITE setParamColor)
+  Q_PROPERTY(TNamedColor::TName paramColorName READ paramColorName WRITE setParamColorName)
+  Q_PROPERTY(QColor hoverColor READ hoverColor WRITE setHoverColor)
+  Q_PROPERTY(TNamedColor::TName hoverColorName READ hoverColorName WRITE setHoverColorName)
+  Q_PROPERTY(QColor hoverFontColor READ hoverFontColor WRITE setHoverFontColor)
+  Q_PROPERTY(TNamedColor::TName hoverFontColorName READ hoverFontColorName WRITE setHoverFontColorName)
+  Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
+  Q_PROPERTY(TNamedColor::TName shadowColorName READ shadowColorName WRITE setShadowColorName)
   Q_PROPERTY(int ShadowOffset READ ShadowOffset WRITE SetShadowOffset)
   Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection)
   Q_PROPERTY(bool Duplicates READ Duplicates WRITE SetDuplicates)
@@ -102,6 +113,26 @@ class TZendry : public TCustomListBox {
   void SetDuplicates(bool Duplicates);
   bool Flat() const { return FFlat; }
   void SetFlat(bool Flat);
+
+  // --- The colours as Designer edits them (toolkit/controls/DesignColor.h) -------------
+  // Each writes its TColor property through that property's writer, and
+  // only when the TColor changes.
+  QColor paramColor() const { return DesignColorOf(FParamColor); }
+  void setParamColor(const QColor& Value);
+  TNamedColor::TName paramColorName() const { return DesignColorName(FParamColor); }
+  void setParamColorName(TNamedColor::TName Name);
+  QColor hoverColor() const { return DesignColorOf(FHoverColor); }
+  void setHoverColor(const QColor& Value);
+  TNamedColor::TName hoverColorName() const { return DesignColorName(FHoverColor); }
+  void setHoverColorName(TNamedColor::TName Name);
+  QColor hoverFontColor() const { return DesignColorOf(FHoverFontColor); }
+  void setHoverFontColor(const QColor& Value);
+  TNamedColor::TName hoverFontColorName() const { return DesignColorName(FHoverFontColor); }
+  void setHoverFontColorName(TNamedColor::TName Name);
+  QColor shadowColor() const { return DesignColorOf(FShadowColor); }
+  void setShadowColor(const QColor& Value);
+  TNamedColor::TName shadowColorName() const { return DesignColorName(FShadowColor); }
+  void setShadowColorName(TNamedColor::TName Name);
 
   // --- Per-item state ----------------------------------------------------------------
   // Reads never create a record; an index past the last item raises
