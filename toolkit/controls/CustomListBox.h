@@ -73,6 +73,7 @@ class TListItemStore;
 class TPopupMenu;
 class TQtCanvas;
 class TQtMeasureCanvas;
+class TItemTracker;
 
 enum TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
@@ -467,7 +468,16 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
 
  private:
   friend class TListBoxStrings;
+  friend class TItemTracker;
   void CheckIndex(int32_t Index) const;
+  // The trackers (ItemTracker.h) follow the items through every change.
+  void TrackInsert(int32_t Index);
+  void TrackDelete(int32_t Index);
+  void TrackDeleteMarked(const std::vector<uint8_t>& Marked);
+  void TrackNone();
+  // Replacing item Index's text keeps the trackers on it: held, then put back.
+  void TrackHold(int32_t Index);
+  void TrackPutBack(int32_t Index);
   int32_t RowHeight() const;
   int32_t MaxTopIndex() const;
   void ClampTopIndex();
@@ -494,6 +504,7 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   TCreateParams FWndParams;
   int32_t FWndItemHeight = 16;
   QCollator FCollator;
+  std::vector<TItemTracker*> FTrackers;
   // Set aside between DestroyWnd and CreateWnd.
   std::unique_ptr<TListItemStore> FSaveStore;
   std::vector<TItemData> FSaveData;

@@ -28,8 +28,11 @@ void TListBoxStrings::Put(int32_t Index, std::string_view S) {
   const TItemData Data = FListBox.ReadItemData(Index);
   // The current item leaves and comes back: no change to tell.
   const TCustomListBox::TIndexReportHold Hold(FListBox);
+  // The same item with a new text: whoever follows it keeps it.
+  FListBox.TrackHold(Index);
   FListBox.RemoveItem(Index);
   FListBox.InsertString(Index, Text);
+  FListBox.TrackPutBack(Index);
   FListBox.WriteItemData(Index, Data);
   FListBox.SetItemIndex(Current);
 }
