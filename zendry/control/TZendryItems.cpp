@@ -111,7 +111,7 @@ void TZendry::SetItemEnabled(int32_t Index, bool Enabled) {
   if (ItemEnabled(Index) == Enabled) return;
   WrapperFor(Index)->IsDisabled = !Enabled;
   RepaintItem(Index);  // the check box's look and the text's colour
-  if (!FReplacingItem) NotifyAccessibleEnabled(*this, Index);
+  NotifyAccessibleEnabled(*this, Index);
 }
 
 // --- Repaints ----------------------------------------------------------------------------------
