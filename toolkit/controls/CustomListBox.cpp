@@ -152,6 +152,7 @@ int32_t TCustomListBox::AddString(std::string_view Text) {
   const int32_t Index = Count() - 1;
   InvalidateFrom(Index);
   ScheduleScrollSync();
+  ItemTextAdded(Index, ItemText(Index));
   return Index;
 }
 
@@ -162,6 +163,7 @@ void TCustomListBox::InsertString(int32_t Index, std::string_view Text) {
   if (FItemIndex >= Index) ++FItemIndex;
   InvalidateFrom(Index);
   ScheduleScrollSync();
+  ItemTextAdded(Index, ItemText(Index));
 }
 
 void TCustomListBox::DeleteString(int32_t Index) {

@@ -328,6 +328,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   virtual void RemoveItem(int32_t Index);
   // Deletes every item from the window (ResetContent).
   virtual void ClearAllItems();
+  // Told after a text became item Index (added, inserted, or put in place of
+  // an item's text); the default does nothing.
+  virtual void ItemTextAdded(int32_t /*Index*/, std::string_view /*Text*/) {}
 
   // --- The window's item operations (no hooks) -------------------------------------
   // Appends Text, or inserts it at its sorted place when the window is

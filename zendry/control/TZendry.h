@@ -243,6 +243,7 @@ class TZendry : public TCustomListBox {
   void WriteItemData(int32_t Index, TItemData Value) override;
   void RemoveItem(int32_t Index) override;
   void ClearAllItems() override;
+  void ItemTextAdded(int32_t Index, std::string_view Text) override;
 
   // --- The window --------------------------------------------------------------------------------
   void CreateParams(TCreateParams& Params) override;
@@ -356,6 +357,9 @@ class TZendry : public TCustomListBox {
   int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.
   std::unordered_set<std::string> FPaintFailures;
+  // The item texts whose markup problems were logged (zendry.markup), by
+  // their hash: each text is told once, however often it is added.
+  std::unordered_set<size_t> FToldTexts;
 
   TZendryRecordPool FRecords;
 };
