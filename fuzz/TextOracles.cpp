@@ -6,7 +6,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceText.h"
-#include "zendry/control/HrefFilter.h"
+#include "zendry/control/HrefIndex.h"
 #include "zendry/markup/MarkupColor.h"
 #include "zendry/markup/MarkupText.h"
 #include "zendry/markup/ParamText.h"
@@ -190,9 +190,13 @@ void CheckParameter(std::string_view Text, std::string_view Href, std::string_vi
   Check(Match.Found == Expected.Found && Match.Value == Expected.Value && Match.HrefPos == Expected.HrefPos &&
             Match.ValuePos == Expected.ValuePos,
         "FindParamValue finds what the reference finds");
-  // The quick scan that spares a walk over the items the parse may pass a
-  // text by only when the parse would find nothing in it.
-  Check(!Match.Found || THrefFilter(Href).MayHold(Text), "the href scan keeps every text that holds the href");
+  // The href index that spares a walk over the items names every text in
+  // which the parse finds the href.
+  if (Match.Found) {
+    THrefIndex Index;
+    Index.Inserted(0, Text, 1);
+    Check(Index.FindFirst(Href, [](int32_t) { return true; }) == 0, "the href index names every text holding the href");
+  }
 
   std::string Replaced(Text), ReferenceReplaced(Text);
   const bool Done = ReplaceParamValue(Replaced, Href, NewValue);
@@ -218,7 +222,7 @@ void CheckParameter(std::string_view Text, std::string_view Href, std::string_vi
 // The whole text written as SetParam writes a value, into an anchor of its
 // own: it reads back as written, and none of the anchors it holds (nor the
 // hrefs it names) becomes a parameter of that item, for the parse or for
-// the quick scan.
+// the href index.
 void CheckWrittenValue(std::string_view Text, const std::vector<std::string>& Hrefs) {
   const std::string Value = ParamValueMarkup(Text);
   Check(Value.find_first_of("<>\"") == std::string::npos, "a written value holds no raw < > or quote");
@@ -228,8 +232,9 @@ void CheckWrittenValue(std::string_view Text, const std::vector<std::string>& Hr
   for (const std::string& Href : Hrefs) {
     if (Href.size() == 1 && (Href[0] == 'v' || Href[0] == 'V')) continue;
     Check(!FindParamValue(Item, Href).Found, "a written value names no anchor");
-    Check(!THrefFilter(Href).MayHold(Item), "the href scan sees no anchor in a written value");
   }
+  const std::vector<std::string> Named = ParamHrefs(Item);
+  Check(Named.size() == 1 && Named[0] == "v", "the href index sees no anchor in a written value");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "tests/support/DemoOrder.h"
 #include "InteractionFixture.h"
 
-#include "zendry/control/HrefFilter.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ParamText.h"
 
@@ -258,10 +257,9 @@ TEST_F(ParamAccessTest, AWrittenValueCannotTakeOverAnotherParameter) {
     EXPECT_EQ(Zendry->GetParam("cpu"), "Pentium 750");
     Zendry->SetParam("cpu", "AMD 650");
     EXPECT_EQ(Zendry->Items()[2], "CPU : <U><A href=\"cpu\">AMD 650</A></U>");
-    // Only its own item holds the href, for the parse and for the quick scan
-    // that spares the walk its parse.
+    // Only its own item holds the href, for the parse and for the href
+    // index (which reads the hrefs paramHrefs lists).
     EXPECT_FALSE(FindParamValue(Zendry->ItemText(1), "cpu").Found);
-    EXPECT_FALSE(THrefFilter("cpu").MayHold(Zendry->ItemText(1)));
     EXPECT_EQ(Zendry->paramHrefs(1), QStringList{"case"});
     // The rest of the order is as it was.
     for (int32_t I : {0, 3, 4, 5, 6, 7, 8}) EXPECT_EQ(Zendry->Items()[I], DemoItems[I]) << I;
