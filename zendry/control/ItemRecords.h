@@ -42,7 +42,7 @@ struct TSavedItemState {
 // state, enabled and header flags, so that putting it back loses nothing.
 class TSaveObject {
  public:
-  TSaveObject(int32_t Level, TItemData SavedObject) : Level(Level), SavedObject(SavedObject) {}
+  TSaveObject(int32_t ItemLevel, TItemData ItemObject) : Level(ItemLevel), SavedObject(ItemObject) {}
 
   int32_t Level;
   TItemData SavedObject;
