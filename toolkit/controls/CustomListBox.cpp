@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "toolkit/controls/ItemTracker.h"
 #include "toolkit/controls/ListBoxStrings.h"
 #include "toolkit/controls/ListError.h"
 #include "toolkit/controls/ListItemStore.h"
@@ -62,6 +63,76 @@ TCustomListBox::~TCustomListBox() {
   FMeasureCanvas.reset();
   if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
   FHandleAllocated = false;
+  for (TItemTracker* Tracker : FTrackers) {
+    Tracker->FList = nullptr;
+    Tracker->FIndex = Tracker->FSaved = -1;
+  }
+}
+
+// --- Items followed through changes ---------------------------------------------------
+
+namespace {
+// The index of a tracker whose item is being replaced, between the delete and
+// the insert of its new text: no other change moves it.
+constexpr int32_t HeldIndex = -2;
+}  // namespace
+
+void TItemTracker::Track(TCustomListBox& List, int32_t Index) {
+  if (FList != &List) {
+    Release();
+    FList = &List;
+    List.FTrackers.push_back(this);
+  }
+  FIndex = (Index >= 0 && Index < List.Count()) ? Index : -1;
+  FSaved = -1;
+}
+
+void TItemTracker::Release() {
+  if (FList) std::erase(FList->FTrackers, this);
+  FList = nullptr;
+  FIndex = FSaved = -1;
+}
+
+void TCustomListBox::TrackInsert(int32_t Index) {
+  for (TItemTracker* Tracker : FTrackers)
+    if (Tracker->FIndex >= Index) ++Tracker->FIndex;
+}
+
+void TCustomListBox::TrackDelete(int32_t Index) {
+  for (TItemTracker* Tracker : FTrackers) {
+    if (Tracker->FIndex == Index)
+      Tracker->FIndex = -1;
+    else if (Tracker->FIndex > Index)
+      --Tracker->FIndex;
+  }
+}
+
+void TCustomListBox::TrackDeleteMarked(const std::vector<uint8_t>& Marked) {
+  for (TItemTracker* Tracker : FTrackers) {
+    const int32_t At = Tracker->FIndex;
+    if (At < 0) continue;
+    if (Marked[size_t(At)]) {
+      Tracker->FIndex = -1;
+      continue;
+    }
+    int32_t Before = 0;
+    for (int32_t I = 0; I < At; ++I) Before += Marked[size_t(I)] ? 1 : 0;
+    Tracker->FIndex = At - Before;
+  }
+}
+
+void TCustomListBox::TrackNone() {
+  for (TItemTracker* Tracker : FTrackers) Tracker->FIndex = Tracker->FSaved = -1;
+}
+
+void TCustomListBox::TrackHold(int32_t Index) {
+  for (TItemTracker* Tracker : FTrackers)
+    if (Tracker->FIndex == Index) Tracker->FIndex = HeldIndex;
+}
+
+void TCustomListBox::TrackPutBack(int32_t Index) {
+  for (TItemTracker* Tracker : FTrackers)
+    if (Tracker->FIndex == HeldIndex) Tracker->FIndex = Index;
 }
 
 // --- Items --------------------------------------------------------------------------
@@ -150,6 +221,7 @@ int32_t TCustomListBox::AddString(std::string_view Text) {
   }
   FStore->Append(Text);
   const int32_t Index = Count() - 1;
+  StringInserted(Index);
   InvalidateFrom(Index);
   ScheduleScrollSync();
   return Index;
@@ -160,17 +232,21 @@ void TCustomListBox::InsertString(int32_t Index, std::string_view Text) {
   HandleNeeded();
   FStore->Insert(Index, Text);
   if (FItemIndex >= Index) ++FItemIndex;
+  TrackInsert(Index);
+  StringInserted(Index);
   InvalidateFrom(Index);
   ScheduleScrollSync();
 }
 
 void TCustomListBox::DeleteString(int32_t Index) {
   CheckIndex(Index);
+  StringDeleting(Index);
   FStore->Delete(Index);
   if (FItemIndex == Index)
     FItemIndex = -1;
   else if (FItemIndex > Index)
     --FItemIndex;
+  TrackDelete(Index);
   const int32_t OldTop = FTopIndex;
   ClampTopIndex();
   if (FTopIndex != OldTop)
@@ -190,7 +266,9 @@ void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
     if (I < FItemIndex) ++Before;
     if (I == FItemIndex) CurrentGone = true;
   }
+  MarkedStringsDeleting(Marked);
   FStore->DeleteMarked(Marked);
+  TrackDeleteMarked(Marked);
   FItemIndex = CurrentGone ? -1 : (FItemIndex < 0 ? -1 : FItemIndex - Before);
   ClampTopIndex();
   Invalidate();
@@ -200,7 +278,9 @@ void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
 void TCustomListBox::ResetContent() {
   FStore->Clear();
   FItemIndex = -1;
+  TrackNone();
   FTopIndex = 0;
+  ContentCleared();
   Invalidate();
   ScheduleScrollSync();
 }
@@ -564,6 +644,11 @@ void TCustomListBox::CreateWnd() {
     SetRedraw(false);
     for (int32_t I = 0; I < N; ++I) {
       const int32_t Index = AddString(Saved->Text(I));
+      for (TItemTracker* Tracker : FTrackers)
+        if (Tracker->FSaved == I) {
+          Tracker->FIndex = Index;
+          Tracker->FSaved = -1;
+        }
       WriteItemData(Index, Data[size_t(I)]);
     }
     SetRedraw(Redraw);
@@ -583,6 +668,10 @@ void TCustomListBox::DestroyWnd() {
     FSaveItemIndex = FItemIndex;
     FSaveTopIndex = FTopIndex;
     FSaving = true;
+    for (TItemTracker* Tracker : FTrackers) {
+      Tracker->FSaved = Tracker->FIndex;
+      Tracker->FIndex = -1;
+    }
   }
   DestroyWindowHandle();
 }
@@ -594,9 +683,12 @@ void TCustomListBox::DestroyWindowHandle() {
     FSaveStore = std::move(FStore);
     FStore = std::make_unique<TListItemStore>();
     FSaving = false;
-  } else
+  } else {
     FStore->Clear();
+    TrackNone();
+  }
   FHandleAllocated = false;
   FItemIndex = -1;
   FTopIndex = 0;
+  ContentCleared();
 }

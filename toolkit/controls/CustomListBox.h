@@ -73,6 +73,7 @@ class TListItemStore;
 class TPopupMenu;
 class TQtCanvas;
 class TQtMeasureCanvas;
+class TItemTracker;
 
 enum TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
@@ -352,6 +353,25 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void DeleteMarkedStrings(const std::vector<uint8_t>& Marked);
   // Redraw off while an update of Items is in progress (BeginUpdate).
   void SetRedraw(bool Redraw);
+  // While held (each hold released once), repaint requests mark nothing
+  // and Update paints nothing: a control that rewrites an item in several
+  // steps repaints what changed once, when it is done.
+  void HoldRepaints();
+  void ReleaseRepaints();
+
+  // --- What the window's item operations tell a control ------------------------------
+  // Whatever changes the items (Items, the hooks' own deletes, a re-creation,
+  // the sorted window's inserts) comes through these, so a control can keep
+  // something per item in step with them without walking the list:
+  // StringInserted after item Index has been inserted (its text readable,
+  // the items from Index on moved up by one); StringDeleting before item
+  // Index goes (its text still readable); MarkedStringsDeleting before the
+  // marked items go in one pass; ContentCleared after every item has gone
+  // (cleared, or the window destroyed).
+  virtual void StringInserted(int32_t /*Index*/) {}
+  virtual void StringDeleting(int32_t /*Index*/) {}
+  virtual void MarkedStringsDeleting(const std::vector<uint8_t>& /*Marked*/) {}
+  virtual void ContentCleared() {}
 
   // --- Window lifecycle --------------------------------------------------------------
   virtual void CreateParams(TCreateParams& Params);
@@ -436,7 +456,16 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
 
  private:
   friend class TListBoxStrings;
+  friend class TItemTracker;
   void CheckIndex(int32_t Index) const;
+  // The trackers (ItemTracker.h) follow the items through every change.
+  void TrackInsert(int32_t Index);
+  void TrackDelete(int32_t Index);
+  void TrackDeleteMarked(const std::vector<uint8_t>& Marked);
+  void TrackNone();
+  // Replacing item Index's text keeps the trackers on it: held, then put back.
+  void TrackHold(int32_t Index);
+  void TrackPutBack(int32_t Index);
   int32_t RowHeight() const;
   int32_t MaxTopIndex() const;
   void ClampTopIndex();
@@ -446,6 +475,8 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   int32_t SortedPlace(std::string_view Text);
   void InvalidateFrom(int32_t Index);
   void InvalidateItem(int32_t Index, bool Erase);
+  void AddPending(const QRect& Area);
+  void FoldPending();
   TCanvas& MeasureCanvas();
   void PressAt(QMouseEvent* Event, bool Double);
   void HandleHintEvent(QEvent* Event);
@@ -460,6 +491,7 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   TCreateParams FWndParams;
   int32_t FWndItemHeight = 16;
   QCollator FCollator;
+  std::vector<TItemTracker*> FTrackers;
   // Set aside between DestroyWnd and CreateWnd.
   std::unique_ptr<TListItemStore> FSaveStore;
   std::vector<TItemData> FSaveData;
@@ -497,7 +529,12 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // Painting.
   bool FRedraw = true;
   bool FErasePending = true;
+  // What the list itself asked to repaint and has not painted yet: the
+  // region, and the rectangles asked for since it was last brought up to date.
   QRegion FPendingUpdate;
+  std::vector<QRect> FPendingRects;
+  static constexpr size_t PendingRectLimit = 16;
+  int32_t FRepaintHold = 0;
   bool FScrollSyncPosted = false;
   bool FSyncingScrollBar = false;
   std::unique_ptr<TQtCanvas> FBoundCanvas;

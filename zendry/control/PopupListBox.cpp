@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/Strings.h"
 #include "zendry/control/TZendry.h"
 
@@ -77,7 +78,7 @@ void TPopupListBox::ShowValues(QWidget* Owner, int32_t X, int32_t Y, int32_t Abo
                                const std::string& Current, TChoice Choice) {
   FParamOwner = nullptr;
   FParamHref.clear();
-  FParamIndex = -1;
+  FParamItem.Release();
   FChoice = std::move(Choice);
   Open(Owner, X, Y, AboveBottom, Values, Current);
 }
@@ -85,9 +86,9 @@ void TPopupListBox::ShowValues(QWidget* Owner, int32_t X, int32_t Y, int32_t Abo
 void TPopupListBox::Choose(const std::string& Value, bool Committed) {
   if (FParamOwner) {
     if (Committed)
-      FParamOwner->CommitParamValue(FParamIndex, FParamHref, Value);
+      FParamOwner->CommitParamValue(ParamIndex(), FParamHref, Value);
     else
-      FParamOwner->SelectParamValue(FParamIndex, FParamHref, Value);
+      FParamOwner->SelectParamValue(ParamIndex(), FParamHref, Value);
   } else if (FChoice) {
     // A copy: the callback may open the list again, which replaces FChoice.
     const TChoice Choice = FChoice;
@@ -95,13 +96,19 @@ void TPopupListBox::Choose(const std::string& Value, bool Committed) {
   }
 }
 
+// Giving the focus back runs the owner's focus handlers, and the choice its
+// parameter handlers: either may delete the owner, and with it this list.
+// The pressed item is read once the focus is back, since a handler may have
+// moved it.
 void TPopupListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
+  const THandOff Self(this);
   TListBox::KeyDown(Key, Shift);
+  if (!Self.Alive()) return;
   if (Key == VK_RETURN) {
     const int32_t Selected = ItemIndex();
     const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
     CloseToOwner();
-    if (Selected >= 0) Choose(Value, true);
+    if (Self.Alive() && Selected >= 0) Choose(Value, true);
   } else if (Key == VK_ESCAPE)
     CloseToOwner();
 }
@@ -110,12 +117,13 @@ void TPopupListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
 // which follows the pointer while the button is held. The host reports only
 // the release of a press in the list, not that of the press that opened it.
 void TPopupListBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  const THandOff Self(this);
   TListBox::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft) return;
+  if (!Self.Alive() || Button != mbLeft) return;
   const int32_t Selected = ItemIndex();
   const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
   CloseToOwner();
-  if (Selected >= 0) Choose(Value, false);
+  if (Self.Alive() && Selected >= 0) Choose(Value, false);
 }
 
 void TPopupListBox::ActivationChanged(bool Active) {

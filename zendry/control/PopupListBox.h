@@ -20,6 +20,7 @@
 
 #include <QPointer>
 
+#include "toolkit/controls/ItemTracker.h"
 #include "toolkit/controls/ListBox.h"
 
 class TStrings;
@@ -55,8 +56,9 @@ class TPopupListBox : public TListBox {
 
   const std::string& ParamHref() const { return FParamHref; }
   TZendry* ParamOwner() const { return FParamOwner; }
-  // The item whose parameter the list edits (the pressed item).
-  int32_t ParamIndex() const { return FParamIndex; }
+  // The item whose parameter the list edits (the pressed item), followed
+  // through the owner's edits while the list is open; -1 once it is gone.
+  int32_t ParamIndex() const { return FParamItem.Index(); }
 
  protected:
   void CreateParams(TCreateParams& Params) override;
@@ -76,8 +78,8 @@ class TPopupListBox : public TListBox {
   void Choose(const std::string& Value, bool Committed);
 
   std::string FParamHref;
-  TZendry* FParamOwner = nullptr;  // not owned
-  int32_t FParamIndex = -1;
+  QPointer<TZendry> FParamOwner;  // not owned; null once it is gone
+  TItemTracker FParamItem;
   TChoice FChoice;
   QPointer<QWidget> FFocusBack;  // who gets the keyboard back
 };

@@ -33,10 +33,13 @@
 #include <QStringList>
 
 #include "toolkit/controls/CustomListBox.h"
+#include "toolkit/controls/ItemTracker.h"
 #include "toolkit/graphics/ImageList.h"
+#include "zendry/control/HrefIndex.h"
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/ItemRecords.h"
 #include "zendry/control/ZendryDefaults.h"
+#include "zendry/markup/ParamText.h"
 
 class TPopupListBox;
 class TPopupMenu;
@@ -172,8 +175,12 @@ class TZendry : public TCustomListBox {
   // Item painting does nothing until the next background erase, which is skipped.
   void SkipNextPaint() { ++FSkipPaintCount; }
   // A value chosen in a picker written back: OnParamSelect, SetParam, then
-  // OnParamChanged when it differs from the value before. idx is the item
-  // whose parameter was pressed; both events report it.
+  // OnParamChanged when the write happened and the value differs from the
+  // one before. idx is the item whose parameter was pressed, followed
+  // through what OnParamSelect does to the list; both events report its
+  // index at that moment. Nothing is written and nothing more is raised
+  // when that item is gone or no longer holds href: before OnParamSelect,
+  // or once its handler has returned.
   void CommitParamValue(int32_t idx, const std::string& href, const std::string& value);
   // The shorter write-back: OnParamSelect and SetParam, never OnParamChanged.
   void SelectParamValue(int32_t idx, const std::string& href, const std::string& value);
@@ -260,20 +267,26 @@ class TZendry : public TCustomListBox {
   // --- Raising events (TZendrySignals.cpp) ---------------------------------------------------------
   // The event when it is assigned, then its signal. The enter and exit
   // values are read (GetParam, a search of the items) only when someone
-  // listens.
-  void DoCheckClick(int32_t Index);
-  void DoParamClick(int32_t idx, const std::string& href, std::string& value);
-  void DoParamSelect(int32_t idx, const std::string& href, const std::string& value);
-  void DoParamChanged(int32_t idx, const std::string& href, const std::string& oldvalue,
+  // listens. Each returns false when the handler or a slot deleted the
+  // control: the caller then touches nothing of it.
+  bool DoCheckClick(int32_t Index);
+  bool DoParamClick(int32_t idx, const std::string& href, std::string& value);
+  bool DoParamSelect(int32_t idx, const std::string& href, const std::string& value);
+  bool DoParamChanged(int32_t idx, const std::string& href, const std::string& oldvalue,
                       const std::string& newvalue);
-  void DoParamEnter(int32_t idx, const std::string& href);
-  void DoParamExit(int32_t idx, const std::string& href);
+  bool DoParamEnter(int32_t idx, const std::string& href);
+  bool DoParamExit(int32_t idx, const std::string& href);
 
   // --- The host's hooks ------------------------------------------------------------------------
   TItemData ReadItemData(int32_t Index) override;
   void WriteItemData(int32_t Index, TItemData Value) override;
   void RemoveItem(int32_t Index) override;
   void ClearAllItems() override;
+  // The href index follows every change of the items (TZendryParams.cpp).
+  void StringInserted(int32_t Index) override;
+  void StringDeleting(int32_t Index) override;
+  void MarkedStringsDeleting(const std::vector<uint8_t>& Marked) override;
+  void ContentCleared() override;
 
   // --- The window --------------------------------------------------------------------------------
   void CreateParams(TCreateParams& Params) override;
@@ -322,8 +335,12 @@ class TZendry : public TCustomListBox {
   friend class TPopupListBox;
   using THoverSignal = void (TZendry::*)(int, const QString&, const QString&);
   // OnParamEnter or OnParamExit, then its signal.
-  void DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);
+  bool DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);
   void CheckWriteIndex(int32_t Index) const;
+  // Item Index's row, repainted at once (SetParam's rewrite done).
+  void RepaintRewrittenItem(int32_t Index);
+  // The first item that holds Href (its anchor in Match), or -1.
+  int32_t FindParamItem(std::string_view Href, TParamMatch& Match) const;
   void RemoveDuplicates();
   // Sets the flag of every item whose text equals an earlier one, ignoring
   // case by the user's locale; true when there is one.
@@ -336,10 +353,15 @@ class TZendry : public TCustomListBox {
   // A warning the first time an item text fails to paint.
   void ReportPaintFailure(int32_t Index, std::exception_ptr Error);
   // Steps 4 to 6 of a press on the anchor Href of item Idx whose rectangle
-  // is R: the click, the menu and the list. From the pointer, the anchor
-  // under it is found again after a changed value and its item goes on as
-  // Idx; from the keyboard, Idx stays and the hover is left as it is.
+  // is R: the click, the menu and the list. The pressed item is followed
+  // through the handlers' edits and the events report its index at that
+  // moment; the press ends as soon as the control is gone or the item no
+  // longer holds Href. From the pointer, the anchor under it is found again
+  // after a changed value; from the keyboard the hover is left as it is.
   void PressParam(int32_t Idx, const std::string& Href, const TRect& R, bool FromPointer);
+  // Whether the followed item still holds the parameter Href: its own
+  // text alone is looked at, no walk over the items.
+  bool HoldsParam(const TItemTracker& Pressed, std::string_view Href);
   // The frame of the parameter focus in the current item, for a repaint.
   void RepaintParamFocus();
   // Reports a current item that the keyboard or a press made to assistive
@@ -348,22 +370,22 @@ class TZendry : public TCustomListBox {
 
   // Behind the published properties.
   bool FAllowGrayed = TZendryDefaults::AllowGrayed;
-  bool FHover = false;
-  TColor FHoverColor = clNone;
-  TColor FHoverFontColor = clNone;
-  TColor FParamColor = clBlack;
+  bool FHover = TZendryDefaults::Hover;
+  TColor FHoverColor = TZendryDefaults::HoverColor;
+  TColor FHoverFontColor = TZendryDefaults::HoverFontColor;
+  TColor FParamColor = TZendryDefaults::ParamColor;
   bool FParamHint = TZendryDefaults::ParamHint;
-  TColor FShadowColor = clBlack;
-  int32_t FShadowOffset = 0;
+  TColor FShadowColor = TZendryDefaults::ShadowColor;
+  int32_t FShadowOffset = TZendryDefaults::ShadowOffset;
   bool FShowSelection = TZendryDefaults::ShowSelection;
   TImageList* FImages = nullptr;
-  bool FDuplicates = false;
-  bool FFlat = false;
+  bool FDuplicates = TZendryDefaults::Duplicates;
+  bool FFlat = TZendryDefaults::Flat;
 
   // The control's own state.
   std::string FHoverHref;
   TCursor FSavedCursor = 0;
-  std::unique_ptr<std::vector<TSavedItemState>> FSavedStates;
+  std::unique_ptr<std::vector<TItemFlags>> FSavedStates;
   size_t FSavedNext = 0;  // the first saved state not taken yet
   std::unique_ptr<TDuplicateStore> FDuplicateStore;
   int32_t FHoverItem = 0;
@@ -374,19 +396,20 @@ class TZendry : public TCustomListBox {
   // next: kept apart from FHoverHref, which pointer input may change before
   // the chosen entry is acted on.
   std::string FParamMenuHref;
-  int32_t FParamMenuIdx = -1;
+  TItemTracker FParamMenuItem;
   std::unique_ptr<TPopupListBox> FParamListBox;
   int32_t FSkipPaintCount = 0;
   // The keyboard's parameter focus: anchor FParamFocus of item
   // FParamFocusItem, which counts only while that item is the current one.
   int32_t FParamFocus = -1;
   int32_t FParamFocusItem = -1;
-  // SetParam carrying the old record's state over to the new one.
-  bool FReplacingItem = false;
   // The current item last reported to assistive technology.
   int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.
   std::unordered_set<std::string> FPaintFailures;
 
   TZendryRecordPool FRecords;
+  // The first holder of each href, for GetParam and SetParam.
+  // Mutable: a question brings a pending deletion's positions up to date.
+  mutable THrefIndex FHrefIndex;
 };

@@ -2,6 +2,7 @@
 // write-back of a chosen value.
 #include <algorithm>
 
+#include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/MenuItem.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/control/PopupListBox.h"
@@ -33,7 +34,8 @@ void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R
   }
   FHoverHref = href;
   FParamMenuHref = href;
-  FParamMenuIdx = idx;
+  FParamMenuItem.Track(*this, idx);
+  // The menu's loop may delete the control: nothing of it is touched after.
   FParamMenu->Popup(P.X, P.Y);
 }
 
@@ -41,7 +43,7 @@ void TZendry::ParamMenuClick(QObject* Sender) {
   const auto* Entry = qobject_cast<const TMenuItem*>(Sender);
   if (!Entry) return;
   // "&" marks the entry's mnemonic; all of them go, a doubled one too.
-  CommitParamValue(FParamMenuIdx, FParamMenuHref, WithoutAmpersands(Entry->Caption()));
+  CommitParamValue(FParamMenuItem.Index(), FParamMenuHref, WithoutAmpersands(Entry->Caption()));
 }
 
 void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R, const TStrings& values,
@@ -49,21 +51,31 @@ void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R
   TPopupListBox& List = *FParamListBox;
   List.FParamOwner = this;
   List.FParamHref = href;
-  List.FParamIndex = idx;
+  List.FParamItem.Track(*this, idx);
   List.FChoice = nullptr;
   const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
   // Near the bottom of the screen the list goes above the anchor.
   List.Open(this, P.X, P.Y, ClientToScreen(TPoint{0, R.Top}).Y, values, current);
 }
 
+// Both write-backs follow the pressed item through what OnParamSelect does,
+// and write only while it is there and still holds href. href and value are
+// copied first: the caller's may belong to the menu or the list, which go
+// when a handler deletes the control.
 void TZendry::CommitParamValue(int32_t idx, const std::string& href, const std::string& value) {
-  const std::string old = GetParam(href);
-  DoParamSelect(idx, href, value);
-  SetParam(href, value);
-  if (value != old) DoParamChanged(idx, href, old, value);
+  const THandOff Self(this);
+  TItemTracker Pressed(*this, idx);
+  const std::string Href = href, Value = value;
+  if (!HoldsParam(Pressed, Href)) return;
+  const std::string Old = GetParam(Href);
+  if (!DoParamSelect(Pressed.Index(), Href, Value) || !HoldsParam(Pressed, Href)) return;
+  if (WriteParam(Href, Value) && Value != Old) DoParamChanged(Pressed.Index(), Href, Old, Value);
 }
 
 void TZendry::SelectParamValue(int32_t idx, const std::string& href, const std::string& value) {
-  DoParamSelect(idx, href, value);
-  SetParam(href, value);
+  TItemTracker Pressed(*this, idx);
+  const std::string Href = href, Value = value;
+  if (!HoldsParam(Pressed, Href)) return;
+  if (!DoParamSelect(Pressed.Index(), Href, Value) || !HoldsParam(Pressed, Href)) return;
+  WriteParam(Href, Value);
 }
