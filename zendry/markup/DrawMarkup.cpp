@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "zendry/markup/LayoutRecord.h"
 #include "zendry/markup/MarkupLayout.h"
 
 bool DrawMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
                 const TMarkupOptions& Options, TMarkupResults& Results) {
-  const TMarkupLayout Layout =
-      LayoutMarkup(Canvas, Text, Rect, Options, Options, Action == maMeasure ? leWholeText : leBlock);
+  const TMarkupLayout Layout = LayoutForQuery(Canvas, Text, Rect, Options, Action == maMeasure ? leWholeText : leBlock);
   Results.PlainText = Layout.PlainText;
   Results.MaxWidth = Layout.MaxWidth;
   Results.TotalHeight = Layout.TotalHeight;

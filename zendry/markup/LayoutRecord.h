@@ -17,7 +17,10 @@ struct TMarkupContext;
 
 class TLayoutRecorder {
  public:
-  explicit TLayoutRecorder(TMarkupLayout& Layout) : FLayout(Layout) {}
+  // KeepRuns false: only what a paint and a hit test of the layout read
+  // (lines, hit steps, the anchors' hrefs), not the runs, images, frames and
+  // anchor texts, for a layout made for one query and dropped.
+  TLayoutRecorder(TMarkupLayout& Layout, bool KeepRuns) : FLayout(Layout), FKeepRuns(KeepRuns) {}
 
   // The line Index of the layout begins; its text starts at Base in the layout's text.
   void StartLine(size_t Index, size_t Base);
@@ -47,6 +50,7 @@ class TLayoutRecorder {
   void AddFrames(TMarkupContext& Context, TMarkupAnchor& Anchor, int32_t Number, int32_t LineLeft, TRect Focus);
 
   TMarkupLayout& FLayout;
+  bool FKeepRuns;
   size_t FLine = 0;
   size_t FBase = 0;
   // Per anchor: where its focus frame on the current line begins, and its
@@ -61,3 +65,8 @@ class TLayoutRecorder {
   std::vector<std::pair<size_t, size_t>> FLineCloses;
   int32_t FOpen = 0;  // the anchor open now (its number), 0 for none
 };
+
+// LayoutMarkup for DrawMarkup's one query: the layout of Options, recorded
+// for the paint and hit test only (no runs, images, frames or anchor texts).
+TMarkupLayout LayoutForQuery(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TMarkupOptions& Options,
+                             TLayoutExtent Extent);

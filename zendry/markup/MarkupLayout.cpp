@@ -212,9 +212,10 @@ std::string TMarkupLayout::FocusHref(int32_t FocusAnchor) const {
   return Anchor.Painted ? Anchor.Href : std::string();
 }
 
-TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect,
-                           const TMarkupLayoutOptions& Options, const TMarkupPaintOptions& Appearance,
-                           TLayoutExtent Extent) {
+namespace {
+
+TMarkupLayout MakeLayout(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TMarkupLayoutOptions& Options,
+                         const TMarkupPaintOptions& Appearance, TLayoutExtent Extent, bool KeepRuns) {
   TMarkupLayout Layout;
   Layout.Text.assign(Text);
   Layout.Rect = Rect;
@@ -223,7 +224,7 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
   TMarkupResults Results;
   // The plain text is never longer than the markup: one allocation at most.
   Results.PlainText.reserve(Text.size());
-  TLayoutRecorder Recorder(Layout);
+  TLayoutRecorder Recorder(Layout, KeepRuns);
   try {
     WalkLines(Canvas, Layout, CallOptions(Options, Appearance), Recorder, Results);
   } catch (...) {
@@ -235,6 +236,19 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
   Layout.TotalHeight = Results.TotalHeight;
   Layout.AnchorCount = Results.AnchorCount;
   return Layout;
+}
+
+}  // namespace
+
+TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect,
+                           const TMarkupLayoutOptions& Options, const TMarkupPaintOptions& Appearance,
+                           TLayoutExtent Extent) {
+  return MakeLayout(Canvas, Text, Rect, Options, Appearance, Extent, true);
+}
+
+TMarkupLayout LayoutForQuery(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TMarkupOptions& Options,
+                             TLayoutExtent Extent) {
+  return MakeLayout(Canvas, Text, Rect, Options, Options, Extent, false);
 }
 
 void PaintMarkup(TCanvas& TargetCanvas, const TMarkupLayout& Layout, const TMarkupPaintOptions& PaintOptions) {
