@@ -24,26 +24,24 @@ void TLayoutRecorder::Run(std::string_view Text, size_t Offset, size_t Size, int
                           int32_t SupExtent, bool Placed, const TMarkupState& State, TLineState& Line) {
   // Where a paint draws it: from the pen, down to the text bottom moved by
   // the line's images and by sub- or superscript.
-  if (FKeepRuns) {
-    int64_t Bottom = int64_t(Line.TextBottom) - Line.ImageOffset;
-    if (State.Superscript) Bottom -= SupExtent;
-    if (State.Subscript) Bottom += SubExtent;
-    TMarkupRun& Run = FLayout.Runs.emplace_back();
-    Run.Text.assign(Text);
-    Run.Begin = FBase + Offset;
-    Run.End = Run.Begin + Size;
-    Run.Font = State.Font;
-    Run.Background = State.Background;
-    Run.Baseline = ClampToInt32(Bottom);
-    Run.Rect = TRect{Line.PenX, Line.LineRect.Top, AddClamped(Line.PenX, Advance), Run.Baseline};
-    Run.Shadow = State.Shadow;
-    if (State.InAnchor) Run.Anchor = State.AnchorCount;
-  }
+  int64_t Bottom = int64_t(Line.TextBottom) - Line.ImageOffset;
+  if (State.Superscript) Bottom -= SupExtent;
+  if (State.Subscript) Bottom += SubExtent;
+  TMarkupRun& Run = FLayout.Runs.emplace_back();
+  Run.Text.assign(Text);
+  Run.Begin = FBase + Offset;
+  Run.End = Run.Begin + Size;
+  Run.Font = State.Font;
+  Run.Background = State.Background;
+  Run.Baseline = ClampToInt32(Bottom);
+  Run.Rect = TRect{Line.PenX, Line.LineRect.Top, AddClamped(Line.PenX, Advance), Run.Baseline};
+  Run.Shadow = State.Shadow;
   Line.PenX = AddClamped(Line.PenX, Advance);
   if (!State.InAnchor) return;
+  Run.Anchor = State.AnchorCount;
   if (TMarkupAnchor* Anchor = AnchorOf(State)) {
     Anchor->Painted = true;
-    if (FKeepRuns) Anchor->Text.append(Text);
+    Anchor->Text.append(Text);
   }
   if (Placed) return;
   const int64_t Left = Line.LineRect.Left;
@@ -60,8 +58,7 @@ void TLayoutRecorder::Image(int32_t X, int32_t Width, int32_t Height, bool Place
                             const TLineState& Line) {
   if (Width <= 0 && Height <= 0) return;
   const int32_t Anchor = State.InAnchor ? State.AnchorCount : 0;
-  if (FKeepRuns)
-    FLayout.Images.push_back(TMarkupImage{
+  FLayout.Images.push_back(TMarkupImage{
       TRect{X, Line.LineRect.Top, AddClamped(X, Width), AddClamped(Line.LineRect.Top, Height)}, Anchor});
   if (Anchor == 0 || Width <= 0 || Placed) return;
   const int64_t Left = int64_t(Line.LineRect.Left) + Line.Width;
@@ -93,7 +90,6 @@ void TLayoutRecorder::Piece(const TLineBidi& Bidi, uint32_t P, int64_t Left, int
 
 void TLayoutRecorder::AddFrames(TMarkupContext& Context, TMarkupAnchor& Anchor, int32_t Number, int32_t LineLeft,
                                 TRect Focus) {
-  if (!FKeepRuns) return;
   TAnchorTrack& Track = FTracks[size_t(Number) - 1];
   if (!Context.Bidi.Active) {
     Anchor.Frames.push_back(Focus);
@@ -154,7 +150,7 @@ void TLayoutRecorder::CloseAnchor(TMarkupContext& Context, const TMarkupState& S
   const int32_t Bottom = SubClamped(Line.TextBottom, Line.ImageOffset);
   Track.FrameLeft = SubClamped(Track.FrameLeft, 1);
   Track.FrameTop = SubClamped(Bottom, Context.Canvas.FontHeight());
-  if (FKeepRuns && !Context.Bidi.Active) FLineCloses.emplace_back(size_t(State.AnchorCount) - 1, Anchor->Frames.size());
+  if (!Context.Bidi.Active) FLineCloses.emplace_back(size_t(State.AnchorCount) - 1, Anchor->Frames.size());
   AddFrames(Context, *Anchor, State.AnchorCount, Line.LineRect.Left,
             TRect{Track.FrameLeft, Track.FrameTop, AddClamped(Line.PenX, 1), Bottom});
   if (FOpen != State.AnchorCount) return;

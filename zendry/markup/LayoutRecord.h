@@ -11,16 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/MarkupLayout.h"
 
 struct TMarkupContext;
 
 class TLayoutRecorder {
  public:
-  // KeepRuns false: only what a paint and a hit test of the layout read
-  // (lines, hit steps, the anchors' hrefs), not the runs, images, frames and
-  // anchor texts, for a layout made for one query and dropped.
-  TLayoutRecorder(TMarkupLayout& Layout, bool KeepRuns) : FLayout(Layout), FKeepRuns(KeepRuns) {}
+  explicit TLayoutRecorder(TMarkupLayout& Layout) : FLayout(Layout) {}
 
   // The line Index of the layout begins; its text starts at Base in the layout's text.
   void StartLine(size_t Index, size_t Base);
@@ -50,7 +48,6 @@ class TLayoutRecorder {
   void AddFrames(TMarkupContext& Context, TMarkupAnchor& Anchor, int32_t Number, int32_t LineLeft, TRect Focus);
 
   TMarkupLayout& FLayout;
-  bool FKeepRuns;
   size_t FLine = 0;
   size_t FBase = 0;
   // Per anchor: where its focus frame on the current line begins, and its
@@ -66,7 +63,9 @@ class TLayoutRecorder {
   int32_t FOpen = 0;  // the anchor open now (its number), 0 for none
 };
 
-// LayoutMarkup for DrawMarkup's one query: the layout of Options, recorded
-// for the paint and hit test only (no runs, images, frames or anchor texts).
-TMarkupLayout LayoutForQuery(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TMarkupOptions& Options,
-                             TLayoutExtent Extent);
+// DrawMarkup's walk: each line's pass at its place does the call's paint or
+// hit test at once (Action), with the measuring pass before it, instead of
+// being kept. What a layout and its query give for the same text (tested
+// against the records of the engine and against each other).
+bool WalkMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
+                const TMarkupOptions& Options, TMarkupResults& Results);
