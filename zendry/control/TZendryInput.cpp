@@ -17,8 +17,8 @@
 #include "toolkit/controls/StringList.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
+#include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ElideMarkup.h"
-#include "zendry/markup/MarkupLayout.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -47,16 +47,16 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
-  TMarkupLayoutOptions Options;
+  TMarkupOptions Options;
   Options.Images = FImages;
-  // Cut with "…" (Elide), the text is laid out unwrapped and an anchor is
-  // hit where it shows, not under the "…" or beyond it.
-  const TMarkupLayout Layout = LayoutMarkup(Canvas(), ItemText(Index), FElide ? UnwrappedBlock(R) : R, Options);
-  const int32_t Shown = FElide ? ElidedRight(Canvas(), Layout, R.Right) : R.Right;
+  Options.X = X;
+  Options.Y = Y;
   TMarkupResults Results;
   Results.HitRect = R;
-  const bool Hit = X < Shown && HitTestMarkup(Layout, X, Y, Results);
-  if (Hit && Results.HitRect.Right > Shown) Results.HitRect.Right = Shown;
+  // Cut with "…" (Elide), an anchor is hit where it shows, not under the
+  // "…" or beyond it.
+  const bool Hit = FElide ? DrawMarkupElided(Canvas(), ItemText(Index), R, maHitTest, Options, Results)
+                          : DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
   FHoverAnchor = Results.HitAnchor;
   Rect = Results.HitRect;
   if (Hit) Href = Results.HitHref;

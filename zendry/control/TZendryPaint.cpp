@@ -21,8 +21,8 @@
 #include "toolkit/controls/FrameControl.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
+#include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ElideMarkup.h"
-#include "zendry/markup/MarkupLayout.h"
 
 namespace {
 
@@ -79,12 +79,10 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   if (Index == Count() - 1) R.Bottom = ClientRect().Bottom;
   C.Rectangle(R);
 
-  // The item is laid out in the control's font and painted with the hover,
-  // the keyboard's parameter focus (on the focused, current, item only) and
-  // the selection's colours.
-  TMarkupLayoutOptions Layout;
-  Layout.Images = FImages;
-  TMarkupPaintOptions Paint;
+  // The item is painted with the hover, the keyboard's parameter focus (on
+  // the focused, current, item only) and the selection's colours.
+  TMarkupOptions Paint;
+  Paint.Images = FImages;
   Paint.FocusAnchor = (State & odFocused) ? ParamFocus() : -1;
   Paint.HoverAnchor = Index == FHoverItem ? FHoverAnchor : -1;
   Paint.Hover = FHover;
@@ -96,10 +94,11 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   Paint.ShadowOffset = FShadowOffset;
   const int32_t Focus = Paint.FocusAnchor;
   try {
+    TMarkupResults Results;
     if (FElide)
-      PaintMarkupElided(C, LayoutMarkup(C, ItemText(Index), UnwrappedBlock(R), Layout, Paint), R.Right, Paint);
+      DrawMarkupElided(C, ItemText(Index), R, maPaint, Paint, Results);
     else
-      PaintMarkup(C, LayoutMarkup(C, ItemText(Index), R, Layout, Paint), Paint);
+      DrawMarkup(C, ItemText(Index), R, maPaint, Paint, Results);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }
