@@ -281,6 +281,8 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void Invalidate();
   // Paints what is marked now, before returning.
   void Update();
+  // Paints Rect now, before returning; the rest of what is marked later.
+  void UpdateRect(const TRect& Rect);
   // The control's canvas: during an owner-draw request, bound to the
   // request's painter with the control's Font and Color; otherwise a
   // measuring canvas with the control's Font (draws nowhere visible).

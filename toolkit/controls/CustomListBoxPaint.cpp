@@ -79,6 +79,12 @@ void TCustomListBox::Update() {
   viewport()->repaint(Region);
 }
 
+void TCustomListBox::UpdateRect(const TRect& Rect) {
+  if (FRepaintHold > 0 || !viewport()->isVisible()) return;
+  const QRect Area = ToQRect(Rect).intersected(viewport()->rect());
+  if (!Area.isEmpty()) viewport()->repaint(Area);
+}
+
 void TCustomListBox::SetRedraw(bool Redraw) {
   if (Redraw == FRedraw) return;
   FRedraw = Redraw;
@@ -177,7 +183,9 @@ void TCustomListBox::paintEvent(QPaintEvent* Event) {
   // exposed area.
   const bool Erase = FErasePending || !(Region - FPendingUpdate).isEmpty();
   FPendingUpdate -= Region;
-  FErasePending = false;
+  // An erase asked for stays asked for while some of what was invalidated
+  // has not been painted yet (a paint of one row at once, the rest later).
+  if (FPendingUpdate.isEmpty()) FErasePending = false;
   QPainter Painter(viewport());
   const TRect Area = ToTRect(Event->rect());
   ++FPaintSerial;
