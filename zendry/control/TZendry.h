@@ -148,6 +148,10 @@ class TZendry : public TCustomListBox {
   bool ItemChecked(int32_t Index);
   void SetItemChecked(int32_t Index, bool Checked);
   bool ItemEnabled(int32_t Index);
+  // A disabled item draws its check box inactive and its text in
+  // clGrayText, and its check box does not toggle (by press, space or
+  // ToggleItemState); its parameters still answer a press.
+  void SetItemEnabled(int32_t Index, bool Enabled);
   int32_t ItemLevel(int32_t Index);
   void SetItemLevel(int32_t Index, int32_t Level);
   bool ItemHeader(int32_t Index);
@@ -280,6 +284,9 @@ class TZendry : public TCustomListBox {
 
   // --- The host's hooks ------------------------------------------------------------------------
   TItemData ReadItemData(int32_t Index) override;
+  // Items().Objects(-1) reads 0, as every read of a negative index reads an
+  // item without a record.
+  bool NegativeIndexReadsAsNoItem() const override { return true; }
   void WriteItemData(int32_t Index, TItemData Value) override;
   void RemoveItem(int32_t Index) override;
   void ClearAllItems() override;
@@ -288,6 +295,8 @@ class TZendry : public TCustomListBox {
   void StringDeleting(int32_t Index) override;
   void MarkedStringsDeleting(const std::vector<uint8_t>& Marked) override;
   void ContentCleared() override;
+  // A new item text's markup problems, under zendry.markup (TZendryItems.cpp).
+  void TellMarkupProblems(int32_t Index);
 
   // --- The window --------------------------------------------------------------------------------
   void CreateParams(TCreateParams& Params) override;
@@ -419,6 +428,9 @@ class TZendry : public TCustomListBox {
   int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.
   std::unordered_set<std::string> FPaintFailures;
+  // The item texts whose markup problems were logged (zendry.markup), by
+  // their hash: each text is told once, however often it is added.
+  std::unordered_set<size_t> FToldTexts;
 
   TPoint FPointer;
   uint64_t FPointerPaint = 0;
