@@ -360,8 +360,6 @@ class TZendry : public TCustomListBox {
   // its value could not be rewritten in place (the item is rewritten all
   // the same, with its text unchanged).
   bool WriteParam(const std::string& href, const std::string& value);
-  // The pointer in client coordinates, read once per paint.
-  TPoint PointerInPaint();
   // The background erase without the items' text areas, which the items fill.
   bool EraseCheckAreas(QPainter& DC, const TRect& Rect);
   // The check-box glyph G with the owner-draw flags Flags, drawn through the
@@ -431,10 +429,6 @@ class TZendry : public TCustomListBox {
   // The item texts whose markup problems were logged (zendry.markup), by
   // their hash: each text is told once, however often it is added.
   std::unordered_set<size_t> FToldTexts;
-
-  TPoint FPointer;
-  uint64_t FPointerPaint = 0;
-  bool FPointerRead = false;
 
   // The check-box glyphs drawn so far, one per look.
   struct TCheckGlyphKey {

@@ -25,7 +25,7 @@
 #include "toolkit/qt/QtCanvas.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
-#include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 
 namespace {
 
@@ -82,19 +82,24 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   if (Index == Count() - 1) R.Bottom = ClientRect().Bottom;
   C.Rectangle(R);
 
-  // The pointer's position goes in as the hit point; nothing that the call
-  // reports back is used.
-  const TPoint Pointer = PointerInPaint();
-  const int32_t Hovered = Index == FHoverItem ? FHoverAnchor : -1;
-  // The keyboard's parameter focus shows on the focused (current) item only.
-  const int32_t Focus = (State & odFocused) ? ParamFocus() : -1;
-  std::string HitHref, PlainText, FocusHref;
-  int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
-  TRect HitRect;
+  // The item is laid out in the control's font and painted with the hover,
+  // the keyboard's parameter focus (on the focused, current, item only) and
+  // the selection's colours.
+  TMarkupLayoutOptions Layout;
+  Layout.Images = FImages;
+  TMarkupPaintOptions Paint;
+  Paint.FocusAnchor = (State & odFocused) ? ParamFocus() : -1;
+  Paint.HoverAnchor = Index == FHoverItem ? FHoverAnchor : -1;
+  Paint.Hover = FHover;
+  Paint.Selected = Selected;
+  Paint.ParamColor = Param;
+  Paint.HoverColor = FHoverColor;
+  Paint.HoverFontColor = FHoverFontColor;
+  Paint.ShadowColor = FShadowColor;
+  Paint.ShadowOffset = FShadowOffset;
+  const int32_t Focus = Paint.FocusAnchor;
   try {
-    DrawMarkup(C, ItemText(Index), R, FImages, Pointer.X, Pointer.Y, Focus, Hovered, FShadowOffset, false, false, false,
-               false, Selected, FHover, 1.0, Param, FHoverColor, FHoverFontColor, FShadowColor, HitHref, PlainText,
-               FocusHref, MaxWidth, TotalHeight, AnchorCount, HitAnchor, HitRect);
+    PaintMarkup(C, LayoutMarkup(C, ItemText(Index), R, Layout, Paint), Paint);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }
@@ -102,17 +107,6 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   // The focus is on the item or on one of its parameters, not on both: the
   // two dotted frames would cancel each other where they meet.
   if ((State & odFocused) && FShowSelection && Focus < 0) C.DrawFocusRect(R);
-}
-
-TPoint TZendry::PointerInPaint() {
-  // Asking the window system for the pointer costs more than painting a
-  // short item: once per paint is enough, since nothing uses it visibly.
-  if (!FPointerRead || FPointerPaint != PaintSerial()) {
-    FPointer = ScreenToClient(CursorPos());
-    FPointerPaint = PaintSerial();
-    FPointerRead = true;
-  }
-  return FPointer;
 }
 
 void TZendry::ReportPaintFailure(int32_t Index, std::exception_ptr Error) {
