@@ -85,9 +85,10 @@ class TParamTracer : public TCanvas {
 
 // The options of a layout as painting makes it, with nothing highlighted but
 // the traced anchor, whose runs take the trace colour.
-TMarkupOptions TraceOptions(const TImageList* Images, int32_t Anchor, TColor Trace) {
+TMarkupOptions TraceOptions(const TImageList* Images, int32_t Anchor, TColor Trace, TTextDirection Layout) {
   TMarkupOptions Options;
   Options.Images = Images;
+  Options.LayoutDirection = Layout;
   Options.FocusAnchor = Anchor;
   Options.Hover = true;
   Options.HoverAnchor = Anchor < 0 ? -1 : Anchor + 1;
@@ -99,22 +100,28 @@ TMarkupOptions TraceOptions(const TImageList* Images, int32_t Anchor, TColor Tra
 
 }  // namespace
 
-int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images) {
+TRect ParamRect(const TMarkupResults& Hit, TTextDirection Layout) {
+  if (Layout == tdRightToLeft) return Hit.HitBounds;
+  return United(Hit.HitRect, Hit.HitBounds);
+}
+
+int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
+                        TTextDirection Layout) {
   TParamTracer Tracer(Canvas, TraceColor);
   TMarkupResults Results;
-  DrawMarkup(Tracer, Text, Rect, maPaint, TraceOptions(Images, -1, TraceColor), Results);
+  DrawMarkup(Tracer, Text, Rect, maPaint, TraceOptions(Images, -1, TraceColor, Layout), Results);
   return Results.AnchorCount;
 }
 
 bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
-                     int32_t Anchor, TItemParam& Param) {
+                     int32_t Anchor, TItemParam& Param, TTextDirection Layout) {
   if (Anchor < 0) return false;
   // The runs outside the anchor are drawn in the canvas font's colour, which
   // must differ from the trace colour.
   const TColor Trace = Canvas.Font().Color == TraceColor ? OtherTraceColor : TraceColor;
   TParamTracer Tracer(Canvas, Trace);
   TMarkupResults Results;
-  DrawMarkup(Tracer, Text, Rect, maPaint, TraceOptions(Images, Anchor, Trace), Results);
+  DrawMarkup(Tracer, Text, Rect, maPaint, TraceOptions(Images, Anchor, Trace, Layout), Results);
   if (Anchor >= Results.AnchorCount) return false;
 
   TItemParam Found;
@@ -132,15 +139,17 @@ bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     Press.KeepColors = true;
     Press.Selected = true;
     Press.ShadowOffset = 0;
+    Press.LayoutDirection = Layout;
     TMarkupResults Hit;
     Hit.HitRect = Rect;
+    Hit.HitBounds = Rect;
     // An anchor whose closing tag lies beyond the lines that show is hit
     // without a number or a rectangle: the press's rectangle is then the
     // item's text rectangle, as for the pointer.
     const bool Hits = DrawMarkup(Canvas, Text, Rect, maHitTest, Press, Hit);
     if (Hits && (Hit.HitAnchor == Anchor + 1 || (Hit.HitAnchor == -1 && Anchor == Results.AnchorCount - 1))) {
       Found.Hit = true;
-      Found.HitRect = Hit.HitRect;
+      Found.HitRect = ParamRect(Hit, Layout);
       // An anchor that holds only an image reports no href while painting.
       if (Found.Href.empty()) Found.Href = Hit.HitHref;
     }

@@ -13,6 +13,7 @@
 #include "toolkit/controls/Hint.h"
 #include "toolkit/controls/StringList.h"
 #include "zendry/control/CheckMetrics.h"
+#include "zendry/control/ItemParams.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ParamText.h"
@@ -38,23 +39,25 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   Href.clear();
   const int32_t Index = ItemFromPoint(X, Y).Index;
   if (Index < 0 || Index >= Count()) return -1;  // no item; FHoverAnchor stays
-  TRect R = ItemRect(Index);
-  R.Left += CheckAreaWidth(Index);
+  const TRect R = TextRect(Index);
+  TMarkupOptions Options;
+  Options.Images = FImages;
+  Options.X = X;
+  Options.Y = Y;
+  Options.ShadowOffset = 0;
+  Options.KeepColors = true;
+  Options.Selected = true;
+  Options.LayoutDirection = ItemDirection();
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
-  TRect HitRect = R;
-  std::string HitHref, PlainText, FocusHref;
-  int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
-  const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, FImages, X, Y, /*FocusAnchor*/ -1,
-                              /*HoverAnchor*/ -1, /*ShadowOffset*/ 0, /*HitTestOnly*/ true,
-                              /*MeasureOnly*/ false, /*ScaleImages*/ false, /*KeepColors*/ true,
-                              /*Selected*/ true, /*Hover*/ false, /*ImageScale*/ 1.0, clBlue, clNone, clNone,
-                              clGray, HitHref, PlainText, FocusHref, MaxWidth, TotalHeight, AnchorCount,
-                              HitAnchor, HitRect);
-  FHoverAnchor = HitAnchor;
-  Rect = HitRect;
-  if (Hit) Href = HitHref;
+  TMarkupResults Hit;
+  Hit.HitRect = R;
+  Hit.HitBounds = R;
+  const bool Found = DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Hit);
+  FHoverAnchor = Hit.HitAnchor;
+  Rect = ParamRect(Hit, Options.LayoutDirection);
+  if (Found) Href = Hit.HitHref;
   return Index;
 }
 
@@ -68,7 +71,9 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
   if (Button == mbLeft) {
     const int32_t I = ItemAtPos(TPoint{X, Y}, true);
     if (I >= 0 && ItemEnabled(I) && !ItemHeader(I)) {
-      const int64_t D = int64_t(X) - ItemRect(I).Left;
+      // Measured from the item's right edge when the check area stands there.
+      const TRect Item = ItemRect(I);
+      const int64_t D = ItemDirection() == tdRightToLeft ? int64_t(Item.Right) - 1 - X : int64_t(X) - Item.Left;
       if (int64_t(ItemLevel(I)) * CheckCellWidth() < D && D < CheckAreaWidth(I)) ToggleItemState(I);
     }
   }

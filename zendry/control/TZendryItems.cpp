@@ -109,7 +109,10 @@ void TZendry::SetItemHeader(int32_t Index, bool Header) {
 
 void TZendry::RepaintCheckArea(int32_t Index) {
   TRect R = ItemRect(Index);
-  R.Right = R.Left + CheckAreaWidth(Index);
+  if (ItemDirection() == tdRightToLeft)
+    R.Left = R.Right - CheckAreaWidth(Index);
+  else
+    R.Right = R.Left + CheckAreaWidth(Index);
   if (R.IsEmpty()) return;
   InvalidateRect(R, true);
   Update();

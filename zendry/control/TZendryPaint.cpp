@@ -39,7 +39,12 @@ void TZendry::HandleDrawItem(const TDrawItemStruct& Request) {
   if (Request.ItemID < 0 || !Request.DC) return;
   const int32_t Index = Request.ItemID;
   TRect TextArea = Request.ItemRect;
-  if (!ItemHeader(Index)) TextArea.Left += CheckAreaWidth(Index);
+  if (!ItemHeader(Index)) {
+    if (ItemDirection() == tdRightToLeft)
+      TextArea.Right -= CheckAreaWidth(Index);
+    else
+      TextArea.Left += CheckAreaWidth(Index);
+  }
   TCanvasBinding Binding(*this, *Request.DC);
   TRect Own = Request.ItemRect;
   if (Index == Count() - 1) Own.Bottom = std::max(Own.Bottom, ClientRect().Bottom);
@@ -54,7 +59,7 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
 
   const bool LookEnabled = Enabled() && ItemEnabled(Index);
   if (!ItemHeader(Index))
-    PaintCheckBox(TRect{R.Left - CheckCellWidth(), R.Top, R.Left, R.Bottom}, ItemState(Index), LookEnabled);
+    PaintCheckBox(CheckCell(R), ItemState(Index), LookEnabled);
 
   const bool Selected = (State & odSelected) && FShowSelection;
   TFont Font = C.Font();
@@ -84,13 +89,23 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   const int32_t Hovered = Index == FHoverItem ? FHoverAnchor : -1;
   // The keyboard's parameter focus shows on the focused (current) item only.
   const int32_t Focus = (State & odFocused) ? ParamFocus() : -1;
-  std::string HitHref, PlainText, FocusHref;
-  int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
-  TRect HitRect;
+  TMarkupOptions Options;
+  Options.Images = FImages;
+  Options.X = Pointer.X;
+  Options.Y = Pointer.Y;
+  Options.FocusAnchor = Focus;
+  Options.HoverAnchor = Hovered;
+  Options.ShadowOffset = FShadowOffset;
+  Options.Selected = Selected;
+  Options.Hover = FHover;
+  Options.ParamColor = Param;
+  Options.HoverColor = FHoverColor;
+  Options.HoverFontColor = FHoverFontColor;
+  Options.ShadowColor = FShadowColor;
+  Options.LayoutDirection = ItemDirection();
+  TMarkupResults Results;
   try {
-    DrawMarkup(C, ItemText(Index), R, FImages, Pointer.X, Pointer.Y, Focus, Hovered, FShadowOffset, false, false, false,
-               false, Selected, FHover, 1.0, Param, FHoverColor, FHoverFontColor, FShadowColor, HitHref, PlainText,
-               FocusHref, MaxWidth, TotalHeight, AnchorCount, HitAnchor, HitRect);
+    DrawMarkup(C, ItemText(Index), R, maPaint, Options, Results);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }

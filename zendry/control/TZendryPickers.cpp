@@ -2,6 +2,8 @@
 // write-back of a chosen value.
 #include <algorithm>
 
+#include <QMenu>
+
 #include "toolkit/controls/MenuItem.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/control/PopupListBox.h"
@@ -16,11 +18,12 @@ std::string WithoutAmpersands(std::string Caption) {
 
 }  // namespace
 
-// Both pickers open at the anchor's bottom-left: R.Left is the anchor's
-// offset from the start of its line, which starts after the item's check area.
+// Both pickers open under the anchor. On a left-to-right list at its
+// bottom-left: R.Left is the anchor's offset from the start of its line, which
+// starts after the item's check area. On a right-to-left list R is absolute
+// and the picker's right edge is the anchor's, as Qt's own views open theirs.
 
 void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R, const TStrings& values) {
-  const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
   // Deleting an entry takes it out of the menu (and drops a choice of it
   // that has not been delivered yet).
   while (FParamMenu->Count() > 0) delete FParamMenu->Items(0);
@@ -34,6 +37,15 @@ void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R
   FHoverHref = href;
   FParamMenuHref = href;
   FParamMenuIdx = idx;
+  TPoint P;
+  if (ItemDirection() == tdRightToLeft) {
+    QMenu& Menu = *FParamMenu->Menu();
+    Menu.setLayoutDirection(layoutDirection());
+    P = ClientToScreen(TPoint{R.Right, R.Bottom});
+    P.X -= Menu.sizeHint().width();
+  } else {
+    P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
+  }
   FParamMenu->Popup(P.X, P.Y);
 }
 
@@ -53,7 +65,8 @@ void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R
   // Made a popup window first, so that its position is that of the list
   // itself and not of a window frame around it.
   List.SetParent(this);
-  const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
+  const bool RightToLeft = ItemDirection() == tdRightToLeft;
+  const TPoint P = ClientToScreen(RightToLeft ? TPoint{R.Right, R.Bottom} : TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
   List.SetTop(P.Y);
   List.SetLeft(P.X);
   List.SetVisible(true);
@@ -64,6 +77,7 @@ void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R
   List.Items().EndUpdate();
   List.SetCtl3D(false);
   List.FitListWidth();
+  if (RightToLeft) List.SetLeft(P.X - List.Width());
   // Near the bottom of the screen the list goes above the anchor.
   List.KeepOnScreen(ClientToScreen(TPoint{0, R.Top}).Y);
   List.SetItemIndex(List.Items().IndexOf(current));
