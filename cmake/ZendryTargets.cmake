@@ -7,7 +7,8 @@ set(ZENDRY_LIBRARIES
   zendry_toolkit_qt         # Zendry::toolkit_qt: the canvases on Qt Gui
   zendry_toolkit_controls   # Zendry::toolkit_controls: the list-box host, popup menu, hints
   zendry_control_defaults   # Zendry::control_defaults: the control's initial option values
-  zendry_control)           # Zendry::control: TZendry
+  zendry_control            # Zendry::control: TZendry
+  zendry_view)              # Zendry::view: TZendryDelegate for Qt's item views
 foreach(Target IN LISTS ZENDRY_LIBRARIES)
   string(REGEX REPLACE "^zendry_" "" Name ${Target})
   set_target_properties(${Target} PROPERTIES EXPORT_NAME ${Name})

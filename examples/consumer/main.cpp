@@ -6,13 +6,16 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStringListModel>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 
 #include "ConsumerWindow.h"
+#include "zendry/view/ZendryDelegate.h"
 
 namespace {
 
@@ -69,6 +72,14 @@ int SelfTest(TConsumerWindow& Window) {
   if (Window.Status().text() != "size: Medium -> Large")
     return Fail("the paramChanged signal did not reach the window");
   if (!List.ItemChecked(0)) return Fail("the first item lost its check mark");
+
+  // The item delegate from the same package, in a view of a model.
+  QStringListModel Model({"A <a href=\"size\">Small</a> cup"});
+  QListView ModelView;
+  ModelView.setModel(&Model);
+  auto* Delegate = new TZendryDelegate(&ModelView);
+  ModelView.setItemDelegate(Delegate);
+  if (Delegate->PlainText(Model.index(0)) != "A Small cup") return Fail("the delegate reads no plain text");
   std::puts("zendry-consumer: self-test passed");
   return 0;
 }

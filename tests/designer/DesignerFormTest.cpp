@@ -87,3 +87,18 @@ TEST(DesignerForm, APromotedControlsFormOpensThroughThePlugin) {
   EXPECT_EQ(Zendry->property("Flat"), QVariant(false));
   EXPECT_EQ(Zendry->property("Items").toStringList().size(), 2);
 }
+
+// The colours as Designer writes them (QColors, names of system colours and
+// clNone) give their TColors through the plugin as through uic.
+TEST(DesignerForm, TheColoursOfAFormGiveTheirTColors) {
+  TPluginLoader Ui;
+  std::unique_ptr<QWidget> Form = Ui.Open("tests/control/ZendryColorForm.ui");
+  ASSERT_TRUE(Form) << Ui.Loader.errorString().toStdString();
+  QWidget* Zendry = ControlOf(*Form);
+  ASSERT_NE(Zendry, nullptr);
+  EXPECT_EQ(Zendry->property("Color"), QVariant(0x8000000Fu));         // clBtnFace
+  EXPECT_EQ(Zendry->property("ParamColor"), QVariant(0x0000FFu));      // red
+  EXPECT_EQ(Zendry->property("HoverColor"), QVariant(0x80000018u));    // clInfoBk
+  EXPECT_EQ(Zendry->property("HoverFontColor"), QVariant(0x80000017u));  // clInfoText
+  EXPECT_EQ(Zendry->property("ShadowColor"), QVariant(0x1FFFFFFFu));   // alpha 0: clNone
+}

@@ -5,7 +5,9 @@
 // sees is the plugin's.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QMetaProperty>
+#include <QPalette>
 #include <QPluginLoader>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -99,8 +101,8 @@ TEST(DesignerPlugin, CreatesTheControlOnTheForm) {
 }
 
 // Every property a form sets, of each type the property editor offers for
-// it: colours as unsigned TColor values (RGB 00BBGGRR, a system colour
-// 800000nn), flags as booleans, numbers, texts, Items as a string list.
+// it: flags as booleans, numbers, texts, Items as a string list (the
+// colours: below).
 TEST(DesignerPlugin, ThePropertyEditorSetsEveryPublishedProperty) {
   QDesignerCustomWidgetInterface* Plugin = LoadPlugin();
   ASSERT_NE(Plugin, nullptr);
@@ -112,17 +114,12 @@ TEST(DesignerPlugin, ThePropertyEditorSetsEveryPublishedProperty) {
       {"ItemIndex", 1},
       {"ItemHeight", 20},
       {"AllowGrayed", true},
-      {"HoverColor", 0x80000018u},  // clInfoBk
-      {"HoverFontColor", 0x0000FFu},
-      {"ParamColor", 0xFF0000u},
       {"ParamHint", true},
-      {"ShadowColor", 0xC0C0C0u},
       {"ShadowOffset", 2},
       {"ShowSelection", true},
       {"Duplicates", false},
       {"Flat", false},
       {"Sorted", false},
-      {"Color", 0x80000005u},  // clWindow
       {"Ctl3D", false},
       {"ShowHint", true},
       {"Hint", QString("Choose the parts")},
@@ -141,7 +138,97 @@ TEST(DesignerPlugin, ThePropertyEditorSetsEveryPublishedProperty) {
     EXPECT_EQ(Made->property(Name), Value);
   }
   // The writers themselves ran: Hover off clears both hover colours.
+  EXPECT_TRUE(Made->setProperty("hoverColorName", "clInfoBk"));
   EXPECT_TRUE(Made->setProperty("Hover", false));
   EXPECT_EQ(Made->property("HoverColor"), QVariant(0x1FFFFFFFu));
   EXPECT_EQ(Made->property("HoverFontColor"), QVariant(0x1FFFFFFFu));
+}
+
+// What is stored but has no effect here, and the TColor numbers that the
+// QColors stand in for, stay readable and writable (old forms load) but are
+// not offered; Ctl3D and ParentFont act, and are.
+TEST(DesignerPlugin, StoredOnlyPropertiesAreNotOffered) {
+  QDesignerCustomWidgetInterface* Plugin = LoadPlugin();
+  ASSERT_NE(Plugin, nullptr);
+  QWidget Form;
+  QWidget* Made = Plugin->createWidget(&Form);
+  const QMetaObject* Meta = Made->metaObject();
+  const std::vector<std::pair<const char*, bool>> Cases = {
+      {"ImeName", false},     {"ParentShowHint", false}, {"ParentColor", false}, {"ParentCtl3D", false},
+      {"Color", false},       {"ParamColor", false},     {"HoverColor", false},  {"HoverFontColor", false},
+      {"ShadowColor", false}, {"ParentFont", true},      {"Ctl3D", true},        {"paramColor", true},
+      {"paramColorName", true},
+  };
+  for (const auto& [Name, Designable] : Cases) {
+    SCOPED_TRACE(Name);
+    const int Index = Meta->indexOfProperty(Name);
+    ASSERT_GE(Index, 0);
+    EXPECT_EQ(Meta->property(Index).isDesignable(), Designable);
+    EXPECT_TRUE(Meta->property(Index).isWritable());
+  }
+  // Still read from a form (QUiLoader and uic set it by name).
+  EXPECT_TRUE(Made->setProperty("ParamColor", 0x0000FFu));
+  EXPECT_EQ(Made->property("paramColor"), QVariant(QColor(255, 0, 0)));
+}
+
+// The colours as the property editor sets them: a QColor from the picker,
+// or a name for a system colour or clNone; each gives its TColor (RGB
+// 00BBGGRR, system 800000nn, clNone 1FFFFFFF) and reads back as written.
+TEST(DesignerPlugin, ColoursArePickedAsQColorsOrNamed) {
+  QDesignerCustomWidgetInterface* Plugin = LoadPlugin();
+  ASSERT_NE(Plugin, nullptr);
+  struct TCase {
+    const char* Property;
+    QVariant Value;
+    const char* Stored;
+    uint TColor;
+    const char* Name;  // what the name beside it then reads
+  };
+  const std::vector<TCase> Cases = {
+      {"paramColor", QColor(255, 0, 0), "ParamColor", 0x0000FFu, "clCustom"},
+      {"paramColor", QColor::fromHsv(120, 255, 128), "ParamColor", 0x008000u, "clCustom"},
+      {"paramColor", QColor(10, 20, 30, 128), "ParamColor", 0x1E140Au, "clCustom"},  // alpha is dropped
+      {"paramColorName", QString("clInfoBk"), "ParamColor", 0x80000018u, "clInfoBk"},
+      {"hoverColor", QColor(Qt::transparent), "HoverColor", 0x1FFFFFFFu, "clNone"},
+      {"hoverColor", QColor(0, 0, 255, 0), "HoverColor", 0x1FFFFFFFu, "clNone"},
+      {"hoverColorName", QString("clHighlight"), "HoverColor", 0x8000000Du, "clHighlight"},
+      {"hoverFontColorName", QString("clNone"), "HoverFontColor", 0x1FFFFFFFu, "clNone"},
+      {"shadowColor", QColor(128, 128, 128), "ShadowColor", 0x808080u, "clCustom"},
+      {"shadowColorName", QString("clBtnShadow"), "ShadowColor", 0x80000010u, "clBtnShadow"},
+      {"color", QColor(255, 0, 255), "Color", 0xFF00FFu, "clCustom"},
+      {"colorName", QString("clBtnFace"), "Color", 0x8000000Fu, "clBtnFace"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Property) + " " + Case.Value.toString().toStdString());
+    QWidget Form;
+    QWidget* Made = Plugin->createWidget(&Form);
+    // A state the write has to leave: a system colour, or RGB for a name.
+    Made->setProperty(Case.Stored, QString(Case.Property).endsWith("Name") ? 0x123456u : 0x80000005u);
+    ASSERT_TRUE(Made->setProperty(Case.Property, Case.Value));
+    EXPECT_EQ(Made->property(Case.Stored).toUInt(), Case.TColor);
+    const QString NameProperty = QString(Case.Property).endsWith("Name") ? Case.Property
+                                                                          : QString(Case.Property) + "Name";
+    const QMetaProperty Name = Made->metaObject()->property(Made->metaObject()->indexOfProperty(NameProperty.toLatin1()));
+    EXPECT_STREQ(Name.enumerator().valueToKey(Made->property(NameProperty.toLatin1()).toInt()), Case.Name);
+  }
+}
+
+// A system colour reads as its colour in the palette; writing that colour
+// back (a form holding it beside the name) keeps the system colour, and
+// writing clCustom to the name keeps whatever the colour is.
+TEST(DesignerPlugin, WritingTheColourShownKeepsASystemColour) {
+  QDesignerCustomWidgetInterface* Plugin = LoadPlugin();
+  ASSERT_NE(Plugin, nullptr);
+  QWidget Form;
+  QWidget* Made = Plugin->createWidget(&Form);
+  ASSERT_TRUE(Made->setProperty("paramColorName", "clInfoBk"));
+  const QColor Shown = Made->property("paramColor").value<QColor>();
+  EXPECT_EQ(Shown, Made->palette().color(QPalette::ToolTipBase));
+  ASSERT_TRUE(Made->setProperty("paramColor", Shown));
+  EXPECT_EQ(Made->property("ParamColor").toUInt(), 0x80000018u);
+  ASSERT_TRUE(Made->setProperty("paramColorName", "clCustom"));
+  EXPECT_EQ(Made->property("ParamColor").toUInt(), 0x80000018u);
+  // Another colour makes it RGB.
+  ASSERT_TRUE(Made->setProperty("paramColor", QColor(1, 2, 3)));
+  EXPECT_EQ(Made->property("ParamColor").toUInt(), 0x030201u);
 }

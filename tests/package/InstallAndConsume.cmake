@@ -13,11 +13,13 @@ zendry_run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${Prefix})
 set(Expected
   include/Zendry/zendry/control/TZendry.h
   include/Zendry/zendry/markup/DrawMarkup.h
+  include/Zendry/zendry/view/ZendryDelegate.h
   include/Zendry/toolkit/controls/CustomListBox.h
   include/Zendry/toolkit/graphics/Canvas.h
   include/Zendry/toolkit/qt/QtCanvas.h
   ${LIBDIR}/libzendry_control.a
   ${LIBDIR}/libzendry_markup.a
+  ${LIBDIR}/libzendry_view.a
   ${LIBDIR}/cmake/Zendry/ZendryConfig.cmake
   ${LIBDIR}/cmake/Zendry/ZendryConfigVersion.cmake
   ${LIBDIR}/cmake/Zendry/ZendryTargets.cmake

@@ -11,11 +11,13 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "toolkit/controls/ItemTracker.h"
 #include "toolkit/controls/ListBoxStrings.h"
 #include "toolkit/controls/ListError.h"
 #include "toolkit/controls/ListItemStore.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "toolkit/qt/QtCanvas.h"
+#include "toolkit/qt/QtFonts.h"
 
 namespace {
 
@@ -61,6 +63,76 @@ TCustomListBox::~TCustomListBox() {
   FMeasureCanvas.reset();
   if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
   FHandleAllocated = false;
+  for (TItemTracker* Tracker : FTrackers) {
+    Tracker->FList = nullptr;
+    Tracker->FIndex = Tracker->FSaved = -1;
+  }
+}
+
+// --- Items followed through changes ---------------------------------------------------
+
+namespace {
+// The index of a tracker whose item is being replaced, between the delete and
+// the insert of its new text: no other change moves it.
+constexpr int32_t HeldIndex = -2;
+}  // namespace
+
+void TItemTracker::Track(TCustomListBox& List, int32_t Index) {
+  if (FList != &List) {
+    Release();
+    FList = &List;
+    List.FTrackers.push_back(this);
+  }
+  FIndex = (Index >= 0 && Index < List.Count()) ? Index : -1;
+  FSaved = -1;
+}
+
+void TItemTracker::Release() {
+  if (FList) std::erase(FList->FTrackers, this);
+  FList = nullptr;
+  FIndex = FSaved = -1;
+}
+
+void TCustomListBox::TrackInsert(int32_t Index) {
+  for (TItemTracker* Tracker : FTrackers)
+    if (Tracker->FIndex >= Index) ++Tracker->FIndex;
+}
+
+void TCustomListBox::TrackDelete(int32_t Index) {
+  for (TItemTracker* Tracker : FTrackers) {
+    if (Tracker->FIndex == Index)
+      Tracker->FIndex = -1;
+    else if (Tracker->FIndex > Index)
+      --Tracker->FIndex;
+  }
+}
+
+void TCustomListBox::TrackDeleteMarked(const std::vector<uint8_t>& Marked) {
+  for (TItemTracker* Tracker : FTrackers) {
+    const int32_t At = Tracker->FIndex;
+    if (At < 0) continue;
+    if (Marked[size_t(At)]) {
+      Tracker->FIndex = -1;
+      continue;
+    }
+    int32_t Before = 0;
+    for (int32_t I = 0; I < At; ++I) Before += Marked[size_t(I)] ? 1 : 0;
+    Tracker->FIndex = At - Before;
+  }
+}
+
+void TCustomListBox::TrackNone() {
+  for (TItemTracker* Tracker : FTrackers) Tracker->FIndex = Tracker->FSaved = -1;
+}
+
+void TCustomListBox::TrackHold(int32_t Index) {
+  for (TItemTracker* Tracker : FTrackers)
+    if (Tracker->FIndex == Index) Tracker->FIndex = HeldIndex;
+}
+
+void TCustomListBox::TrackPutBack(int32_t Index) {
+  for (TItemTracker* Tracker : FTrackers)
+    if (Tracker->FIndex == HeldIndex) Tracker->FIndex = Index;
 }
 
 // --- Items --------------------------------------------------------------------------
@@ -159,6 +231,7 @@ void TCustomListBox::InsertString(int32_t Index, std::string_view Text) {
   HandleNeeded();
   FStore->Insert(Index, Text);
   if (FItemIndex >= Index) ++FItemIndex;
+  TrackInsert(Index);
   InvalidateFrom(Index);
   ScheduleScrollSync();
 }
@@ -170,6 +243,7 @@ void TCustomListBox::DeleteString(int32_t Index) {
     FItemIndex = -1;
   else if (FItemIndex > Index)
     --FItemIndex;
+  TrackDelete(Index);
   const int32_t OldTop = FTopIndex;
   ClampTopIndex();
   if (FTopIndex != OldTop)
@@ -190,6 +264,7 @@ void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
     if (I == FItemIndex) CurrentGone = true;
   }
   FStore->DeleteMarked(Marked);
+  TrackDeleteMarked(Marked);
   FItemIndex = CurrentGone ? -1 : (FItemIndex < 0 ? -1 : FItemIndex - Before);
   ClampTopIndex();
   Invalidate();
@@ -199,6 +274,7 @@ void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
 void TCustomListBox::ResetContent() {
   FStore->Clear();
   FItemIndex = -1;
+  TrackNone();
   FTopIndex = 0;
   Invalidate();
   ScheduleScrollSync();
@@ -395,16 +471,7 @@ void TCustomListBox::SetFont(const TFont& Font) {
 }
 
 void TCustomListBox::TakeWidgetFont() {
-  const QFont& From = font();
-  TFont Taken = FFont;
-  Taken.Name = From.family().toStdString();
-  // Our points are pixels at 96 per inch.
-  Taken.Size = From.pixelSize() > 0 ? (From.pixelSize() * 72 + 48) / 96 : qRound(From.pointSizeF());
-  Taken.Style = TFontStyles{};
-  Taken.Style.Set(fsBold, From.bold());
-  Taken.Style.Set(fsItalic, From.italic());
-  Taken.Style.Set(fsUnderline, From.underline());
-  Taken.Style.Set(fsStrikeOut, From.strikeOut());
+  const TFont Taken = FontFromQFont(font(), FFont);
   if (Taken == FFont) return;
   FFont = Taken;
   FontChanged();
@@ -486,6 +553,20 @@ void TCustomListBox::SetImeNameText(const QString& Text) { FImeName = Text.toStd
 
 QSize TCustomListBox::sizeHint() const { return QSize(121, 97); }
 
+QColor TCustomListBox::DesignColorOf(TColor Color) const { return DesignQColor(Color, viewport()->palette()); }
+
+TColor TCustomListBox::DesignColorFor(TColor Current, const QColor& Value) const {
+  return FromDesignQColor(Current, Value, viewport()->palette());
+}
+
+void TCustomListBox::setColor(const QColor& Value) {
+  if (const TColor Color = DesignColorFor(FColor, Value); Color != FColor) SetColor(Color);
+}
+
+void TCustomListBox::setColorName(TNamedColor::TName Name) {
+  if (const TColor Color = FromDesignColorName(FColor, Name); Color != FColor) SetColor(Color);
+}
+
 // --- Removal notification ------------------------------------------------------------------
 
 void TCustomListBox::FreeNotification(TFreeNotifier* Gone) { Notification(Gone, opRemove); }
@@ -558,6 +639,11 @@ void TCustomListBox::CreateWnd() {
     SetRedraw(false);
     for (int32_t I = 0; I < N; ++I) {
       const int32_t Index = AddString(Saved->Text(I));
+      for (TItemTracker* Tracker : FTrackers)
+        if (Tracker->FSaved == I) {
+          Tracker->FIndex = Index;
+          Tracker->FSaved = -1;
+        }
       WriteItemData(Index, Data[size_t(I)]);
     }
     SetRedraw(Redraw);
@@ -577,6 +663,10 @@ void TCustomListBox::DestroyWnd() {
     FSaveItemIndex = FItemIndex;
     FSaveTopIndex = FTopIndex;
     FSaving = true;
+    for (TItemTracker* Tracker : FTrackers) {
+      Tracker->FSaved = Tracker->FIndex;
+      Tracker->FIndex = -1;
+    }
   }
   DestroyWindowHandle();
 }
@@ -588,8 +678,10 @@ void TCustomListBox::DestroyWindowHandle() {
     FSaveStore = std::move(FStore);
     FStore = std::make_unique<TListItemStore>();
     FSaving = false;
-  } else
+  } else {
     FStore->Clear();
+    TrackNone();
+  }
   FHandleAllocated = false;
   FItemIndex = -1;
   FTopIndex = 0;

@@ -58,6 +58,7 @@
 #include <QStringList>
 
 #include "toolkit/controls/CreateParams.h"
+#include "toolkit/controls/DesignColor.h"
 #include "toolkit/controls/Cursors.h"
 #include "toolkit/controls/Hint.h"
 #include "toolkit/controls/InputTypes.h"
@@ -72,6 +73,7 @@ class TListItemStore;
 class TPopupMenu;
 class TQtCanvas;
 class TQtMeasureCanvas;
+class TItemTracker;
 
 enum TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
@@ -121,20 +123,25 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
   Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
   Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
-  Q_PROPERTY(uint Color READ Color WRITE SetColor)
+  // Color as a form stores it; Designer edits color and colorName instead
+  // (DesignColor.h), which give the same TColor.
+  Q_PROPERTY(uint Color READ Color WRITE SetColor DESIGNABLE false)
+  Q_PROPERTY(QColor color READ color WRITE setColor)
+  Q_PROPERTY(TNamedColor::TName colorName READ colorName WRITE setColorName)
   Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
   Q_PROPERTY(bool IntegralHeight READ IntegralHeight WRITE SetIntegralHeight)
   Q_PROPERTY(int TabWidth READ TabWidth WRITE SetTabWidth)
   Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
-  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
-  Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D)
+  // Stored and loaded, but without effect here: not offered in Designer.
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint DESIGNABLE false)
+  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor DESIGNABLE false)
+  Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D DESIGNABLE false)
   Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
   Q_PROPERTY(QString Hint READ HintText WRITE SetHintText)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
   Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-  Q_PROPERTY(QString ImeName READ ImeNameText WRITE SetImeNameText)
+  Q_PROPERTY(QString ImeName READ ImeNameText WRITE SetImeNameText DESIGNABLE false)
 
  public:
   explicit TCustomListBox(QWidget* Owner = nullptr);
@@ -176,6 +183,11 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void SetTabWidth(int32_t Width);
   TColor Color() const { return FColor; }
   void SetColor(TColor Color);
+  // Color as Designer edits it (DesignColor.h); SetColor runs only for a change.
+  QColor color() const { return DesignColorOf(FColor); }
+  void setColor(const QColor& Value);
+  TNamedColor::TName colorName() const { return DesignColorName(FColor); }
+  void setColorName(TNamedColor::TName Name);
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool Parent) { FParentColor = Parent; }
   bool ParentCtl3D() const { return FParentCtl3D; }
@@ -356,6 +368,12 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // The item-height refresh of the standard style: the height of "Wg" in Font.
   virtual void FontChanged();
 
+  // --- Colours as Designer edits them -------------------------------------------------
+  // The QColor a TColor property reads, system colours resolved in the
+  // client area's palette, and the TColor that writing Value makes of Current.
+  QColor DesignColorOf(TColor Color) const;
+  TColor DesignColorFor(TColor Current, const QColor& Value) const;
+
   // --- Painting steps ------------------------------------------------------------------
   // WM_ERASEBKGND: fills Rect with Color; true when erased.
   virtual bool EraseBackground(QPainter& DC, const TRect& Rect);
@@ -419,7 +437,16 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
 
  private:
   friend class TListBoxStrings;
+  friend class TItemTracker;
   void CheckIndex(int32_t Index) const;
+  // The trackers (ItemTracker.h) follow the items through every change.
+  void TrackInsert(int32_t Index);
+  void TrackDelete(int32_t Index);
+  void TrackDeleteMarked(const std::vector<uint8_t>& Marked);
+  void TrackNone();
+  // Replacing item Index's text keeps the trackers on it: held, then put back.
+  void TrackHold(int32_t Index);
+  void TrackPutBack(int32_t Index);
   int32_t RowHeight() const;
   int32_t MaxTopIndex() const;
   void ClampTopIndex();
@@ -443,6 +470,7 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   TCreateParams FWndParams;
   int32_t FWndItemHeight = 16;
   QCollator FCollator;
+  std::vector<TItemTracker*> FTrackers;
   // Set aside between DestroyWnd and CreateWnd.
   std::unique_ptr<TListItemStore> FSaveStore;
   std::vector<TItemData> FSaveData;

@@ -13,6 +13,7 @@
 
 #include "toolkit/controls/CustomListBox.h"
 #include "toolkit/controls/ExceptionBoundary.h"
+#include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/PopupMenu.h"
 
 namespace {
@@ -29,49 +30,40 @@ bool ButtonOf(Qt::MouseButton Pressed, TMouseButton& Button) {
 }  // namespace
 
 // --- The host's own handling, raised before a control's ----------------------------------
+// A handler may delete the list (HandOff.h): each is called through a copy,
+// and whoever calls one of these steps asks afterwards whether the list is
+// still there before touching it.
 
 void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
-  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+  (void)THandOff(this).Call(OnMouseDown, this, Button, Shift, X, Y);
 }
 
 void TCustomListBox::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
-  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+  (void)THandOff(this).Call(OnMouseMove, this, Shift, X, Y);
 }
 
 void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
-  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+  (void)THandOff(this).Call(OnMouseUp, this, Button, Shift, X, Y);
 }
 
 void TCustomListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
-  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+  if (!THandOff(this).Call(OnKeyDown, this, Key, Shift)) return;
   if (Key != 0) NavigateKey(Key);
 }
 
-void TCustomListBox::KeyPress(char16_t& Key) {
-  if (OnKeyPress) OnKeyPress(this, Key);
-}
+void TCustomListBox::KeyPress(char16_t& Key) { (void)THandOff(this).Call(OnKeyPress, this, Key); }
 
-void TCustomListBox::KeyUp(uint16_t& Key, TShiftState Shift) {
-  if (OnKeyUp) OnKeyUp(this, Key, Shift);
-}
+void TCustomListBox::KeyUp(uint16_t& Key, TShiftState Shift) { (void)THandOff(this).Call(OnKeyUp, this, Key, Shift); }
 
 bool TCustomListBox::HintShow(THintInfo&) { return true; }
 
-void TCustomListBox::Click() {
-  if (OnClick) OnClick(this);
-}
+void TCustomListBox::Click() { (void)THandOff(this).Call(OnClick, this); }
 
-void TCustomListBox::DblClick() {
-  if (OnDblClick) OnDblClick(this);
-}
+void TCustomListBox::DblClick() { (void)THandOff(this).Call(OnDblClick, this); }
 
-void TCustomListBox::DoEnter() {
-  if (OnEnter) OnEnter(this);
-}
+void TCustomListBox::DoEnter() { (void)THandOff(this).Call(OnEnter, this); }
 
-void TCustomListBox::DoExit() {
-  if (OnExit) OnExit(this);
-}
+void TCustomListBox::DoExit() { (void)THandOff(this).Call(OnExit, this); }
 
 void TCustomListBox::NavigateKey(uint16_t Key) {
   const int32_t N = Count();
@@ -106,6 +98,7 @@ void TCustomListBox::PressAt(QMouseEvent* Event, bool Double) {
   TShiftState Shift = ShiftStateOf(Event->modifiers(), Event->buttons());
   if (Double) Shift.Include(ssDouble);
   FPressedButtons |= Event->button();
+  const THandOff Self(this);
   RunGuarded([&] {
     if (Button == mbLeft) {
       if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
@@ -118,7 +111,7 @@ void TCustomListBox::PressAt(QMouseEvent* Event, bool Double) {
       }
     }
     MouseDown(Button, Shift, P.x(), P.y());
-    if (Double && Button == mbLeft) DblClick();
+    if (Double && Button == mbLeft && Self.Alive()) DblClick();
   });
 }
 
@@ -159,11 +152,12 @@ void TCustomListBox::mouseReleaseEvent(QMouseEvent* Event) {
   }
   FPressedButtons &= ~Event->button();
   const QPoint P = Event->position().toPoint();
+  const THandOff Self(this);
   RunGuarded([&] {
     const bool Changed = Button == mbLeft && FTracking && FTrackChanged;
     if (Button == mbLeft) FTracking = false;
     MouseUp(Button, ShiftStateOf(Event->modifiers(), Event->buttons()), P.x(), P.y());
-    if (Changed) Click();
+    if (Changed && Self.Alive()) Click();
   });
   Event->accept();
 }
@@ -173,9 +167,11 @@ void TCustomListBox::keyPressEvent(QKeyEvent* Event) {
   const TShiftState Shift = ShiftStateOf(Event->modifiers());
   const QString Text = Event->text();
   bool Consumed = true;
+  const THandOff Self(this);
   RunGuarded([&] {
     uint16_t Key = Virtual;
     if (Key != 0) KeyDown(Key, Shift);
+    if (!Self.Alive()) return;
     if (!Text.isEmpty()) {
       char16_t Char = char16_t(Text.at(0).unicode());
       KeyPress(Char);
@@ -210,7 +206,9 @@ void TCustomListBox::HandleHintEvent(QEvent* Event) {
   Info.HintPos = DefaultHintPos(TPoint{Help->globalPos().x(), Help->globalPos().y()});
   Info.HintStr = FHint;
   bool Show = false;
+  const THandOff Self(this);
   RunGuarded([&] { Show = HintShow(Info); });
+  if (!Self.Alive()) return;
   if (Show && !Info.HintStr.empty())
     ShowHintText(Info.HintStr, Info.HintPos, viewport());
   else
@@ -223,9 +221,12 @@ bool TCustomListBox::viewportEvent(QEvent* Event) {
     case QEvent::ToolTip:
       HandleHintEvent(Event);
       return true;
-    case QEvent::Leave:
+    case QEvent::Leave: {
+      const THandOff Self(this);
       RunGuarded([&] { MouseLeave(); });
+      if (!Self.Alive()) return true;
       break;
+    }
     default:
       break;
   }

@@ -26,8 +26,11 @@ void TListBoxStrings::Put(int32_t Index, std::string_view S) {
   const std::string Text(S);
   const int32_t Current = FListBox.ItemIndex();
   const TItemData Data = FListBox.ReadItemData(Index);
+  // The same item with a new text: whoever follows it keeps it.
+  FListBox.TrackHold(Index);
   FListBox.RemoveItem(Index);
   FListBox.InsertString(Index, Text);
+  FListBox.TrackPutBack(Index);
   FListBox.WriteItemData(Index, Data);
   FListBox.SetItemIndex(Current);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/PopupMenu.h"
 
 TMenuItem::TMenuItem(QObject* Owner) : QObject(Owner), FAction(std::make_unique<QAction>()) {}
@@ -18,6 +19,6 @@ void TMenuItem::SetCaption(const std::string& Caption) {
 bool TMenuItem::Enabled() const { return FAction->isEnabled(); }
 void TMenuItem::SetEnabled(bool Enabled) { FAction->setEnabled(Enabled); }
 
-void TMenuItem::Click() {
-  if (OnClick) OnClick(this);
-}
+// The action may delete the entry (rebuilding the menu, or deleting its
+// owner); it runs to its end all the same.
+void TMenuItem::Click() { (void)THandOff(this).Call(OnClick, this); }

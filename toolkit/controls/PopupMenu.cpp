@@ -56,8 +56,11 @@ void TPopupMenu::Popup(int32_t X, int32_t Y) {
   // An empty QMenu would open as an invisible popup that swallows the next
   // click or key; the desktop's menu shows nothing and returns.
   if (FItems.empty()) return;
-  QAction* Chosen = FMenu->exec(QPoint(X, Y));
-  if (!Chosen) return;
+  // The menu's loop runs whatever is pending, which may delete this menu
+  // (with the control that owns it): then nothing of it is touched.
+  const QPointer<QMenu> Menu(FMenu.get());
+  QAction* Chosen = Menu->exec(QPoint(X, Y));
+  if (!Menu || !Chosen) return;
   TMenuItem* Item = nullptr;
   for (TMenuItem* Candidate : FItems)
     if (Candidate->Action() == Chosen) Item = Candidate;

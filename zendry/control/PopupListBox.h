@@ -9,12 +9,21 @@
 // in the list) through SelectParamValue; both, and Escape, give the keyboard
 // focus back to the control and hide the list. Losing the activation (a
 // press outside it, another window becoming active) only hides it.
+//
+// Something other than a control (a view's item delegate) opens it with
+// ShowValues and a choice callback instead: the same list, the same keys,
+// the chosen entry handed to the callback.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include <QPointer>
+
+#include "toolkit/controls/ItemTracker.h"
 #include "toolkit/controls/ListBox.h"
 
+class TStrings;
 class TZendry;
 
 class TPopupListBox : public TListBox {
@@ -32,10 +41,24 @@ class TPopupListBox : public TListBox {
   // never beyond the left or top edge.
   void KeepOnScreen(int32_t AboveBottom);
 
+  // What a choice does when no control opened the list: Committed is true
+  // for Enter, false for a left-button release. Called after the list has
+  // hidden and given the keyboard back, only when an entry is selected.
+  using TChoice = std::function<void(const std::string& Value, bool Committed)>;
+  // Opens the list for Owner: owned by it (a popup over it, in its font when
+  // it is a list box), its top-left at the screen point (X, Y), kept on the
+  // screen (above AboveBottom, a screen row, when it would pass the bottom),
+  // filled with Values, the entry equal to Current (ASCII letters ignoring
+  // case) selected, holding the keyboard. Enter, a release and Escape give
+  // the keyboard back to Owner. Choice replaces any control's write-back.
+  void ShowValues(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
+                  const std::string& Current, TChoice Choice);
+
   const std::string& ParamHref() const { return FParamHref; }
   TZendry* ParamOwner() const { return FParamOwner; }
-  // The item whose parameter the list edits (the pressed item).
-  int32_t ParamIndex() const { return FParamIndex; }
+  // The item whose parameter the list edits (the pressed item), followed
+  // through the owner's edits while the list is open; -1 once it is gone.
+  int32_t ParamIndex() const { return FParamItem.Index(); }
 
  protected:
   void CreateParams(TCreateParams& Params) override;
@@ -48,7 +71,16 @@ class TPopupListBox : public TListBox {
   // Hides the list and gives the keyboard focus back to the control.
   void CloseToOwner();
 
+  // The steps of showing, shared by the control and ShowValues. With EndAtX
+  // the list's right edge, not its left, is at X (a right-to-left layout).
+  void Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
+            const std::string& Current, bool EndAtX = false);
+  // The selected entry to whoever opened the list.
+  void Choose(const std::string& Value, bool Committed);
+
   std::string FParamHref;
-  TZendry* FParamOwner = nullptr;  // not owned
-  int32_t FParamIndex = -1;
+  QPointer<TZendry> FParamOwner;  // not owned; null once it is gone
+  TItemTracker FParamItem;
+  TChoice FChoice;
+  QPointer<QWidget> FFocusBack;  // who gets the keyboard back
 };

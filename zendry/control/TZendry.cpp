@@ -72,6 +72,26 @@ void TZendry::SetShadowOffset(int32_t Offset) {
   Invalidate();
 }
 
+// The colours as Designer edits them: the TColor writer runs only for a change.
+void TZendry::setParamColor(const QColor& Value) {
+  if (const TColor Color = DesignColorFor(FParamColor, Value); Color != FParamColor) SetParamColor(Color);
+}
+void TZendry::setParamColorName(TNamedColor::TName Name) {
+  if (const TColor Color = FromDesignColorName(FParamColor, Name); Color != FParamColor) SetParamColor(Color);
+}
+void TZendry::setHoverColor(const QColor& Value) { SetHoverColor(DesignColorFor(FHoverColor, Value)); }
+void TZendry::setHoverColorName(TNamedColor::TName Name) { SetHoverColor(FromDesignColorName(FHoverColor, Name)); }
+void TZendry::setHoverFontColor(const QColor& Value) { SetHoverFontColor(DesignColorFor(FHoverFontColor, Value)); }
+void TZendry::setHoverFontColorName(TNamedColor::TName Name) {
+  SetHoverFontColor(FromDesignColorName(FHoverFontColor, Name));
+}
+void TZendry::setShadowColor(const QColor& Value) {
+  if (const TColor Color = DesignColorFor(FShadowColor, Value); Color != FShadowColor) SetShadowColor(Color);
+}
+void TZendry::setShadowColorName(TNamedColor::TName Name) {
+  if (const TColor Color = FromDesignColorName(FShadowColor, Name); Color != FShadowColor) SetShadowColor(Color);
+}
+
 void TZendry::SetImages(TImageList* Images) {
   if (Images != FImages) {
     if (FImages) FImages->RemoveFreeNotification(this);

@@ -33,6 +33,7 @@
 #include <QStringList>
 
 #include "toolkit/controls/CustomListBox.h"
+#include "toolkit/controls/ItemTracker.h"
 #include "toolkit/graphics/ImageList.h"
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/ItemRecords.h"
@@ -57,11 +58,22 @@ class TZendry : public TCustomListBox {
   Q_OBJECT
   Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
   Q_PROPERTY(bool Hover READ Hover WRITE SetHover)
-  Q_PROPERTY(uint HoverColor READ HoverColor WRITE SetHoverColor)
-  Q_PROPERTY(uint HoverFontColor READ HoverFontColor WRITE SetHoverFontColor)
-  Q_PROPERTY(uint ParamColor READ ParamColor WRITE SetParamColor)
+  // The TColor properties as a form stores them; Designer edits the QColor
+  // and the name beside each instead (toolkit/controls/DesignColor.h), which
+  // give the same TColor and come after it, so they win in a form that holds both.
+  Q_PROPERTY(uint HoverColor READ HoverColor WRITE SetHoverColor DESIGNABLE false)
+  Q_PROPERTY(uint HoverFontColor READ HoverFontColor WRITE SetHoverFontColor DESIGNABLE false)
+  Q_PROPERTY(uint ParamColor READ ParamColor WRITE SetParamColor DESIGNABLE false)
   Q_PROPERTY(bool ParamHint READ ParamHint WRITE SetParamHint)
-  Q_PROPERTY(uint ShadowColor READ ShadowColor WRITE SetShadowColor)
+  Q_PROPERTY(uint ShadowColor READ ShadowColor WRITE SetShadowColor DESIGNABLE false)
+  Q_PROPERTY(QColor paramColor READ paramColor WRITE setParamColor)
+  Q_PROPERTY(TNamedColor::TName paramColorName READ paramColorName WRITE setParamColorName)
+  Q_PROPERTY(QColor hoverColor READ hoverColor WRITE setHoverColor)
+  Q_PROPERTY(TNamedColor::TName hoverColorName READ hoverColorName WRITE setHoverColorName)
+  Q_PROPERTY(QColor hoverFontColor READ hoverFontColor WRITE setHoverFontColor)
+  Q_PROPERTY(TNamedColor::TName hoverFontColorName READ hoverFontColorName WRITE setHoverFontColorName)
+  Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
+  Q_PROPERTY(TNamedColor::TName shadowColorName READ shadowColorName WRITE setShadowColorName)
   Q_PROPERTY(int ShadowOffset READ ShadowOffset WRITE SetShadowOffset)
   Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection)
   Q_PROPERTY(bool Duplicates READ Duplicates WRITE SetDuplicates)
@@ -103,6 +115,26 @@ class TZendry : public TCustomListBox {
   bool Flat() const { return FFlat; }
   void SetFlat(bool Flat);
 
+  // --- The colours as Designer edits them (toolkit/controls/DesignColor.h) -------------
+  // Each writes its TColor property through that property's writer, and
+  // only when the TColor changes.
+  QColor paramColor() const { return DesignColorOf(FParamColor); }
+  void setParamColor(const QColor& Value);
+  TNamedColor::TName paramColorName() const { return DesignColorName(FParamColor); }
+  void setParamColorName(TNamedColor::TName Name);
+  QColor hoverColor() const { return DesignColorOf(FHoverColor); }
+  void setHoverColor(const QColor& Value);
+  TNamedColor::TName hoverColorName() const { return DesignColorName(FHoverColor); }
+  void setHoverColorName(TNamedColor::TName Name);
+  QColor hoverFontColor() const { return DesignColorOf(FHoverFontColor); }
+  void setHoverFontColor(const QColor& Value);
+  TNamedColor::TName hoverFontColorName() const { return DesignColorName(FHoverFontColor); }
+  void setHoverFontColorName(TNamedColor::TName Name);
+  QColor shadowColor() const { return DesignColorOf(FShadowColor); }
+  void setShadowColor(const QColor& Value);
+  TNamedColor::TName shadowColorName() const { return DesignColorName(FShadowColor); }
+  void setShadowColorName(TNamedColor::TName Name);
+
   // --- Per-item state ----------------------------------------------------------------
   // Reads never create a record; an index past the last item raises
   // EListError, a negative one reads as an item without a record. Writes do
@@ -141,8 +173,12 @@ class TZendry : public TCustomListBox {
   // Item painting does nothing until the next background erase, which is skipped.
   void SkipNextPaint() { ++FSkipPaintCount; }
   // A value chosen in a picker written back: OnParamSelect, SetParam, then
-  // OnParamChanged when it differs from the value before. idx is the item
-  // whose parameter was pressed; both events report it.
+  // OnParamChanged when the write happened and the value differs from the
+  // one before. idx is the item whose parameter was pressed, followed
+  // through what OnParamSelect does to the list; both events report its
+  // index at that moment. Nothing is written and nothing more is raised
+  // when that item is gone or no longer holds href: before OnParamSelect,
+  // or once its handler has returned.
   void CommitParamValue(int32_t idx, const std::string& href, const std::string& value);
   // The shorter write-back: OnParamSelect and SetParam, never OnParamChanged.
   void SelectParamValue(int32_t idx, const std::string& href, const std::string& value);
@@ -234,14 +270,15 @@ class TZendry : public TCustomListBox {
   // --- Raising events (TZendrySignals.cpp) ---------------------------------------------------------
   // The event when it is assigned, then its signal. The enter and exit
   // values are read (GetParam, a search of the items) only when someone
-  // listens.
-  void DoCheckClick(int32_t Index);
-  void DoParamClick(int32_t idx, const std::string& href, std::string& value);
-  void DoParamSelect(int32_t idx, const std::string& href, const std::string& value);
-  void DoParamChanged(int32_t idx, const std::string& href, const std::string& oldvalue,
+  // listens. Each returns false when the handler or a slot deleted the
+  // control: the caller then touches nothing of it.
+  bool DoCheckClick(int32_t Index);
+  bool DoParamClick(int32_t idx, const std::string& href, std::string& value);
+  bool DoParamSelect(int32_t idx, const std::string& href, const std::string& value);
+  bool DoParamChanged(int32_t idx, const std::string& href, const std::string& oldvalue,
                       const std::string& newvalue);
-  void DoParamEnter(int32_t idx, const std::string& href);
-  void DoParamExit(int32_t idx, const std::string& href);
+  bool DoParamEnter(int32_t idx, const std::string& href);
+  bool DoParamExit(int32_t idx, const std::string& href);
 
   // --- The host's hooks ------------------------------------------------------------------------
   TItemData ReadItemData(int32_t Index) override;
@@ -296,7 +333,7 @@ class TZendry : public TCustomListBox {
   friend class TPopupListBox;
   using THoverSignal = void (TZendry::*)(int, const QString&, const QString&);
   // OnParamEnter or OnParamExit, then its signal.
-  void DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);
+  bool DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);
   void CheckWriteIndex(int32_t Index) const;
   void RemoveDuplicates();
   // Sets the flag of every item whose text equals an earlier one, ignoring
@@ -310,10 +347,15 @@ class TZendry : public TCustomListBox {
   // A warning the first time an item text fails to paint.
   void ReportPaintFailure(int32_t Index, std::exception_ptr Error);
   // Steps 4 to 6 of a press on the anchor Href of item Idx whose rectangle
-  // is R: the click, the menu and the list. From the pointer, the anchor
-  // under it is found again after a changed value and its item goes on as
-  // Idx; from the keyboard, Idx stays and the hover is left as it is.
+  // is R: the click, the menu and the list. The pressed item is followed
+  // through the handlers' edits and the events report its index at that
+  // moment; the press ends as soon as the control is gone or the item no
+  // longer holds Href. From the pointer, the anchor under it is found again
+  // after a changed value; from the keyboard the hover is left as it is.
   void PressParam(int32_t Idx, const std::string& Href, const TRect& R, bool FromPointer);
+  // Whether the followed item still holds the parameter Href: its own
+  // text alone is looked at, no walk over the items.
+  bool HoldsParam(const TItemTracker& Pressed, std::string_view Href);
   // The frame of the parameter focus in the current item, for a repaint.
   void RepaintParamFocus();
   // Reports a current item that the keyboard or a press made to assistive
@@ -348,7 +390,7 @@ class TZendry : public TCustomListBox {
   // next: kept apart from FHoverHref, which pointer input may change before
   // the chosen entry is acted on.
   std::string FParamMenuHref;
-  int32_t FParamMenuIdx = -1;
+  TItemTracker FParamMenuItem;
   std::unique_ptr<TPopupListBox> FParamListBox;
   int32_t FSkipPaintCount = 0;
   // The keyboard's parameter focus: anchor FParamFocus of item

@@ -2,7 +2,9 @@
 // turns Qt's events into these steps (mouse press and double click, mouse
 // move, QEvent::Leave, key press, QEvent::ToolTip) and runs each inside its
 // event boundary: an exception from an application's handler ends the
-// input's handling there and is reported; nothing here catches it.
+// input's handling there and is reported; nothing here catches it. A handler
+// may also delete the control, or edit the list: every step asks afterwards
+// (HandOff.h) and goes no further when the control is gone.
 //
 // Hover has two states. Off an anchor: FHoverHref is empty and the control
 // shows its own cursor. On an anchor: FHoverHref is its href, the hand cursor
@@ -10,6 +12,7 @@
 // FHoverAnchor and FHoverRect say which anchor painting shows as hovered and
 // which rectangle to repaint when that changes; only that rectangle is
 // repainted, and only when the hover changes.
+#include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/Hint.h"
 #include "toolkit/controls/StringList.h"
 #include "zendry/control/CheckMetrics.h"
@@ -64,7 +67,9 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
 // --- Press ----------------------------------------------------------------------------------
 
 void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  const THandOff Self(this);
   TCustomListBox::MouseDown(Button, Shift, X, Y);
+  if (!Self.Alive()) return;
 
   // The check box: strictly inside the check cell, left of the text. The
   // second press of a double click is a press like any other.
@@ -75,6 +80,7 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
       const TRect Item = ItemRect(I);
       const int64_t D = ItemDirection() == tdRightToLeft ? int64_t(Item.Right) - 1 - X : int64_t(X) - Item.Left;
       if (int64_t(ItemLevel(I)) * CheckCellWidth() < D && D < CheckAreaWidth(I)) ToggleItemState(I);
+      if (!Self.Alive()) return;
     }
   }
 
@@ -89,21 +95,39 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
   PressParam(Idx, Href, R, /*FromPointer*/ true);
 }
 
+bool TZendry::HoldsParam(const TItemTracker& Pressed, std::string_view Href) {
+  const int32_t Index = Pressed.Index();
+  return Index >= 0 && Index < Count() && FindParamValue(ItemText(Index), Href).Found;
+}
+
 void TZendry::PressParam(int32_t Idx, const std::string& Href, const TRect& R, bool FromPointer) {
+  // After each handler (and the menu's loop) the press goes on only while
+  // the control exists and the pressed item, followed by identity through
+  // whatever the handlers did to the list, still holds the parameter.
+  const THandOff Self(this);
+  TItemTracker Pressed(*this, Idx);
+  auto GoesOn = [&] { return Self.Alive() && HoldsParam(Pressed, Href); };
+  // The anchor's rectangle, moved with its item when that has moved.
+  const int32_t PressedTop = ItemRect(Idx).Top;
+  auto Placed = [&] {
+    const int32_t Shift = ItemRect(Pressed.Index()).Top - PressedTop;
+    return TRect{R.Left, R.Top + Shift, R.Right, R.Bottom + Shift};
+  };
+
   {  // OnParamClick may change the value; paramClicked tells what it left
     const std::string Old = ParamValueIn(*this, Idx, Href);
     std::string Value = Old;
-    DoParamClick(Idx, Href, Value);
+    if (!DoParamClick(Idx, Href, Value) || !GoesOn()) return;
     if (Value != Old) {
-      SetParam(Href, Value);
-      DoParamChanged(Idx, Href, Old, Value);
+      if (WriteParam(Href, Value) && !DoParamChanged(Pressed.Index(), Href, Old, Value)) return;
+      if (!GoesOn()) return;
       if (FromPointer) {
         // The new value may be wider or narrower: the anchor under the
         // pointer is found again, so that the hover follows its new extent.
         const TPoint P = ScreenToClient(CursorPos());
         TRect Now;
         std::string NowHref;
-        Idx = ParamAtPos(P.X, P.Y, Now, NowHref);
+        ParamAtPos(P.X, P.Y, Now, NowHref);
         if (!NowHref.empty()) FHoverRect = Now;
       }
     }
@@ -112,29 +136,33 @@ void TZendry::PressParam(int32_t Idx, const std::string& Href, const TRect& R, b
   if (OnParamPopup) {
     TStringList Values;
     bool DoPopup = false;
-    OnParamPopup(this, Idx, Href, Values, DoPopup);
+    if (!Self.Call(OnParamPopup, this, Pressed.Index(), Href, Values, DoPopup) || !GoesOn()) return;
     if (DoPopup) {
       // The menu works on the pressed href; the hover is the pointer's, so a
       // menu opened from the keyboard leaves it as it found it.
       const std::string Hovered = FHoverHref;
-      ShowParamMenu(Idx, Href, R, Values);
+      ShowParamMenu(Pressed.Index(), Href, Placed(), Values);
+      if (!Self.Alive()) return;
       if (!FromPointer) FHoverHref = Hovered;
+      if (!GoesOn()) return;
     }
   }
 
   if (OnParamList) {
-    const std::string Current = ParamValueIn(*this, Idx, Href);
+    const std::string Current = ParamValueIn(*this, Pressed.Index(), Href);
     TStringList Values;
     bool DoPopup = false;
-    OnParamList(this, Idx, Href, Values, DoPopup);
-    if (DoPopup) ShowParamList(Idx, Href, R, Values, Current);
+    if (!Self.Call(OnParamList, this, Pressed.Index(), Href, Values, DoPopup) || !GoesOn()) return;
+    if (DoPopup) ShowParamList(Pressed.Index(), Href, Placed(), Values, Current);
   }
 }
 
 // --- Move --------------------------------------------------------------------------------------
 
 void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
+  const THandOff Self(this);
   TCustomListBox::MouseMove(Shift, X, Y);
+  if (!Self.Alive()) return;
   TRect R;
   std::string Href;
   const int32_t Idx = ParamAtPos(X, Y, R, Href);
@@ -147,7 +175,7 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
     if (Cursor() == crHandPoint && !FHoverHref.empty()) {
       // Idx is the item nearest to the pointer, not necessarily the one
       // whose anchor was left.
-      DoParamExit(Idx, FHoverHref);
+      if (!DoParamExit(Idx, std::string(FHoverHref))) return;
       CancelHint();
       SetCursor(FSavedCursor);
       FHoverHref.clear();
@@ -161,7 +189,7 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   if (FHover && FHoverItem != -1 && (Idx != FHoverItem || R != FHoverRect)) InvalidateRect(FHoverRect, true);
   FHoverItem = Idx;
   if (Href != FHoverHref) {
-    DoParamEnter(Idx, Href);
+    if (!DoParamEnter(Idx, Href)) return;
     // The toolkit asks again, for this anchor, after its hint delay.
     CancelHint();
   }
@@ -181,14 +209,16 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
 // --- Leave ---------------------------------------------------------------------------------------
 
 void TZendry::MouseLeave() {
+  const THandOff Self(this);
   TCustomListBox::MouseLeave();
+  if (!Self.Alive()) return;
   if (FHover && FHoverAnchor != -1) InvalidateRect(FHoverRect, true);
   FHoverAnchor = -1;
   // Nothing is hovered now, so the next move over plain text or onto an
   // anchor does not repaint this rectangle again.
   FHoverItem = -1;
   if (!FHoverHref.empty()) {
-    DoParamExit(-1, FHoverHref);
+    if (!DoParamExit(-1, std::string(FHoverHref))) return;
     if (Cursor() == crHandPoint) SetCursor(FSavedCursor);
   }
   FHoverHref.clear();
@@ -197,8 +227,9 @@ void TZendry::MouseLeave() {
 // --- Key ------------------------------------------------------------------------------------------
 
 void TZendry::KeyPress(char16_t& Key) {
+  const THandOff Self(this);
   TCustomListBox::KeyPress(Key);
-  if (Key == u' ') ToggleItemState(ItemIndex());
+  if (Self.Alive() && Key == u' ') ToggleItemState(ItemIndex());
 }
 
 // --- Hint query -----------------------------------------------------------------------------------
@@ -214,7 +245,9 @@ bool TZendry::HintShow(THintInfo& Info) {
   const TPoint P = ClientToScreen(Info.CursorPos);
   Info.HintPos = TPoint{P.X + ParamHintOffsetX, P.Y + ParamHintOffsetY};
   std::string HintValue = Href;
-  if (OnParamHint) OnParamHint(this, Href, HintValue, Show);
+  // Info is the host's, on its stack: it may be written even when the
+  // handler deleted the control, and the host asks before showing it.
+  (void)THandOff(this).Call(OnParamHint, this, Href, HintValue, Show);
   Info.HintStr = HintValue;
   return Show;
 }

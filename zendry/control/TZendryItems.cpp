@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/ListError.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/DuplicateTexts.h"
@@ -134,9 +135,7 @@ void TZendry::ToggleItemState(int32_t Index) {
   DoCheckClick(Index);
 }
 
-void TZendry::NotifyCheckClick() {
-  if (OnCheckClick) OnCheckClick(this);
-}
+void TZendry::NotifyCheckClick() { (void)THandOff(this).Call(OnCheckClick, this); }
 
 // --- The host's hooks --------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 // dialog again (its default button) once no parameter has the focus.
 #include <algorithm>
 
+#include "toolkit/controls/HandOff.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/ZendryAccessible.h"
@@ -115,8 +116,9 @@ void TZendry::NavigateKey(uint16_t Key) {
     default:
       break;
   }
-  TCustomListBox::NavigateKey(Key);
-  ReportCurrentItem();
+  const THandOff Self(this);
+  TCustomListBox::NavigateKey(Key);  // OnClick may delete the control
+  if (Self.Alive()) ReportCurrentItem();
 }
 
 void TZendry::ReportCurrentItem() {
@@ -126,8 +128,9 @@ void TZendry::ReportCurrentItem() {
 }
 
 void TZendry::KeyDown(uint16_t& Key, TShiftState Shift) {
+  const THandOff Self(this);
   TCustomListBox::KeyDown(Key, Shift);
-  if (Key != VK_RETURN || ParamFocus() < 0) return;
+  if (!Self.Alive() || Key != VK_RETURN || ParamFocus() < 0) return;
   // Taken by the list: the dialog's default button does not see it.
   Key = 0;
   PressItemParam(ItemIndex(), ParamFocus());

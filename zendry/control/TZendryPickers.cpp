@@ -4,6 +4,7 @@
 
 #include <QMenu>
 
+#include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/MenuItem.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/control/PopupListBox.h"
@@ -36,7 +37,7 @@ void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R
   }
   FHoverHref = href;
   FParamMenuHref = href;
-  FParamMenuIdx = idx;
+  FParamMenuItem.Track(*this, idx);
   TPoint P;
   if (ItemDirection() == tdRightToLeft) {
     QMenu& Menu = *FParamMenu->Menu();
@@ -46,6 +47,7 @@ void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R
   } else {
     P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
   }
+  // The menu's loop may delete the control: nothing of it is touched after.
   FParamMenu->Popup(P.X, P.Y);
 }
 
@@ -53,7 +55,7 @@ void TZendry::ParamMenuClick(QObject* Sender) {
   const auto* Entry = qobject_cast<const TMenuItem*>(Sender);
   if (!Entry) return;
   // "&" marks the entry's mnemonic; all of them go, a doubled one too.
-  CommitParamValue(FParamMenuIdx, FParamMenuHref, WithoutAmpersands(Entry->Caption()));
+  CommitParamValue(FParamMenuItem.Index(), FParamMenuHref, WithoutAmpersands(Entry->Caption()));
 }
 
 void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R, const TStrings& values,
@@ -61,37 +63,33 @@ void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R
   TPopupListBox& List = *FParamListBox;
   List.FParamOwner = this;
   List.FParamHref = href;
-  List.FParamIndex = idx;
-  // Made a popup window first, so that its position is that of the list
-  // itself and not of a window frame around it.
-  List.SetParent(this);
+  List.FParamItem.Track(*this, idx);
+  List.FChoice = nullptr;
   const bool RightToLeft = ItemDirection() == tdRightToLeft;
-  const TPoint P = ClientToScreen(RightToLeft ? TPoint{R.Right, R.Bottom} : TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
-  List.SetTop(P.Y);
-  List.SetLeft(P.X);
-  List.SetVisible(true);
-  List.Items().BeginUpdate();
-  List.Items().Clear();
-  const int32_t N = values.Count();
-  for (int32_t I = 0; I < N; ++I) List.Items().Add(values[I]);
-  List.Items().EndUpdate();
-  List.SetCtl3D(false);
-  List.FitListWidth();
-  if (RightToLeft) List.SetLeft(P.X - List.Width());
+  const TPoint P =
+      ClientToScreen(RightToLeft ? TPoint{R.Right, R.Bottom} : TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
   // Near the bottom of the screen the list goes above the anchor.
-  List.KeepOnScreen(ClientToScreen(TPoint{0, R.Top}).Y);
-  List.SetItemIndex(List.Items().IndexOf(current));
-  List.SetFocus();
+  List.Open(this, P.X, P.Y, ClientToScreen(TPoint{0, R.Top}).Y, values, current, /*EndAtX*/ RightToLeft);
 }
 
+// Both write-backs follow the pressed item through what OnParamSelect does,
+// and write only while it is there and still holds href. href and value are
+// copied first: the caller's may belong to the menu or the list, which go
+// when a handler deletes the control.
 void TZendry::CommitParamValue(int32_t idx, const std::string& href, const std::string& value) {
-  const std::string old = GetParam(href);
-  DoParamSelect(idx, href, value);
-  SetParam(href, value);
-  if (value != old) DoParamChanged(idx, href, old, value);
+  const THandOff Self(this);
+  TItemTracker Pressed(*this, idx);
+  const std::string Href = href, Value = value;
+  if (!HoldsParam(Pressed, Href)) return;
+  const std::string Old = GetParam(Href);
+  if (!DoParamSelect(Pressed.Index(), Href, Value) || !HoldsParam(Pressed, Href)) return;
+  if (WriteParam(Href, Value) && Value != Old) DoParamChanged(Pressed.Index(), Href, Old, Value);
 }
 
 void TZendry::SelectParamValue(int32_t idx, const std::string& href, const std::string& value) {
-  DoParamSelect(idx, href, value);
-  SetParam(href, value);
+  TItemTracker Pressed(*this, idx);
+  const std::string Href = href, Value = value;
+  if (!HoldsParam(Pressed, Href)) return;
+  if (!DoParamSelect(Pressed.Index(), Href, Value) || !HoldsParam(Pressed, Href)) return;
+  WriteParam(Href, Value);
 }

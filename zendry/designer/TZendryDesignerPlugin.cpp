@@ -2,6 +2,11 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionManager>
 
 #include "zendry/control/TZendry.h"
 
@@ -45,7 +50,61 @@ QWidget* TZendryDesignerPlugin::createWidget(QWidget* Parent) { return new TZend
 
 bool TZendryDesignerPlugin::isInitialized() const { return FInitialized; }
 
-void TZendryDesignerPlugin::initialize(QDesignerFormEditorInterface*) { FInitialized = true; }
+namespace {
+
+// Each TColor property with the QColor and the name that Designer edits for it.
+struct TDesignColorProperties {
+  const char* Stored;
+  const char* Color;
+  const char* Name;
+};
+constexpr TDesignColorProperties DesignColors[] = {
+    {"Color", "color", "colorName"},
+    {"ParamColor", "paramColor", "paramColorName"},
+    {"HoverColor", "hoverColor", "hoverColorName"},
+    {"HoverFontColor", "hoverFontColor", "hoverFontColorName"},
+    {"ShadowColor", "shadowColor", "shadowColorName"},
+};
+
+// A form that sets a TColor property (one made before the QColors, or by
+// hand) is written back with the QColor and the name in its place, which
+// give the same TColor: Designer writes the properties marked changed.
+void WriteColoursAsQColors(QDesignerFormEditorInterface* Core, QWidget* Root) {
+  if (!Root) return;
+  QList<TZendry*> Controls = Root->findChildren<TZendry*>();
+  if (auto* Self = qobject_cast<TZendry*>(Root)) Controls.append(Self);
+  for (TZendry* Control : Controls) {
+    auto* Sheet = qt_extension<QDesignerPropertySheetExtension*>(Core->extensionManager(), Control);
+    if (!Sheet) continue;
+    for (const TDesignColorProperties& P : DesignColors) {
+      const int Stored = Sheet->indexOf(QLatin1String(P.Stored));
+      if (Stored < 0 || !Sheet->isChanged(Stored)) continue;
+      Sheet->setChanged(Stored, false);
+      for (const char* Edited : {P.Color, P.Name})
+        if (const int Index = Sheet->indexOf(QLatin1String(Edited)); Index >= 0) Sheet->setChanged(Index, true);
+    }
+  }
+}
+
+}  // namespace
+
+// Once per form editor. Designer has one; a program may make another after
+// the first has gone, and the plugin's one instance outlives both, so it
+// reads as not initialized again when its form editor goes.
+void TZendryDesignerPlugin::initialize(QDesignerFormEditorInterface* Core) {
+  if (FInitialized) return;
+  FInitialized = true;
+  if (!Core || !Core->formWindowManager()) return;
+  connect(Core, &QObject::destroyed, this, [this] { FInitialized = false; });
+  // Forms opened (their main container set) and controls pasted into one.
+  connect(Core->formWindowManager(), &QDesignerFormWindowManagerInterface::formWindowAdded, this,
+          [Core](QDesignerFormWindowInterface* Form) {
+            connect(Form, &QDesignerFormWindowInterface::mainContainerChanged, Form,
+                    [Core](QWidget* Main) { WriteColoursAsQColors(Core, Main); });
+            connect(Form, &QDesignerFormWindowInterface::widgetManaged, Form,
+                    [Core](QWidget* Widget) { WriteColoursAsQColors(Core, Widget); });
+          });
+}
 
 // What a new TZendry on a form starts with, and what Designer writes into the
 // form's list of custom widgets.

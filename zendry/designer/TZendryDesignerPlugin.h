@@ -1,10 +1,13 @@
 #pragma once
 // The Qt Designer plugin of TZendry: the control in Designer's widget box,
 // in a group of its own ("TZendry"), with its published properties in the
-// property editor (colours as unsigned TColor values, flags as check boxes,
-// Items as a string list). Designer writes those properties with
-// stdset="0", since their writers are SetX rather than setX, so uic sets
-// them through QObject::setProperty, which reaches the same writers.
+// property editor (flags as check boxes, Items as a string list, colours as
+// QColors with a name beside each for system colours and clNone: see
+// toolkit/controls/DesignColor.h). Designer writes the control's own
+// properties with stdset="0", since their writers are SetX rather than
+// setX, so uic sets them through QObject::setProperty, which reaches the
+// same writers. A form that sets the TColor numbers is written back with
+// the QColors and names in their place (initialize).
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 

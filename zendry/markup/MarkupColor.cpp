@@ -1,6 +1,8 @@
 #include "zendry/markup/MarkupColor.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstddef>
 
 #include "zendry/markup/MarkupText.h"
@@ -12,49 +14,50 @@ struct TColorName {
   TColor Value;
 };
 
-// The names a colour attribute may give, lower case, in the order they are tested.
+// The names a colour attribute may give, in the order they are tested; they
+// compare with ASCII letters in any case, and are written as people write them.
 // System colours stay symbolic (800000nn): the canvas resolves them when it draws.
 constexpr std::array<TColorName, 40> ColorNames{{
-    {"clred", clRed},
-    {"clblack", clBlack},
-    {"clblue", clBlue},
-    {"clgreen", clGreen},
-    {"claqua", clAqua},
-    {"clyellow", clYellow},
-    {"clfuchsia", clFuchsia},
-    {"clwhite", clWhite},
-    {"cllime", clLime},
-    {"clsilver", clSilver},
-    {"clgray", clGray},
-    {"clolive", clOlive},
-    {"clnavy", clNavy},
-    {"clpurple", clPurple},
-    {"clteal", clTeal},
-    {"clmaroon", clMaroon},
-    {"clbackground", clBackground},
-    {"clactivecaption", clActiveCaption},
-    {"clinactivecaption", clInactiveCaption},
-    {"clmenu", clMenu},
-    {"clwindow", clWindow},
-    {"clwindowframe", clWindowFrame},
-    {"clmenutext", clMenuText},
-    {"clwindowtext", clWindowText},
-    {"clcaptiontext", clCaptionText},
-    {"clactiveborder", clActiveBorder},
-    {"clinactiveborder", clInactiveBorder},
-    {"clappworkspace", clAppWorkSpace},
-    {"clhighlight", clHighlight},
-    {"clhighlighttext", clHighlightText},
-    {"clbtnface", clBtnFace},
-    {"clbtnshadow", clBtnShadow},
-    {"clgraytext", clGrayText},
-    {"clbtntext", clBtnText},
-    {"clinactivecaptiontext", clInactiveCaptionText},
-    {"clbtnhighlight", clBtnHighlight},
-    {"cl3ddkshadow", cl3DDkShadow},
-    {"cl3dlight", cl3DLight},
-    {"clinfotext", clInfoText},
-    {"clinfobk", clInfoBk},
+    {"clRed", clRed},
+    {"clBlack", clBlack},
+    {"clBlue", clBlue},
+    {"clGreen", clGreen},
+    {"clAqua", clAqua},
+    {"clYellow", clYellow},
+    {"clFuchsia", clFuchsia},
+    {"clWhite", clWhite},
+    {"clLime", clLime},
+    {"clSilver", clSilver},
+    {"clGray", clGray},
+    {"clOlive", clOlive},
+    {"clNavy", clNavy},
+    {"clPurple", clPurple},
+    {"clTeal", clTeal},
+    {"clMaroon", clMaroon},
+    {"clBackground", clBackground},
+    {"clActiveCaption", clActiveCaption},
+    {"clInactiveCaption", clInactiveCaption},
+    {"clMenu", clMenu},
+    {"clWindow", clWindow},
+    {"clWindowFrame", clWindowFrame},
+    {"clMenuText", clMenuText},
+    {"clWindowText", clWindowText},
+    {"clCaptionText", clCaptionText},
+    {"clActiveBorder", clActiveBorder},
+    {"clInactiveBorder", clInactiveBorder},
+    {"clAppWorkSpace", clAppWorkSpace},
+    {"clHighlight", clHighlight},
+    {"clHighlightText", clHighlightText},
+    {"clBtnFace", clBtnFace},
+    {"clBtnShadow", clBtnShadow},
+    {"clGrayText", clGrayText},
+    {"clBtnText", clBtnText},
+    {"clInactiveCaptionText", clInactiveCaptionText},
+    {"clBtnHighlight", clBtnHighlight},
+    {"cl3DDkShadow", cl3DDkShadow},
+    {"cl3DLight", cl3DLight},
+    {"clInfoText", clInfoText},
+    {"clInfoBk", clInfoBk},
 }};
 
 // A name lookup: the whole value against the table, ASCII letters in any
@@ -73,7 +76,45 @@ constexpr int HexDigit(char C) {
   return -1;
 }
 
+// The edit distance of A and B (insertions, deletions, substitutions), ASCII
+// letters compared without regard to case; both are short.
+size_t EditDistance(std::string_view A, std::string_view B) {
+  std::array<size_t, 64> Row{};
+  if (B.size() >= Row.size()) return SIZE_MAX;
+  for (size_t J = 0; J <= B.size(); ++J) Row[J] = J;
+  for (size_t I = 1; I <= A.size(); ++I) {
+    size_t Diagonal = Row[0];
+    Row[0] = I;
+    for (size_t J = 1; J <= B.size(); ++J) {
+      const size_t Above = Row[J];
+      const size_t Cost = UpperAscii(A[I - 1]) == UpperAscii(B[J - 1]) ? 0 : 1;
+      Row[J] = std::min({Row[J] + 1, Row[J - 1] + 1, Diagonal + Cost});
+      Diagonal = Above;
+    }
+  }
+  return Row[B.size()];
+}
+
 }  // namespace
+
+std::string_view NearestColorName(std::string_view Value) {
+  // Long values name no colour; the names are at most 21 characters.
+  if (Value.empty() || Value.size() > 40) return {};
+  std::string Name(Value);
+  if (!SameAsciiTextAt(Name, 0, "cl")) Name.insert(0, "cl");
+  std::string_view Best;
+  size_t BestDistance = SIZE_MAX;
+  for (const TColorName& Entry : ColorNames) {
+    const size_t Distance = EditDistance(Name, Entry.Name);
+    if (Distance < BestDistance) {
+      BestDistance = Distance;
+      Best = Entry.Name;
+    }
+  }
+  // Close enough to be the name meant: a slip or two, not another word.
+  if (BestDistance > std::max<size_t>(2, Best.size() / 4)) return {};
+  return Best;
+}
 
 // A value holding "cl" names a colour; one holding "#" is read as hexadecimal
 // and that reading wins. The hexadecimal reading skips the value's first byte

@@ -7,6 +7,7 @@
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupLine.h"
 #include "zendry/markup/MarkupMath.h"
+#include "zendry/markup/MarkupTag.h"
 #include "zendry/markup/MarkupText.h"
 
 namespace {
@@ -46,23 +47,11 @@ TRect RectFrom(int32_t X, int32_t Y, int32_t Width, int32_t Height) {
   return TRect{X, Y, AddClamped(X, Width), AddClamped(Y, Height)};
 }
 
-// PosText(Prefix, Source) > 0 for a prefix that holds a colon: a place where
-// Prefix stands has a colon at Prefix's own colon offset, so only the colons
-// of Source are tried. An image source names at most a few colons, and the
-// five source tests on a long file path cost one memchr each.
-bool HoldsText(std::string_view Source, std::string_view Prefix) {
-  const size_t Colon = Prefix.find(':');
-  if (Colon == std::string_view::npos) return PosText(Prefix, Source) > 0;
-  for (size_t At = Source.find(':', Colon); At != std::string_view::npos; At = Source.find(':', At + 1))
-    if (SameAsciiTextAt(Source, At - Colon, Prefix)) return true;
-  return false;
-}
-
 // Once Prefix is found anywhere in Source, removes as many leading characters
 // as Prefix is long (a value holding the prefix always has that many); true
 // when it was found. The prefix is thus meant to stand at the start.
 bool TakePrefix(std::string_view& Source, std::string_view Prefix) {
-  if (!HoldsText(Source, Prefix)) return false;
+  if (!SourceHoldsPrefix(Source, Prefix)) return false;
   Source.remove_prefix(Prefix.size());
   return true;
 }
@@ -147,10 +136,22 @@ void ApplyImageAlign(TMarkupCanvas& Canvas, std::string_view Attributes, TLineSt
 
 }  // namespace
 
+// PosText(Prefix, Source) > 0 for a prefix that holds a colon: a place where
+// Prefix stands has a colon at Prefix's own colon offset, so only the colons
+// of Source are tried. An image source names at most a few colons, and the
+// five source tests on a long file path cost one memchr each.
+bool SourceHoldsPrefix(std::string_view Source, std::string_view Prefix) {
+  const size_t Colon = Prefix.find(':');
+  if (Colon == std::string_view::npos) return PosText(Prefix, Source) > 0;
+  for (size_t At = Source.find(':', Colon); At != std::string_view::npos; At = Source.find(':', At + 1))
+    if (SameAsciiTextAt(Source, At - Colon, Prefix)) return true;
+  return false;
+}
+
 void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode, const TMarkupOptions& Options,
                    TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
   TMarkupCanvas& Canvas = Context.Canvas;
-  const std::string_view Attributes = AttributeText(Tag, 3);
+  const std::string_view Attributes = AttributeText(Tag, AttributeStart(tkImage));
   std::string_view Source = AttributeValue(Attributes, "src");
   const int32_t RequestedWidth = RequestedExtent(Attributes, "width");
   const int32_t RequestedHeight = RequestedExtent(Attributes, "height");
@@ -164,19 +165,20 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
   const int32_t Y = Line.LineRect.Top;
   const bool Paint = Mode == lmPaint;
 
-  // Each source test works on the value as the tests before it left it.
+  // Each source test works on the value as the tests before it left it:
+  // idx:, ssys:, lsys:, res://, file://.
   TImageBox Box;
-  if (TakePrefix(Source, "idx:")) ApplyListImage(Canvas, Source, Paint, Options, X, Y, Box);
-  if (TakePrefix(Source, "ssys:")) {
+  if (TakePrefix(Source, ImageSourcePrefixes[0])) ApplyListImage(Canvas, Source, Paint, Options, X, Y, Box);
+  if (TakePrefix(Source, ImageSourcePrefixes[1])) {
     const TSize Size = DrawSystemIcon(Canvas, X, Y, Source, false, Paint, Options.ScaleImages, Options.ImageScale);
     Box = TImageBox{ClampExtent(Size.cx), ClampExtent(Size.cy)};
   }
-  if (TakePrefix(Source, "lsys:")) {
+  if (TakePrefix(Source, ImageSourcePrefixes[2])) {
     const TSize Size = DrawSystemIcon(Canvas, X, Y, Source, true, Paint, Options.ScaleImages, Options.ImageScale);
     Box = TImageBox{ClampExtent(Size.cx), ClampExtent(Size.cy)};
   }
-  if (TakePrefix(Source, "res://")) ApplyResourceImage(Canvas, Source, Paint, Options, X, Y, Box);
-  if (TakePrefix(Source, "file://"))
+  if (TakePrefix(Source, ImageSourcePrefixes[3])) ApplyResourceImage(Canvas, Source, Paint, Options, X, Y, Box);
+  if (TakePrefix(Source, ImageSourcePrefixes[4]))
     ApplyFileImage(Canvas, Source, Paint, Options, X, Y, RequestedWidth, RequestedHeight, Box);
 
   // The box as the line lays it out.

@@ -14,6 +14,13 @@
 void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode, const TMarkupOptions& Options,
                    TMarkupState& State, TLineState& Line, TMarkupResults& Results);
 
+// The source kinds of an IMG tag, in the order they are tested, each on the
+// source as the tests before it left it: a kind found anywhere in the source
+// removes as many leading characters as its prefix is long.
+inline constexpr std::string_view ImageSourcePrefixes[] = {"idx:", "ssys:", "lsys:", "res://", "file://"};
+// True when Source holds Prefix anywhere, ASCII letters in any case.
+bool SourceHoldsPrefix(std::string_view Source, std::string_view Prefix);
+
 // Draws (when Draw) the shell icon that Source names at (X, Y), scaled by
 // Factor when Scale; returns the icon size.
 TSize DrawSystemIcon(TMarkupCanvas& Canvas, int32_t X, int32_t Y, std::string_view Source, bool Large, bool Draw,

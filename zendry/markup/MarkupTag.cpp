@@ -82,7 +82,7 @@ void OpenAnchor(TTagContext& T) {
       Options.Hover && Options.HoverAnchor == State.AnchorCount && Options.HoverFontColor != clNone;
   if (!Options.KeepColors && !KeepsHoverColor) State.Font.Color = Options.ParamColor;
   T.FontChanged();
-  State.Href.assign(AttributeValue(T.Attributes(3), "href"));
+  State.Href.assign(AttributeValue(T.Attributes(AttributeStart(tkAnchor)), "href"));
   State.HrefId = ++T.Context.HrefIds;
   State.InAnchor = true;
   if (T.Mode == lmHitTest) {
@@ -140,7 +140,7 @@ void CloseAnchor(TTagContext& T) {
 
 void ApplyFont(TTagContext& T) {
   TMarkupState& State = T.State;
-  const std::string_view Attributes = T.Attributes(5);
+  const std::string_view Attributes = T.Attributes(AttributeStart(tkFont));
   if (HasAttribute(Attributes, "face")) State.Font.Name.assign(AttributeValue(Attributes, "face").substr(0, MaxFaceName));
   // " color" with its blank: the attribute named exactly color, not bgcolor.
   if (HasAttribute(Attributes, " color") && !T.Options.KeepColors)
@@ -166,7 +166,7 @@ void CloseFont(TTagContext& T) {
 
 void ApplyParagraph(TTagContext& T) {
   TMarkupState& State = T.State;
-  const std::string_view Attributes = T.Attributes(3);
+  const std::string_view Attributes = T.Attributes(AttributeStart(tkParagraph));
   if (HasAttribute(Attributes, "align")) {
     // The last test that matches wins.
     const std::string_view Value = AttributeValue(Attributes, "align");
@@ -194,7 +194,7 @@ void ApplyParagraph(TTagContext& T) {
 
 void ApplyBody(TTagContext& T) {
   TMarkupState& State = T.State;
-  const std::string_view Attributes = T.Attributes(6);
+  const std::string_view Attributes = T.Attributes(AttributeStart(tkBody));
   if (HasAttribute(Attributes, "background") && T.Painting()) {
     const std::string_view Value = AttributeValue(Attributes, "background");
     if (PosText("file://", Value) > 0) TileBackground(T.Canvas, State.BlockRect, std::string(Value.substr(7)));
@@ -208,7 +208,7 @@ void ApplyBody(TTagContext& T) {
 
 void ApplyIndent(TTagContext& T) {
   int32_t Indent = 0;
-  if (!TryMarkupInteger(AttributeValue(T.Attributes(3), "x"), Indent)) return;
+  if (!TryMarkupInteger(AttributeValue(T.Attributes(AttributeStart(tkIndent)), "x"), Indent)) return;
   // An indent never moves to the left.
   if (T.Line.Width < Indent) {
     T.Line.Width = Indent;
@@ -245,7 +245,7 @@ void ApplyListItem(TTagContext& T) {
 
 void ApplyRotation(TTagContext& T) {
   TMarkupState& State = T.State;
-  const int32_t Angle = MarkupInteger(AttributeValue(T.Attributes(3), "a"));
+  const int32_t Angle = MarkupInteger(AttributeValue(T.Attributes(AttributeStart(tkRotation)), "a"));
   // Rotations do not nest: the font before the first one is what the closing tag brings back.
   if (!State.Rotated) {
     State.RotationSavedFont = State.Font;
@@ -274,128 +274,132 @@ void ApplyRule(TTagContext& T) {
   T.Canvas.SetPenColor(SavedPen);
 }
 
-void ApplyOpeningTag(TTagContext& T, char Kind) {
-  const std::string_view Tag = T.Tag;
+void ApplyTag(TTagContext& T, TTagKind Kind) {
   TMarkupState& State = T.State;
   switch (Kind) {
-    case 'A':
+    case tkAnchor:
       OpenAnchor(T);
       break;
-    case 'B':
-      if (StartsText("<BR>", Tag)) {
-        T.Line.EndLine = true;
-        if (T.Mode == lmMeasure) T.Results.PlainText.push_back('\r');
-      } else if (StartsText("<B>", Tag)) {
-        T.SetStyle(fsBold, true);
-      } else if (StartsText("<BLINK", Tag)) {
-        // Drawn in the item's own background until the closing tag.
-        if (!T.Options.Selected) T.SetFontColor(State.EntryBackground);
-      } else if (StartsText("<BODY", Tag)) {
-        ApplyBody(T);
-      }
+    case tkBreak:
+      T.Line.EndLine = true;
+      if (T.Mode == lmMeasure) T.Results.PlainText.push_back('\r');
       break;
-    case 'F':
-      if (T.HasClose) ApplyFont(T);
+    case tkBold:
+      T.SetStyle(fsBold, true);
       break;
-    case 'H':
+    case tkBlink:
+      // Drawn in the item's own background until the closing tag.
+      if (!T.Options.Selected) T.SetFontColor(State.EntryBackground);
+      break;
+    case tkBody:
+      ApplyBody(T);
+      break;
+    case tkFont:
+      ApplyFont(T);
+      break;
+    case tkRule:
       ApplyRule(T);
       break;
-    case 'I':
-      if (StartsText("<I>", Tag))
-        T.SetStyle(fsItalic, true);
-      else if (StartsText("<IND", Tag))
-        ApplyIndent(T);
-      else if (StartsText("<IMG", Tag))
-        ApplyImageTag(T.Context, Tag, T.Mode, T.Options, State, T.Line, T.Results);
+    case tkItalic:
+      T.SetStyle(fsItalic, true);
       break;
-    case 'L':
+    case tkIndent:
+      ApplyIndent(T);
+      break;
+    case tkImage:
+      ApplyImageTag(T.Context, T.Tag, T.Mode, T.Options, State, T.Line, T.Results);
+      break;
+    case tkListItem:
       ApplyListItem(T);
       break;
-    case 'P':
-      if (T.HasClose) ApplyParagraph(T);
+    case tkParagraph:
+      ApplyParagraph(T);
       break;
-    case 'R':
+    case tkRotation:
       ApplyRotation(T);
       break;
-    case 'S':
-      if (StartsText("<S>", Tag))
-        T.SetStyle(fsStrikeOut, true);
-      else if (StartsText("<SUB>", Tag))
-        State.Subscript = true;
-      else if (StartsText("<SUP>", Tag))
-        State.Superscript = true;
-      else if (StartsText("<SHAD>", Tag))
-        State.Shadow = true;
+    case tkStrikeOut:
+      T.SetStyle(fsStrikeOut, true);
       break;
-    case 'U':
-      if (StartsText("<UL>", Tag)) {
-        if (State.ListLevel < INT32_MAX) ++State.ListLevel;
-      } else {
-        T.SetStyle(fsUnderline, true);
-      }
+    case tkSubscript:
+      State.Subscript = true;
       break;
-    case 'Z':
+    case tkSuperscript:
+      State.Superscript = true;
+      break;
+    case tkShadow:
+      State.Shadow = true;
+      break;
+    case tkList:
+      if (State.ListLevel < INT32_MAX) ++State.ListLevel;
+      break;
+    case tkUnderline:
+      T.SetStyle(fsUnderline, true);
+      break;
+    case tkHidden:
       State.Hidden = true;
       break;
-    default:
-      break;  // unknown tags are swallowed
-  }
-}
-
-void ApplyClosingTag(TTagContext& T, char Kind) {
-  const std::string_view Tag = T.Tag;
-  TMarkupState& State = T.State;
-  switch (Kind) {
-    case 'A':
+    case tkEndAnchor:
       CloseAnchor(T);
       break;
-    case 'B':
-      if (StartsText("</BL", Tag))
-        T.SetFontColor(State.BaseFont.Color);
-      else
-        T.SetStyle(fsBold, false);
+    case tkEndBlink:
+      T.SetFontColor(State.BaseFont.Color);
       break;
-    case 'F':
+    case tkEndBold:
+      T.SetStyle(fsBold, false);
+      break;
+    case tkEndFont:
       CloseFont(T);
       break;
-    case 'I':
+    case tkEndItalic:
       T.SetStyle(fsItalic, false);
       break;
-    case 'P':
+    case tkEndParagraph:
       T.Line.EndLine = true;
       if (T.Painting()) {
         State.Background = State.ParaBackground;
         State.ParaFill = false;
       }
       break;
-    case 'R':
+    case tkEndRotation:
       CloseRotation(T);
       break;
-    case 'S': {
-      const char Fourth = Tag.size() > 3 ? UpperAscii(Tag[3]) : 0;
-      if (Fourth == 'U') {
-        State.Subscript = false;
-        State.Superscript = false;
-      } else if (Fourth == 'H') {
-        State.Shadow = false;
-      } else {
-        T.SetStyle(fsStrikeOut, false);
-      }
+    case tkEndSubSup:
+      State.Subscript = false;
+      State.Superscript = false;
       break;
-    }
-    case 'U':
-      if (StartsText("</UL>", Tag) && State.ListLevel > 0)
+    case tkEndShadow:
+      State.Shadow = false;
+      break;
+    case tkEndStrikeOut:
+      T.SetStyle(fsStrikeOut, false);
+      break;
+    case tkEndList:
+      if (State.ListLevel > 0)
         --State.ListLevel;
       else
         T.SetStyle(fsUnderline, false);
       break;
-    case 'Z':
+    case tkEndUnderline:
+      T.SetStyle(fsUnderline, false);
+      break;
+    case tkEndHidden:
       State.Hidden = false;
       break;
-    default:
-      break;
+    case tkNone:
+      break;  // unknown tags are swallowed
   }
 }
+
+thread_local TTagObserver* Observer = nullptr;
+
+constexpr std::string_view AnchorAttributes[] = {"href"};
+constexpr std::string_view FontAttributes[] = {"face", " color", "bgcolor", "size"};
+constexpr std::string_view ParagraphAttributes[] = {"align", "bgcolor"};
+constexpr std::string_view BodyAttributes[] = {"background", "bgcolor"};
+constexpr std::string_view IndentAttributes[] = {"x"};
+constexpr std::string_view ImageAttributes[] = {"src", "width", "height", "align"};
+constexpr std::string_view RotationAttributes[] = {"a"};
 
 }  // namespace
 
@@ -410,15 +414,11 @@ void ApplyMarkupTag(TMarkupContext& Context, TRemainingText& Text, TLineMode Mod
   const std::string_view Tag = Text.Front(Window);
 
   TTagContext T{Context, Context.Canvas, Tag, HasClose, Mode, Options, State, Line, Results};
-  const bool Closing = Tag.size() >= 2 && Tag[1] == '/';
-  const size_t KindAt = Closing ? 2 : 1;
-  const char Kind = Tag.size() > KindAt ? UpperAscii(Tag[KindAt]) : 0;
-  if (Closing)
-    ApplyClosingTag(T, Kind);
-  else
-    ApplyOpeningTag(T, Kind);
+  const TTagKind Kind = RecognizeTag(Tag, HasClose);
+  ApplyTag(T, Kind);
 
   if (Line.Overflow) return;
+  if (Observer && Mode == lmMeasure) Observer->TagTaken(Text.FrontOffset(), Kind);
   if (HasClose) {
     Text.Remove(Close + 1);
     if (Mode == lmMeasure) Context.TakenEnd = Text.Offset();
@@ -426,3 +426,91 @@ void ApplyMarkupTag(TMarkupContext& Context, TRemainingText& Text, TLineMode Mod
     Text.Clear();
   }
 }
+
+TTagKind RecognizeTag(std::string_view Tag, bool HasClose) {
+  const bool Closing = Tag.size() >= 2 && Tag[1] == '/';
+  const size_t KindAt = Closing ? 2 : 1;
+  const char Letter = Tag.size() > KindAt ? UpperAscii(Tag[KindAt]) : 0;
+  if (Closing) {
+    switch (Letter) {
+      case 'A': return tkEndAnchor;
+      case 'B': return StartsText("</BL", Tag) ? tkEndBlink : tkEndBold;
+      case 'F': return tkEndFont;
+      case 'I': return tkEndItalic;
+      case 'P': return tkEndParagraph;
+      case 'R': return tkEndRotation;
+      case 'S': {
+        const char Fourth = Tag.size() > 3 ? UpperAscii(Tag[3]) : 0;
+        if (Fourth == 'U') return tkEndSubSup;  // "</SUB>" and "</SUP>" alike
+        if (Fourth == 'H') return tkEndShadow;
+        return tkEndStrikeOut;
+      }
+      case 'U': return StartsText("</UL>", Tag) ? tkEndList : tkEndUnderline;
+      case 'Z': return tkEndHidden;
+      default: return tkNone;
+    }
+  }
+  // The tests of one letter are made one after the other; a tag that passes
+  // none of them (such as "<BX" or "<IX") is no known tag.
+  switch (Letter) {
+    case 'A': return tkAnchor;
+    case 'B':
+      if (StartsText("<BR>", Tag)) return tkBreak;
+      if (StartsText("<B>", Tag)) return tkBold;
+      if (StartsText("<BLINK", Tag)) return tkBlink;
+      if (StartsText("<BODY", Tag)) return tkBody;
+      return tkNone;
+    case 'F': return HasClose ? tkFont : tkNone;
+    case 'H': return tkRule;
+    case 'I':
+      if (StartsText("<I>", Tag)) return tkItalic;
+      if (StartsText("<IND", Tag)) return tkIndent;
+      if (StartsText("<IMG", Tag)) return tkImage;
+      return tkNone;
+    case 'L': return tkListItem;
+    case 'P': return HasClose ? tkParagraph : tkNone;
+    case 'R': return tkRotation;
+    case 'S':
+      if (StartsText("<S>", Tag)) return tkStrikeOut;
+      if (StartsText("<SUB>", Tag)) return tkSubscript;
+      if (StartsText("<SUP>", Tag)) return tkSuperscript;
+      if (StartsText("<SHAD>", Tag)) return tkShadow;
+      return tkNone;
+    case 'U': return StartsText("<UL>", Tag) ? tkList : tkUnderline;
+    case 'Z': return tkHidden;
+    default: return tkNone;
+  }
+}
+
+int32_t AttributeStart(TTagKind Kind) {
+  switch (Kind) {
+    case tkAnchor:
+    case tkIndent:
+    case tkImage:
+    case tkParagraph:
+    case tkRotation:
+      return 3;
+    case tkFont:
+      return 5;
+    case tkBody:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+std::span<const std::string_view> AttributesRead(TTagKind Kind) {
+  switch (Kind) {
+    case tkAnchor: return AnchorAttributes;
+    case tkFont: return FontAttributes;
+    case tkParagraph: return ParagraphAttributes;
+    case tkBody: return BodyAttributes;
+    case tkIndent: return IndentAttributes;
+    case tkImage: return ImageAttributes;
+    case tkRotation: return RotationAttributes;
+    default: return {};
+  }
+}
+
+TTagObserver::TTagObserver() : FPrevious(Observer) { Observer = this; }
+TTagObserver::~TTagObserver() { Observer = FPrevious; }

@@ -1,5 +1,7 @@
 #include "zendry/markup/ParamText.h"
 
+#include <algorithm>
+
 #include "zendry/markup/MarkupText.h"
 
 namespace {
@@ -16,6 +18,15 @@ size_t FindAnchorClose(std::string_view Text, size_t From) {
 
 }  // namespace
 
+bool NextParamHref(std::string_view Text, size_t From, TParamHref& Href) {
+  const int32_t At = PosText(HrefOpen, Text.substr(std::min(From, Text.size())));
+  if (At == 0) return false;
+  Href.Start = From + size_t(At) - 1;
+  Href.NameStart = Href.Start + HrefOpen.size();
+  Href.NameEnd = Text.find('"', Href.NameStart);
+  return Href.NameEnd != NoPos;
+}
+
 // A cursor walks the text once. An anchor whose href differs is passed by
 // searching on from just after its opening quote. Once an anchor with the
 // right href lacks its ">" or the "<" after that, no later one can have them,
@@ -23,12 +34,11 @@ size_t FindAnchorClose(std::string_view Text, size_t From) {
 TParamMatch FindParamValue(std::string_view Text, std::string_view Href) {
   size_t Cursor = 0;
   for (;;) {
-    const int32_t At = PosText(HrefOpen, Text.substr(Cursor));
-    if (At == 0) return {};
-    const size_t HrefStart = Cursor + size_t(At) - 1;
-    const size_t NameStart = HrefStart + HrefOpen.size();
-    const size_t NameEnd = Text.find('"', NameStart);
-    if (NameEnd == NoPos) return {};
+    TParamHref At;
+    if (!NextParamHref(Text, Cursor, At)) return {};
+    const size_t HrefStart = At.Start;
+    const size_t NameStart = At.NameStart;
+    const size_t NameEnd = At.NameEnd;
     if (!SameAsciiText(Text.substr(NameStart, NameEnd - NameStart), Href)) {
       Cursor = NameStart;
       continue;

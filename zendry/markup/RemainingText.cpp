@@ -37,6 +37,11 @@ size_t TRemainingText::NextLive(size_t Index) const {
   return Index;
 }
 
+size_t TRemainingText::LiveOffsetAcrossRemoved(size_t Index, size_t Steps) const {
+  for (; Steps > 0 && Index < FText.size(); --Steps) Index = NextLive(Index + 1);
+  return Index;
+}
+
 std::string_view TRemainingText::WordAcrossRemoved() {
   FWordAmpersand = true;
   FScratch.clear();

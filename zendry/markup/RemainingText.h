@@ -103,6 +103,15 @@ class TRemainingText {
   // live between two such positions: a view of that text when an unwrap
   // removed none of them, else a copy in Scratch.
   size_t Offset() const { return FCursor; }
+  // Where the front byte stands in the text given to Assign; and where the
+  // byte Steps bytes on from the byte at Index stands, counting only bytes
+  // still in the text (one step per byte passed when an unwrap removed bytes
+  // ahead, else at once).
+  size_t FrontOffset() const { return FRemoved == 0 ? FCursor : NextLive(FCursor); }
+  size_t LiveOffsetAfter(size_t Index, size_t Steps) const {
+    if (FRemoved == 0) return Index + Steps;
+    return LiveOffsetAcrossRemoved(Index, Steps);
+  }
   std::string_view Between(size_t From, size_t To, std::string& Scratch) const;
 
   // The whole rest as a string (tests and diagnostics; linear).
@@ -128,6 +137,7 @@ class TRemainingText {
   void RemoveAcrossRemoved(size_t Count);
   void UnwrapNextHashTag();
   size_t NextLive(size_t Index) const;
+  size_t LiveOffsetAcrossRemoved(size_t Index, size_t Steps) const;
 
   std::string_view FText;
   size_t FCursor = 0;  // index in FText of the front (may sit on a removed byte)

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "HostFixtures.h"
+#include "toolkit/controls/ItemTracker.h"
 #include "toolkit/controls/ListBox.h"
 #include "toolkit/controls/ListError.h"
 #include "toolkit/controls/StringList.h"
@@ -59,6 +60,81 @@ TEST_F(ListBoxItems, DeletingMovesTheCurrentItemWithItsItem) {
   EXPECT_EQ(Box.ItemIndex(), 2);
   Box.Items().Delete(2);
   EXPECT_EQ(Box.ItemIndex(), -1);
+}
+
+TEST_F(ListBoxItems, AnInsertAtTheCurrentIndexMovesTheCurrentItemOnWithItsItem) {
+  Box.SetItemIndex(1);
+  Box.Items().Insert(1, "new");
+  EXPECT_EQ(Box.ItemIndex(), 2);
+  EXPECT_EQ(Box.Items().Strings(Box.ItemIndex()), "one");
+}
+
+// An item followed by identity (a press's item while handlers edit the list).
+struct TTrackCase {
+  const char* Name;
+  int32_t Tracked;  // of "zero", "one", "two"
+  std::function<void(TRecordingListBox&)> Change;
+  int32_t Expected;  // its index afterwards, -1 when it is gone
+};
+
+class ListBoxTracker : public ::testing::TestWithParam<TTrackCase> {};
+
+TEST_P(ListBoxTracker, FollowsTheItemThroughTheChange) {
+  TRecordingListBox Box;
+  Box.LogPaint = false;
+  for (const char* Text : {"zero", "one", "two"}) Box.Items().Add(Text);
+  const std::string Text = Box.Items().Strings(GetParam().Tracked);
+  TItemTracker Tracker(Box, GetParam().Tracked);
+  GetParam().Change(Box);
+  ASSERT_EQ(Tracker.Index(), GetParam().Expected);
+  // Replaced, the item keeps its place but not its text.
+  if (Tracker.Index() >= 0 && std::string(GetParam().Name) != "ItsTextReplaced")
+    EXPECT_EQ(Box.Items().Strings(Tracker.Index()), Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListBoxTracker,
+    ::testing::Values(
+        TTrackCase{"AnInsertBefore", 1, [](auto& B) { B.Items().Insert(0, "x"); }, 2},
+        TTrackCase{"AnInsertAtItsIndex", 1, [](auto& B) { B.Items().Insert(1, "x"); }, 2},
+        TTrackCase{"AnInsertAfter", 1, [](auto& B) { B.Items().Insert(2, "x"); }, 1},
+        TTrackCase{"AnAppend", 2, [](auto& B) { B.Items().Add("x"); }, 2},
+        TTrackCase{"ADeleteBefore", 2, [](auto& B) { B.Items().Delete(0); }, 1},
+        TTrackCase{"ItsOwnDelete", 1, [](auto& B) { B.Items().Delete(1); }, -1},
+        TTrackCase{"ADeleteAfter", 0, [](auto& B) { B.Items().Delete(2); }, 0},
+        TTrackCase{"ItsTextReplaced", 1, [](auto& B) { B.Items().SetStrings(1, "uno"); }, 1},
+        TTrackCase{"AnotherTextReplaced", 1, [](auto& B) { B.Items().SetStrings(0, "nil"); }, 1},
+        TTrackCase{"DeletedAndInsertedAgain", 1,
+                   [](auto& B) {
+                     B.Items().Delete(1);
+                     B.Items().Insert(1, "one");
+                   },
+                   -1},
+        TTrackCase{"AClear", 1, [](auto& B) { B.Items().Clear(); }, -1},
+        TTrackCase{"ARecreation", 2, [](auto& B) { B.SetItemHeight(20); }, 2},
+        TTrackCase{"SortedOn", 0,
+                   [](auto& B) {
+                     B.Items().SetStrings(1, "a");  // a, one... sorted: a, two, zero
+                     B.SetSorted(true);
+                   },
+                   2},
+        TTrackCase{"SortedOnAndAnAddBefore", 1,
+                   [](auto& B) {
+                     B.SetSorted(true);  // one, two, zero
+                     B.Items().Add("alpha");
+                   },
+                   1}),
+    [](const ::testing::TestParamInfo<TTrackCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(ListBoxTracker, OutlivesItsListAndReadsNone) {
+  TItemTracker Tracker;
+  {
+    TRecordingListBox Box;
+    Box.Items().Add("only");
+    Tracker.Track(Box, 0);
+    EXPECT_EQ(Tracker.Index(), 0);
+  }
+  EXPECT_EQ(Tracker.Index(), -1);
 }
 
 TEST_F(ListBoxItems, AnIndexOutsideTheListRaisesAndChangesNothing) {

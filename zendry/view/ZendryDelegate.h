@@ -1,0 +1,222 @@
+#pragma once
+// TZendryDelegate: markup items with parameters in any Qt item view. An
+// item delegate that paints an index's markup (Qt::DisplayRole, or the role
+// named by MarkupRole) with the markup engine, in the view's font and
+// palette, beside the style's check box, icon, selection and focus look; and
+// that makes the index's anchors parameters the user points at, presses and
+// changes from the control's popup menu and drop-down list, as a TZendry
+// does with its items.
+//
+// Made with the view it serves: it watches the view's viewport (mouse
+// tracking on) for moves and leave, and the view for the keys a view does
+// not hand a delegate. Install it as the view's delegate (setItemDelegate,
+// or for a column or row) yourself.
+//
+// Parameters:
+//  - hover: the anchor under the pointer is drawn highlighted (Hover,
+//    HoverColor, HoverFontColor) and the viewport shows the hand cursor;
+//  - a left press on an anchor makes the index current, emits paramClicked,
+//    then runs OnParamClick (a changed value is written back), OnParamPopup
+//    (the popup menu of values) and OnParamList (the drop-down list);
+//  - a chosen value is written into the model with setData on the markup
+//    role, the value as text (its "&", "<", ">" as entities), then
+//    paramChanged is emitted. Nothing is written when the value is the one
+//    there, the index is gone, or setData refuses; paramChanged then is not
+//    emitted either.
+//  - Alt+Right and Alt+Left move a parameter focus through the anchors of
+//    the current index (a view takes Left and Right for itself: a tree opens
+//    and closes, a table moves between columns, and handles Alt+Left and
+//    Alt+Right just like them, so Alt adds nothing there; Ctrl and Shift with
+//    the arrows already move the current index or extend the selection).
+//    Enter presses the focused anchor; Escape leaves the parameter focus.
+//    Moving to another index ends it.
+//  - hints: over an anchor, with ParamHint, its href or what OnParamHint
+//    answers; over an item the delegate had to cut, its whole plain text.
+//
+// On a selected row the text that has no colour of its own takes the
+// palette's highlighted-text colour; every parameter is drawn in that colour
+// too and underlined, so that it stays told apart from the text around it
+// on any highlight colour.
+//
+// Layouts (the measured size and plain text of each index's markup) are
+// kept for the indexes painted or measured, and dropped when the model's
+// data, layout, rows or the view's font, palette, direction or column widths
+// change. Nothing is drawn into a pixmap.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QCursor>
+#include <QHash>
+#include <QAbstractItemView>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include "toolkit/graphics/Types.h"
+#include "zendry/control/PopupListBox.h"
+#include "zendry/control/TZendry.h"
+
+class QAbstractItemView;
+class QAbstractItemModel;
+class QHelpEvent;
+class TPopupListBox;
+class TPopupMenu;
+class TStrings;
+
+// The hooks' shapes: those of the control's events, with the model index in
+// place of the item number.
+using TViewParamClickEvent =
+    std::function<void(QObject* Sender, const QModelIndex& index, const std::string& href, std::string& value)>;
+using TViewParamPopupEvent = std::function<void(QObject* Sender, const QModelIndex& index, const std::string& href,
+                                                TStrings& values, bool& DoPopup)>;
+
+class TZendryDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+  Q_PROPERTY(int MarkupRole READ MarkupRole WRITE SetMarkupRole)
+  Q_PROPERTY(bool Hover READ Hover WRITE SetHover)
+  Q_PROPERTY(uint HoverColor READ HoverColor WRITE SetHoverColor)
+  Q_PROPERTY(uint HoverFontColor READ HoverFontColor WRITE SetHoverFontColor)
+  Q_PROPERTY(uint ParamColor READ ParamColor WRITE SetParamColor)
+  Q_PROPERTY(bool ParamHint READ ParamHint WRITE SetParamHint)
+  Q_PROPERTY(uint ShadowColor READ ShadowColor WRITE SetShadowColor)
+  Q_PROPERTY(int ShadowOffset READ ShadowOffset WRITE SetShadowOffset)
+
+ public:
+  // Serves View: parented to it, watching it and its viewport.
+  explicit TZendryDelegate(QAbstractItemView* View);
+  ~TZendryDelegate() override;
+
+  // --- Properties (initial values those of a new TZendry) ---------------------------
+  int MarkupRole() const { return FMarkupRole; }
+  void SetMarkupRole(int Role);
+  bool Hover() const { return FHover; }
+  void SetHover(bool Hover);
+  TColor HoverColor() const { return FHoverColor; }
+  void SetHoverColor(TColor Color);
+  TColor HoverFontColor() const { return FHoverFontColor; }
+  void SetHoverFontColor(TColor Color);
+  TColor ParamColor() const { return FParamColor; }
+  void SetParamColor(TColor Color);
+  bool ParamHint() const { return FParamHint; }
+  void SetParamHint(bool ParamHint) { FParamHint = ParamHint; }
+  TColor ShadowColor() const { return FShadowColor; }
+  void SetShadowColor(TColor Color);
+  int32_t ShadowOffset() const { return FShadowOffset; }
+  void SetShadowOffset(int32_t Offset);
+  // The image list of "idx:" images; not owned.
+  const TImageList* Images() const { return FImages; }
+  void SetImages(const TImageList* Images);
+
+  // --- QStyledItemDelegate --------------------------------------------------------------
+  void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+  bool helpEvent(QHelpEvent* Event, QAbstractItemView* View, const QStyleOptionViewItem& Option,
+                 const QModelIndex& Index) override;
+
+  // --- State, read-only -------------------------------------------------------------------
+  QAbstractItemView* View() const { return FView; }
+  // The index whose anchor the pointer is over (invalid for none), and that
+  // anchor's number (from 1) and href.
+  QModelIndex HoverIndex() const { return FHoverIndex; }
+  int32_t HoverAnchor() const { return FHoverAnchor; }
+  const std::string& HoverHref() const { return FHoverHref; }
+  // The parameter focus: an anchor (from 0) of the view's current index, -1 for none.
+  int32_t ParamFocus() const;
+  void SetParamFocus(int32_t Anchor);
+  // The index's markup without its tags, as drawn (entities decoded).
+  std::string PlainText(const QModelIndex& Index) const;
+  // How many layouts are kept (for tests of when they are dropped).
+  int32_t KeptLayouts() const { return int32_t(FLayouts.size()); }
+  // Where the anchor under the viewport point lies: its href (empty for
+  // none), its number (from 1) and its rectangle in the viewport.
+  std::string ParamAt(const QPoint& Point, QModelIndex* Index = nullptr, int32_t* Anchor = nullptr,
+                      QRect* Rect = nullptr) const;
+  TPopupMenu* ParamMenu() const { return FParamMenu.get(); }
+  TPopupListBox* ParamListBox() const { return FParamListBox; }
+
+  // --- Hooks -------------------------------------------------------------------------------------
+  // As the control's OnParamClick, OnParamPopup, OnParamList and OnParamHint.
+  TViewParamClickEvent OnParamClick;
+  TViewParamPopupEvent OnParamPopup;
+  TViewParamPopupEvent OnParamList;
+  TParamHintEvent OnParamHint;
+
+ Q_SIGNALS:
+  void paramClicked(const QModelIndex& index, const QString& href);
+  void paramChanged(const QModelIndex& index, const QString& href, const QString& oldvalue,
+                    const QString& newvalue);
+
+ protected:
+  bool editorEvent(QEvent* Event, QAbstractItemModel* Model, const QStyleOptionViewItem& Option,
+                   const QModelIndex& Index) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  struct TLayout {
+    QString Source;  // the markup as the model gave it
+    std::string Text;  // the same as UTF-8
+    QFont Font;
+    int32_t Width = 0;  // the width of the text rectangle it was laid out for
+    int32_t MaxWidth = 0;  // the widest line, the whole text laid out unwrapped
+    int32_t TotalHeight = 0;
+    std::string Plain;
+  };
+
+  // The layout of Index's markup in Font; made or taken from those kept.
+  const TLayout& LayoutOf(const QModelIndex& Index, const QFont& Font) const;
+  QString MarkupOf(const QModelIndex& Index) const;
+  // The style option the view paints Index with, and the rectangle its text goes in.
+  QStyleOptionViewItem OptionFor(const QModelIndex& Index) const;
+  QRect TextRect(const QStyleOptionViewItem& Option, const QModelIndex& Index) const;
+  void DropLayouts() const;
+  void WatchModel(const QAbstractItemModel* Model) const;
+  void Repaint(const QModelIndex& Index, const QRect& Rect = QRect()) const;
+
+  void PointerMoved(const QPoint& Point);
+  void PointerLeft();
+  bool KeyPressed(QKeyEvent* Event);
+  // The click, menu and list steps of a press on the anchor Href of Index,
+  // whose rectangle in the viewport is Rect.
+  void PressParam(const QModelIndex& Index, const std::string& Href, const QRect& Rect);
+  void ShowParamMenu(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
+                     const TStrings& Values);
+  void ShowParamList(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
+                     const TStrings& Values, const std::string& Current);
+  // Writes Value into Href of Index and emits paramChanged; false, with
+  // nothing written or emitted, when it cannot or need not.
+  bool WriteBack(const QPersistentModelIndex& Index, const std::string& Href, const std::string& Value);
+
+  QPointer<QAbstractItemView> FView;
+  int FMarkupRole = Qt::DisplayRole;
+  bool FHover = TZendryDefaults::Hover;
+  TColor FHoverColor = TZendryDefaults::HoverColor;
+  TColor FHoverFontColor = TZendryDefaults::HoverFontColor;
+  TColor FParamColor = TZendryDefaults::ParamColor;
+  bool FParamHint = TZendryDefaults::ParamHint;
+  TColor FShadowColor = TZendryDefaults::ShadowColor;
+  int32_t FShadowOffset = TZendryDefaults::ShadowOffset;
+  const TImageList* FImages = nullptr;
+
+  mutable QHash<QModelIndex, TLayout> FLayouts;
+  mutable QPointer<const QAbstractItemModel> FModel;
+  mutable QMetaObject::Connection FModelConnections[8];
+
+  QPersistentModelIndex FHoverIndex;
+  int32_t FHoverAnchor = -1;
+  std::string FHoverHref;
+  QRect FHoverRect;
+  bool FCursorSaved = false;
+  bool FHadCursor = false;
+  QCursor FSavedCursor;
+
+  QPersistentModelIndex FFocusIndex;
+  int32_t FFocusAnchor = -1;
+
+  std::unique_ptr<TPopupMenu> FParamMenu;
+  QPersistentModelIndex FMenuIndex;
+  std::string FMenuHref;
+  QPointer<TPopupListBox> FParamListBox;
+};

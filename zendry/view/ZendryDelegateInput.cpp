@@ -1,0 +1,336 @@
+// TZendryDelegate: the pointer, keys and hints over a view's items, the
+// pickers and the write-back into the model.
+//
+// A view hands its delegate presses, releases, double clicks and the keys it
+// does not use itself (editorEvent), but neither pointer moves nor Enter nor
+// Escape: those come from filtering the view's and its viewport's events.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "toolkit/controls/ExceptionBoundary.h"
+#include "toolkit/controls/MenuItem.h"
+#include "toolkit/controls/PopupMenu.h"
+#include "toolkit/controls/StringList.h"
+#include "toolkit/qt/QtFonts.h"
+#include "toolkit/qt/QtMeasureCanvas.h"
+#include "zendry/control/ItemParams.h"
+#include "zendry/control/PopupListBox.h"
+#include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ParamText.h"
+#include "zendry/markup/ValueText.h"
+#include "zendry/view/ViewLayout.h"
+#include "zendry/view/ZendryDelegate.h"
+
+namespace {
+
+QString ToQString(const std::string& S) { return QString::fromStdString(S); }
+
+// The value of Href in Markup as it is drawn: its entities decoded. The
+// hooks and signals see values as the person reads them.
+std::string ShownParam(const QString& Markup, std::string_view Href) {
+  return ShownValue(FindParamValue(Markup.toStdString(), Href).Value);
+}
+
+}  // namespace
+
+// --- The hit test ------------------------------------------------------------------------------
+
+std::string TZendryDelegate::ParamAt(const QPoint& Point, QModelIndex* IndexOut, int32_t* AnchorOut,
+                                     QRect* RectOut) const {
+  if (IndexOut) *IndexOut = QModelIndex();
+  if (AnchorOut) *AnchorOut = -1;
+  if (!FView) return std::string();
+  const QModelIndex Index = FView->indexAt(Point);
+  if (!Index.isValid() || FView->itemDelegateForIndex(Index) != this) return std::string();
+  const QStyleOptionViewItem O = OptionFor(Index);
+  const QRect Text = TextRect(O, Index);
+  if (!Text.contains(Point)) return std::string();
+  const TLayout& L = LayoutOf(Index, O.font);
+  const TRect R = MarkupRect(Text, L.MaxWidth, L.TotalHeight);
+  TQtMeasureCanvas Canvas(FView->viewport());
+  Canvas.SetFont(FontFromQFont(O.font));
+  TMarkupOptions Options = MeasureOptions(FImages, 0);
+  Options.X = Point.x();
+  Options.Y = Point.y();
+  TMarkupResults Results;
+  // An anchor whose closing tag lies beyond the lines that show is hit
+  // without a rectangle: the text rectangle then covers it.
+  Results.HitRect = R;
+  if (!DrawMarkup(Canvas, L.Text, R, maHitTest, Options, Results)) return std::string();
+  if (IndexOut) *IndexOut = Index;
+  if (AnchorOut) *AnchorOut = Results.HitAnchor;
+  if (RectOut) {
+    // The hit rectangle's left edge is the anchor's offset in its line.
+    TRect H = Results.HitRect;
+    if (Results.HitAnchor >= 0) {
+      H.Left += R.Left;
+      if (H.Right < H.Left) H.Right = R.Right;
+    }
+    *RectOut = ToQRect(H);
+  }
+  return Results.HitHref;
+}
+
+// --- Pointer ------------------------------------------------------------------------------------
+
+void TZendryDelegate::PointerMoved(const QPoint& Point) {
+  QModelIndex Index;
+  int32_t Anchor = -1;
+  QRect Rect;
+  const std::string Href = ParamAt(Point, &Index, &Anchor, &Rect);
+  if (Href.empty()) Anchor = -1, Index = QModelIndex();
+  if (Index != QModelIndex(FHoverIndex) || Anchor != FHoverAnchor) {
+    if (FHover && FHoverIndex.isValid()) Repaint(FHoverIndex);
+    FHoverIndex = Index;
+    FHoverAnchor = Anchor;
+    FHoverRect = Rect;
+    FHoverHref = Href;
+    if (FHover && Index.isValid()) Repaint(Index);
+  }
+  QWidget* Viewport = FView->viewport();
+  if (!Href.empty() && !FCursorSaved) {
+    FHadCursor = Viewport->testAttribute(Qt::WA_SetCursor);
+    FSavedCursor = Viewport->cursor();
+    FCursorSaved = true;
+    Viewport->setCursor(Qt::PointingHandCursor);
+  } else if (Href.empty() && FCursorSaved) {
+    FCursorSaved = false;
+    if (FHadCursor)
+      Viewport->setCursor(FSavedCursor);
+    else
+      Viewport->unsetCursor();
+  }
+}
+
+void TZendryDelegate::PointerLeft() {
+  if (FHover && FHoverIndex.isValid()) Repaint(FHoverIndex);
+  FHoverIndex = QPersistentModelIndex();
+  FHoverAnchor = -1;
+  FHoverHref.clear();
+  if (FCursorSaved && FView) {
+    FCursorSaved = false;
+    if (FHadCursor)
+      FView->viewport()->setCursor(FSavedCursor);
+    else
+      FView->viewport()->unsetCursor();
+  }
+}
+
+bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, const QStyleOptionViewItem& Option,
+                                  const QModelIndex& Index) {
+  const QEvent::Type Type = Event->type();
+  if ((Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick) && FView) {
+    auto* Mouse = static_cast<QMouseEvent*>(Event);
+    QRect Rect;
+    QModelIndex Hit;
+    const std::string Href =
+        Mouse->button() == Qt::LeftButton ? ParamAt(Mouse->position().toPoint(), &Hit, nullptr, &Rect) : std::string();
+    if (!Href.empty() && Hit == Index) {
+      // The view makes an item current after asking its delegate: a press
+      // on a parameter does it first, as a press on any item would.
+      FView->setCurrentIndex(Index);
+      FFocusAnchor = -1;
+      PressParam(Index, Href, Rect);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::editorEvent(Event, Model, Option, Index);
+}
+
+void TZendryDelegate::PressParam(const QModelIndex& Pressed, const std::string& Href, const QRect& Rect) {
+  // Held across the application's hooks and the pickers' loops, which may
+  // remove the row: every step looks whether it is still there.
+  const QPersistentModelIndex Index(Pressed);
+  Q_EMIT paramClicked(Index, ToQString(Href));
+  if (!Index.isValid()) return;
+  const std::string Old = ShownParam(MarkupOf(Index), Href);
+  if (OnParamClick) {
+    std::string Value = Old;
+    OnParamClick(this, Index, Href, Value);
+    if (Value != Old) WriteBack(Index, Href, Value);
+  }
+  if (OnParamPopup && Index.isValid()) {
+    TStringList Values;
+    bool DoPopup = false;
+    OnParamPopup(this, Index, Href, Values, DoPopup);
+    if (DoPopup && Index.isValid()) ShowParamMenu(Index, Href, Rect, Values);
+  }
+  if (OnParamList && Index.isValid()) {
+    const std::string Current = ShownParam(MarkupOf(Index), Href);
+    TStringList Values;
+    bool DoPopup = false;
+    OnParamList(this, Index, Href, Values, DoPopup);
+    if (DoPopup && Index.isValid()) ShowParamList(Index, Href, Rect, Values, Current);
+  }
+}
+
+// --- Pickers ----------------------------------------------------------------------------------------
+
+void TZendryDelegate::ShowParamMenu(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
+                                    const TStrings& Values) {
+  if (!FParamMenu) FParamMenu = std::make_unique<TPopupMenu>();
+  while (FParamMenu->Count() > 0) delete FParamMenu->Items(0);
+  const int32_t N = Values.Count();
+  for (int32_t I = 0; I < N; ++I) {
+    auto* Entry = new TMenuItem(this);
+    Entry->SetCaption(Values[I]);
+    Entry->OnClick = [this](QObject* Sender) {
+      const auto* Chosen = qobject_cast<const TMenuItem*>(Sender);
+      if (!Chosen) return;
+      // "&" marks the entry's mnemonic; all of them go, a doubled one too.
+      std::string Value = Chosen->Caption();
+      Value.erase(std::remove(Value.begin(), Value.end(), '&'), Value.end());
+      WriteBack(FMenuIndex, FMenuHref, Value);
+    };
+    FParamMenu->Add(Entry);
+  }
+  FMenuIndex = Index;
+  FMenuHref = Href;
+  const QPoint P = FView->viewport()->mapToGlobal(Rect.bottomLeft() + QPoint(0, 1));
+  FParamMenu->Popup(P.x(), P.y());
+}
+
+void TZendryDelegate::ShowParamList(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
+                                    const TStrings& Values, const std::string& Current) {
+  if (!FParamListBox) FParamListBox = new TPopupListBox();
+  const QPoint P = FView->viewport()->mapToGlobal(Rect.bottomLeft() + QPoint(0, 1));
+  const int AboveBottom = FView->viewport()->mapToGlobal(Rect.topLeft()).y();
+  FParamListBox->ShowValues(FView, P.x(), P.y(), AboveBottom, Values, Current,
+                            [this, Index, Href](const std::string& Value, bool) { WriteBack(Index, Href, Value); });
+}
+
+bool TZendryDelegate::WriteBack(const QPersistentModelIndex& Index, const std::string& Href, const std::string& Value) {
+  if (!Index.isValid()) return false;
+  auto* Model = const_cast<QAbstractItemModel*>(Index.model());
+  std::string Text = MarkupOf(Index).toStdString();
+  const TParamMatch Match = FindParamValue(Text, Href);
+  if (!Match.Found) return false;
+  const std::string Old = ShownValue(Match.Value);
+  if (Value == Old) return false;
+  if (!ReplaceParamValue(Text, Href, MarkupValue(Value))) return false;
+  if (!Model->setData(Index, ToQString(Text), FMarkupRole)) return false;
+  Q_EMIT paramChanged(Index, ToQString(Href), ToQString(Old), ToQString(Value));
+  return true;
+}
+
+// --- Keys -------------------------------------------------------------------------------------------------
+
+int32_t TZendryDelegate::ParamFocus() const {
+  if (!FView || FFocusAnchor < 0 || !FFocusIndex.isValid()) return -1;
+  return QModelIndex(FFocusIndex) == FView->currentIndex() ? FFocusAnchor : -1;
+}
+
+void TZendryDelegate::SetParamFocus(int32_t Anchor) {
+  if (!FView) return;
+  const QModelIndex Current = FView->currentIndex();
+  int32_t Count = 0;
+  if (Current.isValid()) {
+    const QStyleOptionViewItem O = OptionFor(Current);
+    const QRect Text = TextRect(O, Current);
+    const TLayout& L = LayoutOf(Current, O.font);
+    TQtMeasureCanvas Canvas(FView->viewport());
+    Canvas.SetFont(FontFromQFont(O.font));
+    Count = CountItemParams(Canvas, L.Text, MarkupRect(Text, L.MaxWidth, L.TotalHeight), FImages);
+  }
+  const int32_t Now = std::clamp(Anchor, int32_t(-1), Count - 1);
+  if (FFocusIndex.isValid()) Repaint(FFocusIndex);
+  FFocusIndex = Current;
+  FFocusAnchor = Now;
+  if (Current.isValid()) Repaint(Current);
+}
+
+bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
+  const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
+  const int Key = Event->key();
+  if (Mods == Qt::AltModifier && (Key == Qt::Key_Right || Key == Qt::Key_Left)) {
+    const int32_t Focus = ParamFocus();
+    SetParamFocus(Key == Qt::Key_Right ? Focus + 1 : std::max(Focus - 1, int32_t(-1)));
+    return true;
+  }
+  const int32_t Focus = ParamFocus();
+  if (Focus < 0 || Mods != Qt::NoModifier) return false;
+  if (Key == Qt::Key_Escape) {
+    SetParamFocus(-1);
+    return true;
+  }
+  if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return false;
+  const QModelIndex Current = FView->currentIndex();
+  const QStyleOptionViewItem O = OptionFor(Current);
+  const QRect Text = TextRect(O, Current);
+  const TLayout& L = LayoutOf(Current, O.font);
+  const TRect R = MarkupRect(Text, L.MaxWidth, L.TotalHeight);
+  TQtMeasureCanvas Canvas(FView->viewport());
+  Canvas.SetFont(FontFromQFont(O.font));
+  TItemParam Param;
+  if (!LayoutItemParam(Canvas, L.Text, R, FImages, Focus, Param) || !Param.Hit) return true;
+  TRect H = Param.HitRect;
+  H.Left += R.Left;
+  PressParam(Current, Param.Href, ToQRect(H));
+  return true;
+}
+
+// --- Events of the view and its viewport --------------------------------------------------------------------
+
+bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
+  if (!FView) return false;
+  const QEvent::Type Type = Event->type();
+  bool Taken = false;
+  RunGuarded([&] {
+    if (Watched == FView->viewport()) {
+      if (Type == QEvent::MouseMove)
+        PointerMoved(static_cast<QMouseEvent*>(Event)->position().toPoint());
+      else if (Type == QEvent::Leave)
+        PointerLeft();
+    } else if (Watched == FView) {
+      if (Type == QEvent::KeyPress)
+        Taken = KeyPressed(static_cast<QKeyEvent*>(Event));
+      else if (Type == QEvent::ShortcutOverride) {
+        // Enter and Escape on a focused parameter are the view's, not a
+        // dialog's default button's or a shortcut's.
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        const bool Ours = ParamFocus() >= 0 && Key->modifiers() == Qt::NoModifier &&
+                          (Key->key() == Qt::Key_Escape || Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter);
+        if (Ours) Event->accept();
+      } else if (Type == QEvent::FontChange || Type == QEvent::PaletteChange ||
+                 Type == QEvent::LayoutDirectionChange || Type == QEvent::StyleChange)
+        DropLayouts();
+      else if (Type == QEvent::FocusOut || Type == QEvent::FocusIn) {
+        if (ParamFocus() >= 0) Repaint(FFocusIndex);
+      }
+    }
+  });
+  return Taken;
+}
+
+// --- Hints --------------------------------------------------------------------------------------------------------
+
+bool TZendryDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, const QStyleOptionViewItem& Option,
+                                const QModelIndex& Index) {
+  if (Event->type() == QEvent::ToolTip && Index.isValid()) {
+    const std::string Href = ParamAt(Event->pos());
+    if (!Href.empty() && FParamHint) {
+      std::string Hint = Href;
+      bool Show = true;
+      if (OnParamHint) OnParamHint(this, Href, Hint, Show);
+      if (Show && !Hint.empty()) {
+        QToolTip::showText(Event->globalPos(), ToQString(Hint), View->viewport());
+        return true;
+      }
+    }
+    // An item cut at its cell's edge shows its whole text, unless the model
+    // has a tooltip of its own.
+    if (!Index.data(Qt::ToolTipRole).isValid()) {
+      const QRect Text = TextRect(Option, Index);
+      const TLayout& L = LayoutOf(Index, Option.font);
+      if (L.MaxWidth > Text.width() && !L.Plain.empty()) {
+        QToolTip::showText(Event->globalPos(), ToQString(L.Plain), View->viewport());
+        return true;
+      }
+    }
+  }
+  return QStyledItemDelegate::helpEvent(Event, View, Option, Index);
+}
