@@ -101,8 +101,7 @@ TMarkupOptions TraceOptions(const TImageList* Images, int32_t Anchor, TColor Tra
 }  // namespace
 
 TRect ParamRect(const TMarkupResults& Hit, TTextDirection Layout) {
-  if (Layout == tdRightToLeft) return Hit.HitBounds;
-  return United(Hit.HitRect, Hit.HitBounds);
+  return Layout == tdRightToLeft ? Hit.HitBox : Hit.HitRect;
 }
 
 int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
@@ -142,7 +141,7 @@ bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     Press.LayoutDirection = Layout;
     TMarkupResults Hit;
     Hit.HitRect = Rect;
-    Hit.HitBounds = Rect;
+    Hit.HitBox = Rect;
     // An anchor whose closing tag lies beyond the lines that show is hit
     // without a number or a rectangle: the press's rectangle is then the
     // item's text rectangle, as for the pointer.

@@ -25,10 +25,10 @@ struct TItemParam {
   // The engine's focus rectangle around it (its parts on several lines
   // united): one pixel wider than the anchor on either side, absolute.
   TRect Frame;
-  // A press in the middle of Frame finds this anchor, with HitRect as the
-  // control keeps it for a press (ParamRect: on a left-to-right list the left
-  // edge is the anchor's offset in its line, the rest absolute). False for an
-  // anchor that shows nothing to press.
+  // A press in the middle of Frame's last part finds this anchor, with
+  // HitRect as the control keeps it for a press (ParamRect: on a
+  // left-to-right list the left edge is the anchor's offset in its line, the
+  // rest absolute). False for an anchor that shows nothing to press.
   bool Hit = false;
   TRect HitRect;
 };
@@ -41,9 +41,9 @@ int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rec
 // Param untouched, when there is no such anchor.
 bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
                      int32_t Anchor, TItemParam& Param, TTextDirection Layout = tdLeftToRight);
-// The rectangle the control keeps for a hit anchor (its hover repaint, where
-// the pickers open): on a left-to-right list HitRect, widened over every piece
-// of the anchor on its line (so it stays HitRect for an anchor in one piece);
-// on a right-to-left list the absolute bounds of those pieces. Results hold
-// the caller's rectangle in HitRect and HitBounds when the engine wrote none.
+// The rectangle the control keeps for a hit anchor, where the pickers open:
+// on a left-to-right list HitRect (its left edge the offset of the anchor, or
+// of its piece under the point, from the line's start), on a right-to-left
+// list the absolute rectangle of that piece (HitBox). Results hold the
+// caller's rectangle in HitRect and HitBox when the engine wrote none.
 TRect ParamRect(const TMarkupResults& Hit, TTextDirection Layout);

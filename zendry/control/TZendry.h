@@ -385,6 +385,12 @@ class TZendry : public TCustomListBox {
   int32_t FHoverItem = 0;
   int32_t FHoverAnchor = 0;
   TRect FHoverRect;
+  // Every piece of the anchor that FHoverRect belongs to, on its line (a line
+  // of mixed direction may split an anchor), and those of the anchor the
+  // last ParamAtPos found: what a hover repaint covers.
+  TRect FHoverBounds;
+  TRect FHitBounds;
+  void InvalidateHover(const TRect& Rect, const TRect& Bounds);
   std::unique_ptr<TPopupMenu> FParamMenu;
   // The parameter that the menu's entries edit, from its opening until the
   // next: kept apart from FHoverHref, which pointer input may change before

@@ -12,6 +12,8 @@
 // FHoverAnchor and FHoverRect say which anchor painting shows as hovered and
 // which rectangle to repaint when that changes; only that rectangle is
 // repainted, and only when the hover changes.
+#include <algorithm>
+
 #include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/Hint.h"
 #include "toolkit/controls/StringList.h"
@@ -56,12 +58,27 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   // rectangle is then the item's text rectangle, which covers it.
   TMarkupResults Hit;
   Hit.HitRect = R;
-  Hit.HitBounds = R;
+  Hit.HitBox = R;
+  Hit.HitBounds = TRect{};
   const bool Found = DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Hit);
   FHoverAnchor = Hit.HitAnchor;
   Rect = ParamRect(Hit, Options.LayoutDirection);
+  FHitBounds = Hit.HitBounds;
   if (Found) Href = Hit.HitHref;
   return Index;
+}
+
+void TZendry::InvalidateHover(const TRect& Rect, const TRect& Bounds) {
+  // Bounds lies within Rect unless the anchor is in pieces or the list runs
+  // right to left; Rect alone is repainted otherwise.
+  TRect All = Rect;
+  if (!Bounds.IsEmpty()) {
+    All.Left = std::min(All.Left, Bounds.Left);
+    All.Top = std::min(All.Top, Bounds.Top);
+    All.Right = std::max(All.Right, Bounds.Right);
+    All.Bottom = std::max(All.Bottom, Bounds.Bottom);
+  }
+  InvalidateRect(All, true);
 }
 
 // --- Press ----------------------------------------------------------------------------------
@@ -128,7 +145,10 @@ void TZendry::PressParam(int32_t Idx, const std::string& Href, const TRect& R, b
         TRect Now;
         std::string NowHref;
         ParamAtPos(P.X, P.Y, Now, NowHref);
-        if (!NowHref.empty()) FHoverRect = Now;
+        if (!NowHref.empty()) {
+          FHoverRect = Now;
+          FHoverBounds = FHitBounds;
+        }
       }
     }
   }
@@ -169,7 +189,7 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
 
   if (Href.empty()) {
     if (FHoverItem != -1 && FHover) {
-      InvalidateRect(FHoverRect, true);
+      InvalidateHover(FHoverRect, FHoverBounds);
       FHoverItem = -1;
     }
     if (Cursor() == crHandPoint && !FHoverHref.empty()) {
@@ -179,14 +199,15 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
       CancelHint();
       SetCursor(FSavedCursor);
       FHoverHref.clear();
-      if (FHover) InvalidateRect(FHoverRect, true);
+      if (FHover) InvalidateHover(FHoverRect, FHoverBounds);
     }
     return;
   }
 
   // The anchor hovered until now goes back to its plain look. With none
   // hovered (FHoverItem -1) its rectangle was repainted when it was left.
-  if (FHover && FHoverItem != -1 && (Idx != FHoverItem || R != FHoverRect)) InvalidateRect(FHoverRect, true);
+  if (FHover && FHoverItem != -1 && (Idx != FHoverItem || R != FHoverRect))
+    InvalidateHover(FHoverRect, FHoverBounds);
   FHoverItem = Idx;
   if (Href != FHoverHref) {
     if (!DoParamEnter(Idx, Href)) return;
@@ -200,8 +221,9 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
     PutUp = true;
   }
   if (PutUp || R != FHoverRect) {
-    if (FHover) InvalidateRect(R, true);
+    if (FHover) InvalidateHover(R, FHitBounds);
     FHoverRect = R;
+    FHoverBounds = FHitBounds;
   }
   FHoverHref = Href;
 }
@@ -212,7 +234,7 @@ void TZendry::MouseLeave() {
   const THandOff Self(this);
   TCustomListBox::MouseLeave();
   if (!Self.Alive()) return;
-  if (FHover && FHoverAnchor != -1) InvalidateRect(FHoverRect, true);
+  if (FHover && FHoverAnchor != -1) InvalidateHover(FHoverRect, FHoverBounds);
   FHoverAnchor = -1;
   // Nothing is hovered now, so the next move over plain text or onto an
   // anchor does not repaint this rectangle again.
