@@ -35,6 +35,15 @@ class TProbeZendry : public TZendry {
   using TZendry::TZendry;
   using TZendry::ParamAtPos;
   void Disable(int32_t Index) { WrapperFor(Index)->IsDisabled = true; }
+  // Every owner-draw request that reached item painting: the item and the
+  // check state it had then.
+  std::vector<std::pair<int32_t, TItemState>> Drawn;
+
+ protected:
+  void PaintItem(int32_t Index, const TRect& Rect, uint32_t State) override {
+    Drawn.emplace_back(Index, ItemState(Index));
+    TZendry::PaintItem(Index, Rect, State);
+  }
 };
 
 // The union of the regions a widget painted since the last Take.

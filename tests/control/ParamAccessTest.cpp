@@ -113,14 +113,38 @@ TEST_F(ParamAccessTest, SetParamRaisesNothingAndKeepsTheCurrentItemAndTheView) {
   EXPECT_EQ(TakeLog(), Lines{});
 }
 
-TEST_F(ParamAccessTest, SetParamEndsTheHoverMarkAndHoldsPaintingBack) {
+TEST_F(ParamAccessTest, SetParamEndsTheHoverMark) {
   LogEvents();
   MoveTo(Span(1, "Case : ", "Desktop").Middle());
   ASSERT_EQ(Zendry->HoverAnchor(), 1);
   Zendry->SetParam("case", "Desktop");
   EXPECT_EQ(Zendry->HoverAnchor(), -1);
-  EXPECT_EQ(Zendry->SkipPaintCount(), 1);
   EXPECT_EQ(Zendry->Items()[1], DemoItems[1]) << "the same value leaves the same text";
+}
+
+// The rewrite is painted once, whole, before SetParam returns: one
+// owner-draw request, for the rewritten item alone, with its state already
+// carried over; no row below it, and nothing more once the events have run.
+TEST_F(ParamAccessTest, SetParamRepaintsTheRewrittenRowOnceWhenItIsWhole) {
+  Zendry->SetItemState(5, isGrayed);
+  Zendry->SetItemState(8, isChecked);
+  const struct {
+    const char* Href;
+    int32_t Item;
+    TItemState State;
+  } Cases[] = {{"case", 1, isUnchecked}, {"os", 5, isGrayed}, {"name", 8, isChecked}};
+  for (const auto& C : Cases) {
+    Settle();
+    Zendry->Drawn.clear();
+    Zendry->SetParam(C.Href, "New");
+    const std::vector<std::pair<int32_t, TItemState>> Once{{C.Item, C.State}};
+    EXPECT_EQ(Zendry->Drawn, Once) << C.Href << ": at once";
+    TRect Row = Zendry->ItemRect(C.Item);
+    if (C.Item == Zendry->Count() - 1) Row.Bottom = Zendry->ClientHeight();
+    EXPECT_EQ(Paints->Take(), QRegion(Row.Left, Row.Top, Row.Width(), Row.Height())) << C.Href;
+    EXPECT_EQ(Zendry->Drawn, Once) << C.Href << ": and nothing later";
+    EXPECT_EQ(Zendry->SkipPaintCount(), 0) << C.Href << ": that repaint ended the suppression";
+  }
 }
 
 TEST_F(ParamAccessTest, UnknownHrefChangesAndRepaintsNothing) {

@@ -110,15 +110,6 @@ std::string GeneratedText(TRandom& Random) {
   return Text;
 }
 
-// One way of calling the engine on a case: the canvas on entry, the block and the options.
-struct TVariant {
-  TRect Block;
-  TMarkupOptions Options;
-  TFont Font;
-  int32_t ExternalLeading = 0;
-  std::optional<TRect> Clip;
-};
-
 const TImageList& RecordImages() {
   static const TImageList Images = [] {
     TImageList List(16, 16);
@@ -128,15 +119,17 @@ const TImageList& RecordImages() {
   return Images;
 }
 
-std::vector<TVariant> Variants() {
-  std::vector<TVariant> Result(3);
+}  // namespace
+
+std::vector<TEngineVariant> EngineVariants() {
+  std::vector<TEngineVariant> Result(3);
   TFont Base;
   Base.Name = "Fixed";
   Base.Size = 8;
   Base.Color = clWindowText;
 
   // As the control paints an item: one line high, every anchor highlighted.
-  TVariant& Item = Result[0];
+  TEngineVariant& Item = Result[0];
   Item.Block = TRect{19, 32, 329, 48};
   Item.Font = Base;
   Item.Options.Images = &RecordImages();
@@ -144,7 +137,7 @@ std::vector<TVariant> Variants() {
 
   // Hovered and focused in a tall block, selected, with hover colours, a bold
   // font and external leading.
-  TVariant& Tall = Result[1];
+  TEngineVariant& Tall = Result[1];
   Tall.Block = TRect{5, 3, 220, 203};
   Tall.Font = Base;
   Tall.Font.Style.Include(fsBold);
@@ -160,7 +153,7 @@ std::vector<TVariant> Variants() {
   Tall.Options.ShadowColor = clSilver;
 
   // Narrow, colours kept, scaled images, another hovered and focused anchor, a clip.
-  TVariant& Narrow = Result[2];
+  TEngineVariant& Narrow = Result[2];
   Narrow.Block = TRect{0, 0, 61, 90};
   Narrow.Font = Base;
   Narrow.Font.Size = 10;
@@ -177,6 +170,8 @@ std::vector<TVariant> Variants() {
   return Result;
 }
 
+namespace {
+
 TFixedMetricCanvas& RecordCanvas() {
   static TFixedMetricCanvas Canvas = [] {
     TFixedMetricCanvas New;
@@ -189,7 +184,9 @@ TFixedMetricCanvas& RecordCanvas() {
   return Canvas;
 }
 
-TFixedMetricCanvas& Prepare(const TVariant& V) {
+}  // namespace
+
+TFixedMetricCanvas& PrepareRecordCanvas(const TEngineVariant& V) {
   TFixedMetricCanvas& Canvas = RecordCanvas();
   Canvas.SetClipRect(V.Clip);
   Canvas.MoveTo(0, 0);
@@ -201,6 +198,8 @@ TFixedMetricCanvas& Prepare(const TVariant& V) {
   Canvas.SetBrushStyle(bsSolid);
   return Canvas;
 }
+
+namespace {
 
 void Put(std::ostream& Out, const TRect& R) {
   Out << '(' << R.Left << ',' << R.Top << ',' << R.Right << ',' << R.Bottom << ')';
@@ -285,9 +284,9 @@ void PutCall(std::ostream& Out, const TRecordedCall& C) {
 }
 
 // One engine call; Failed when the unreadable bitmap's error left it.
-bool Call(const TVariant& V, const std::string& Text, TMarkupAction Action, TMarkupOptions Options,
+bool Call(const TEngineVariant& V, const std::string& Text, TMarkupAction Action, TMarkupOptions Options,
           TMarkupResults& Results, bool& Hit) {
-  TFixedMetricCanvas& Canvas = Prepare(V);
+  TFixedMetricCanvas& Canvas = PrepareRecordCanvas(V);
   Results = TMarkupResults{};
   Results.HitHref = "unchanged";
   Results.HitRect = TRect{-7, -7, -7, -7};
@@ -336,9 +335,9 @@ std::vector<TEngineCase> EngineCases(const std::string& CorpusDir, int Generated
 
 TEngineRecord RecordCase(const TEngineCase& Case) {
   std::ostringstream Out[raAspectCount];
-  const std::vector<TVariant> All = Variants();
+  const std::vector<TEngineVariant> All = EngineVariants();
   for (size_t N = 0; N < All.size(); ++N) {
-    const TVariant& V = All[N];
+    const TEngineVariant& V = All[N];
     TMarkupResults Results;
     bool Hit = false;
 
@@ -393,6 +392,18 @@ TEngineRecord RecordCase(const TEngineCase& Case) {
   Record.Name = Case.Name;
   for (int A = 0; A < raAspectCount; ++A) Record.Aspects[A] = Out[A].str();
   return Record;
+}
+
+std::string DescribeCalls(const std::vector<TRecordedCall>& Calls) {
+  std::ostringstream Out;
+  for (const TRecordedCall& C : Calls) PutCall(Out, C);
+  return Out.str();
+}
+
+std::string DescribeResults(const TMarkupResults& Results, bool Hit) {
+  std::ostringstream Out;
+  PutResults(Out, Results, Hit);
+  return Out.str();
 }
 
 std::string RecordHash(const std::string& Text) {

@@ -8,8 +8,12 @@
 // returns.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/FixedMetricCanvas.h"
+#include "zendry/markup/MarkupTypes.h"
 
 struct TEngineCase {
   std::string Name;  // stable: "demo-3", "corpus-list", "gen-0042"
@@ -23,6 +27,28 @@ struct TEngineRecord {
   std::string Name;
   std::string Aspects[raAspectCount];
 };
+
+// One way of calling the engine on a case: the canvas on entry, the block and the options.
+struct TEngineVariant {
+  TRect Block;
+  TMarkupOptions Options;
+  TFont Font;
+  int32_t ExternalLeading = 0;
+  std::optional<TRect> Clip;
+};
+
+// The three variants every case is recorded under: as the control paints an
+// item; hovered, focused and selected in a tall block; narrow, with colours
+// kept, scaled images and a clip.
+std::vector<TEngineVariant> EngineVariants();
+
+// The recording canvas (with a few files and resources for image tags) made
+// ready for a call of V: no calls recorded, V's font, a solid clWindow brush.
+TFixedMetricCanvas& PrepareRecordCanvas(const TEngineVariant& V);
+
+// The drawing calls and the results as the records write them.
+std::string DescribeCalls(const std::vector<TRecordedCall>& Calls);
+std::string DescribeResults(const TMarkupResults& Results, bool Hit);
 
 // The nine demo items, the corpus files under CorpusDir (sorted by name; the
 // fuzz input's option bytes are left off), and Generated texts from a fixed

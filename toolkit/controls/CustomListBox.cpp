@@ -221,6 +221,7 @@ int32_t TCustomListBox::AddString(std::string_view Text) {
   }
   FStore->Append(Text);
   const int32_t Index = Count() - 1;
+  StringInserted(Index);
   InvalidateFrom(Index);
   ScheduleScrollSync();
   return Index;
@@ -232,12 +233,14 @@ void TCustomListBox::InsertString(int32_t Index, std::string_view Text) {
   FStore->Insert(Index, Text);
   if (FItemIndex >= Index) ++FItemIndex;
   TrackInsert(Index);
+  StringInserted(Index);
   InvalidateFrom(Index);
   ScheduleScrollSync();
 }
 
 void TCustomListBox::DeleteString(int32_t Index) {
   CheckIndex(Index);
+  StringDeleting(Index);
   FStore->Delete(Index);
   if (FItemIndex == Index)
     FItemIndex = -1;
@@ -263,6 +266,7 @@ void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
     if (I < FItemIndex) ++Before;
     if (I == FItemIndex) CurrentGone = true;
   }
+  MarkedStringsDeleting(Marked);
   FStore->DeleteMarked(Marked);
   TrackDeleteMarked(Marked);
   FItemIndex = CurrentGone ? -1 : (FItemIndex < 0 ? -1 : FItemIndex - Before);
@@ -276,6 +280,7 @@ void TCustomListBox::ResetContent() {
   FItemIndex = -1;
   TrackNone();
   FTopIndex = 0;
+  ContentCleared();
   Invalidate();
   ScheduleScrollSync();
 }
@@ -685,4 +690,5 @@ void TCustomListBox::DestroyWindowHandle() {
   FHandleAllocated = false;
   FItemIndex = -1;
   FTopIndex = 0;
+  ContentCleared();
 }

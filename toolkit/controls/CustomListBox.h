@@ -353,6 +353,25 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void DeleteMarkedStrings(const std::vector<uint8_t>& Marked);
   // Redraw off while an update of Items is in progress (BeginUpdate).
   void SetRedraw(bool Redraw);
+  // While held (each hold released once), repaint requests mark nothing
+  // and Update paints nothing: a control that rewrites an item in several
+  // steps repaints what changed once, when it is done.
+  void HoldRepaints();
+  void ReleaseRepaints();
+
+  // --- What the window's item operations tell a control ------------------------------
+  // Whatever changes the items (Items, the hooks' own deletes, a re-creation,
+  // the sorted window's inserts) comes through these, so a control can keep
+  // something per item in step with them without walking the list:
+  // StringInserted after item Index has been inserted (its text readable,
+  // the items from Index on moved up by one); StringDeleting before item
+  // Index goes (its text still readable); MarkedStringsDeleting before the
+  // marked items go in one pass; ContentCleared after every item has gone
+  // (cleared, or the window destroyed).
+  virtual void StringInserted(int32_t /*Index*/) {}
+  virtual void StringDeleting(int32_t /*Index*/) {}
+  virtual void MarkedStringsDeleting(const std::vector<uint8_t>& /*Marked*/) {}
+  virtual void ContentCleared() {}
 
   // --- Window lifecycle --------------------------------------------------------------
   virtual void CreateParams(TCreateParams& Params);
@@ -456,6 +475,8 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   int32_t SortedPlace(std::string_view Text);
   void InvalidateFrom(int32_t Index);
   void InvalidateItem(int32_t Index, bool Erase);
+  void AddPending(const QRect& Area);
+  void FoldPending();
   TCanvas& MeasureCanvas();
   void PressAt(QMouseEvent* Event, bool Double);
   void HandleHintEvent(QEvent* Event);
@@ -508,7 +529,12 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // Painting.
   bool FRedraw = true;
   bool FErasePending = true;
+  // What the list itself asked to repaint and has not painted yet: the
+  // region, and the rectangles asked for since it was last brought up to date.
   QRegion FPendingUpdate;
+  std::vector<QRect> FPendingRects;
+  static constexpr size_t PendingRectLimit = 16;
+  int32_t FRepaintHold = 0;
   bool FScrollSyncPosted = false;
   bool FSyncingScrollBar = false;
   std::unique_ptr<TQtCanvas> FBoundCanvas;

@@ -21,12 +21,35 @@ TRect ToTRect(const QRect& R) { return TRect{R.left(), R.top(), R.left() + R.wid
 }  // namespace
 
 void TCustomListBox::InvalidateRect(const TRect& Rect, bool Erase) {
+  if (FRepaintHold > 0) return;
   const QRect Area = ToQRect(Rect).intersected(viewport()->rect());
   if (Area.isEmpty()) return;
   if (Erase) FErasePending = true;
   if (!FRedraw) return;  // the whole list is repainted when redraw comes back
-  FPendingUpdate += Area;
+  AddPending(Area);
   viewport()->update(Area);
+}
+
+void TCustomListBox::AddPending(const QRect& Area) {
+  // A request costs a rectangle in a short list (a hover repaint asks for
+  // two); they are joined into the region only when a paint needs it or the
+  // list grows long.
+  for (const QRect& R : FPendingRects)
+    if (R.contains(Area)) return;
+  FPendingRects.push_back(Area);
+  if (FPendingRects.size() >= PendingRectLimit) FoldPending();
+}
+
+void TCustomListBox::FoldPending() {
+  if (FPendingRects.empty()) return;
+  for (const QRect& R : FPendingRects) FPendingUpdate += R;
+  FPendingRects.clear();
+}
+
+void TCustomListBox::HoldRepaints() { ++FRepaintHold; }
+
+void TCustomListBox::ReleaseRepaints() {
+  if (FRepaintHold > 0) --FRepaintHold;
 }
 
 void TCustomListBox::Invalidate() { InvalidateRect(ClientRect(), true); }
@@ -49,6 +72,8 @@ void TCustomListBox::InvalidateFrom(int32_t Index) {
 }
 
 void TCustomListBox::Update() {
+  if (FRepaintHold > 0) return;
+  FoldPending();
   if (FPendingUpdate.isEmpty() || !viewport()->isVisible()) return;
   const QRegion Region = FPendingUpdate;
   viewport()->repaint(Region);
@@ -128,6 +153,7 @@ void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) 
 
 void TCustomListBox::paintEvent(QPaintEvent* Event) {
   const QRegion& Region = Event->region();
+  FoldPending();
   // What the list did not invalidate itself (an exposed area, a grab) has
   // no pixels worth keeping: it is erased, as a desktop window erases an
   // exposed area.

@@ -13,42 +13,32 @@
 
 enum TItemState : uint8_t { isUnchecked = 0, isChecked = 1, isGrayed = 2 };
 
+// What an item shows besides its text and keeps besides the application's
+// value: one struct, shared by the record, the state that crosses a
+// re-creation of the window and the record of a removed duplicate, so that
+// each of them carries all of it.
+struct TItemFlags {
+  TItemState CheckState = isUnchecked;
+  bool IsDisabled = false;  // the item is not enabled
+  bool IsHeader = false;    // no check box and no check area
+  int32_t Level = 0;        // indent level of the check box; 0 is the outermost
+  bool operator==(const TItemFlags&) const = default;
+};
+
 // One item's record. An item without one reads as an item with a new one.
-class TZendryDataWrapper {
+class TZendryDataWrapper : public TItemFlags {
  public:
   TItemData UserData = 0;  // the application's own value, the item's object in Items
-  TItemState CheckState = isUnchecked;
-  bool IsDisabled = false;
-  int32_t Level = 0;  // indent level of the check box; 0 is the outermost
-  bool IsHeader = false;  // no check box and no check area
 };
 
-// Bits 16..23: the check state; bits 0..7: the disabled flag; the rest 0.
-constexpr uint32_t PackSavedState(TItemState State, bool Disabled) {
-  return ((uint32_t(State) & 0xFFu) << 16) | (uint32_t(Disabled) & 0xFFu);
-}
-constexpr TItemState SavedCheckState(uint32_t Saved) { return TItemState((Saved >> 16) & 0xFFu); }
-constexpr bool SavedDisabled(uint32_t Saved) { return (Saved & 0xFFu) != 0; }
-
-// What crosses a re-creation of the window for one item: the packed state,
-// and the level and header flag too, so that no item loses them.
-struct TSavedItemState {
-  uint32_t Packed = 0;
-  int32_t Level = 0;
-  bool IsHeader = false;
-};
-
-// An item removed by Duplicates = False: its level and object, and its check
-// state, enabled and header flags, so that putting it back loses nothing.
-class TSaveObject {
+// An item removed by Duplicates = False: its object and all its flags, so
+// that putting it back loses nothing.
+class TSaveObject : public TItemFlags {
  public:
-  TSaveObject(int32_t Level, TItemData SavedObject) : Level(Level), SavedObject(SavedObject) {}
+  TSaveObject(int32_t Level, TItemData SavedObject) : SavedObject(SavedObject) { this->Level = Level; }
+  TSaveObject(const TItemFlags& Flags, TItemData SavedObject) : TItemFlags(Flags), SavedObject(SavedObject) {}
 
-  int32_t Level;
   TItemData SavedObject;
-  TItemState CheckState = isUnchecked;
-  bool IsDisabled = false;
-  bool IsHeader = false;
 };
 
 // The store of removed duplicates: each text with its TSaveObject, in the

@@ -11,14 +11,8 @@ TZendry::TZendry(QWidget* Owner) : TCustomListBox(Owner) {
   // The check-box size is known before anything is painted.
   CheckWidth();
   InstallZendryAccessibility();
-  FFlat = TZendryDefaults::Flat;
-  FDuplicates = TZendryDefaults::Duplicates;
   FDuplicateStore = std::make_unique<TDuplicateStore>();
-  SetParamColor(TZendryDefaults::ParamColor);
   SetStyle(lbOwnerDrawFixed);
-  FHoverColor = TZendryDefaults::HoverColor;
-  FHoverFontColor = TZendryDefaults::HoverFontColor;
-  SetHover(TZendryDefaults::Hover);
   SetImages(nullptr);
   FParamMenu = std::make_unique<TPopupMenu>();
   FParamListBox = std::make_unique<TPopupListBox>();
@@ -28,9 +22,6 @@ TZendry::TZendry(QWidget* Owner) : TCustomListBox(Owner) {
   FParamListBox->SetTop(0);
   FParamListBox->SetLeft(0);
   FParamListBox->SetVisible(false);
-  SetShadowColor(TZendryDefaults::ShadowColor);
-  SetShadowOffset(TZendryDefaults::ShadowOffset);
-  FSkipPaintCount = 0;
 }
 
 TZendry::~TZendry() {
@@ -126,16 +117,12 @@ void TZendry::CreateWnd() {
 void TZendry::DestroyWnd() {
   const int32_t N = Count();
   if (N > 0) {
-    FSavedStates = std::make_unique<std::vector<TSavedItemState>>();
+    FSavedStates = std::make_unique<std::vector<TItemFlags>>();
     FSavedStates->reserve(size_t(N));
     FSavedNext = 0;
     for (int32_t I = 0; I < N; ++I) {
       const TZendryDataWrapper* Record = LookupWrapper(I);
-      TSavedItemState Saved;
-      Saved.Packed = PackSavedState(ItemState(I), !ItemEnabled(I));
-      Saved.Level = Record ? Record->Level : 0;
-      Saved.IsHeader = Record && Record->IsHeader;
-      FSavedStates->push_back(Saved);
+      FSavedStates->push_back(Record ? TItemFlags(*Record) : TItemFlags{});
     }
   }
   TCustomListBox::DestroyWnd();

@@ -35,9 +35,11 @@
 #include "toolkit/controls/CustomListBox.h"
 #include "toolkit/controls/ItemTracker.h"
 #include "toolkit/graphics/ImageList.h"
+#include "zendry/control/HrefIndex.h"
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/ItemRecords.h"
 #include "zendry/control/ZendryDefaults.h"
+#include "zendry/markup/ParamText.h"
 
 class TPopupListBox;
 class TPopupMenu;
@@ -285,6 +287,11 @@ class TZendry : public TCustomListBox {
   void WriteItemData(int32_t Index, TItemData Value) override;
   void RemoveItem(int32_t Index) override;
   void ClearAllItems() override;
+  // The href index follows every change of the items (TZendryParams.cpp).
+  void StringInserted(int32_t Index) override;
+  void StringDeleting(int32_t Index) override;
+  void MarkedStringsDeleting(const std::vector<uint8_t>& Marked) override;
+  void ContentCleared() override;
 
   // --- The window --------------------------------------------------------------------------------
   void CreateParams(TCreateParams& Params) override;
@@ -335,6 +342,10 @@ class TZendry : public TCustomListBox {
   // OnParamEnter or OnParamExit, then its signal.
   bool DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);
   void CheckWriteIndex(int32_t Index) const;
+  // Item Index's row, repainted at once (SetParam's rewrite done).
+  void RepaintRewrittenItem(int32_t Index);
+  // The first item that holds Href (its anchor in Match), or -1.
+  int32_t FindParamItem(std::string_view Href, TParamMatch& Match) const;
   void RemoveDuplicates();
   // Sets the flag of every item whose text equals an earlier one, ignoring
   // case by the user's locale; true when there is one.
@@ -364,22 +375,22 @@ class TZendry : public TCustomListBox {
 
   // Behind the published properties.
   bool FAllowGrayed = TZendryDefaults::AllowGrayed;
-  bool FHover = false;
-  TColor FHoverColor = clNone;
-  TColor FHoverFontColor = clNone;
-  TColor FParamColor = clBlack;
+  bool FHover = TZendryDefaults::Hover;
+  TColor FHoverColor = TZendryDefaults::HoverColor;
+  TColor FHoverFontColor = TZendryDefaults::HoverFontColor;
+  TColor FParamColor = TZendryDefaults::ParamColor;
   bool FParamHint = TZendryDefaults::ParamHint;
-  TColor FShadowColor = clBlack;
-  int32_t FShadowOffset = 0;
+  TColor FShadowColor = TZendryDefaults::ShadowColor;
+  int32_t FShadowOffset = TZendryDefaults::ShadowOffset;
   bool FShowSelection = TZendryDefaults::ShowSelection;
   TImageList* FImages = nullptr;
-  bool FDuplicates = false;
-  bool FFlat = false;
+  bool FDuplicates = TZendryDefaults::Duplicates;
+  bool FFlat = TZendryDefaults::Flat;
 
   // The control's own state.
   std::string FHoverHref;
   TCursor FSavedCursor = 0;
-  std::unique_ptr<std::vector<TSavedItemState>> FSavedStates;
+  std::unique_ptr<std::vector<TItemFlags>> FSavedStates;
   size_t FSavedNext = 0;  // the first saved state not taken yet
   std::unique_ptr<TDuplicateStore> FDuplicateStore;
   int32_t FHoverItem = 0;
@@ -403,12 +414,13 @@ class TZendry : public TCustomListBox {
   // FParamFocusItem, which counts only while that item is the current one.
   int32_t FParamFocus = -1;
   int32_t FParamFocusItem = -1;
-  // SetParam carrying the old record's state over to the new one.
-  bool FReplacingItem = false;
   // The current item last reported to assistive technology.
   int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.
   std::unordered_set<std::string> FPaintFailures;
 
   TZendryRecordPool FRecords;
+  // The first holder of each href, for GetParam and SetParam.
+  // Mutable: a question brings a pending deletion's positions up to date.
+  mutable THrefIndex FHrefIndex;
 };

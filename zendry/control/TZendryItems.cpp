@@ -80,7 +80,7 @@ void TZendry::SetItemChecked(int32_t Index, bool Checked) {
   if (ItemChecked(Index) == Checked) return;
   WrapperFor(Index)->CheckState = Checked ? isChecked : isUnchecked;
   RepaintCheckArea(Index);
-  if (!FReplacingItem) NotifyAccessibleCheck(*this, Index, false);
+  NotifyAccessibleCheck(*this, Index, false);
 }
 
 void TZendry::SetItemState(int32_t Index, TItemState State) {
@@ -88,7 +88,7 @@ void TZendry::SetItemState(int32_t Index, TItemState State) {
   if (ItemState(Index) == State) return;
   WrapperFor(Index)->CheckState = State;
   RepaintCheckArea(Index);
-  if (!FReplacingItem) NotifyAccessibleCheck(*this, Index, false);
+  NotifyAccessibleCheck(*this, Index, false);
 }
 
 void TZendry::SetItemLevel(int32_t Index, int32_t Level) {
@@ -103,7 +103,7 @@ void TZendry::SetItemHeader(int32_t Index, bool Header) {
   if (ItemHeader(Index) == Header) return;
   WrapperFor(Index)->IsHeader = Header;
   RepaintItem(Index);
-  if (!FReplacingItem) NotifyAccessibleCheck(*this, Index, true);
+  NotifyAccessibleCheck(*this, Index, true);
 }
 
 // --- Repaints ----------------------------------------------------------------------------------
@@ -148,11 +148,7 @@ void TZendry::WriteItemData(int32_t Index, TItemData Value) {
   TZendryDataWrapper* Record = WrapperFor(Index);
   Record->UserData = Value;
   if (FSavedStates && FSavedNext < FSavedStates->size()) {
-    const TSavedItemState& Saved = (*FSavedStates)[FSavedNext++];
-    Record->CheckState = SavedCheckState(Saved.Packed);
-    Record->IsDisabled = SavedDisabled(Saved.Packed);
-    Record->Level = Saved.Level;
-    Record->IsHeader = Saved.IsHeader;
+    static_cast<TItemFlags&>(*Record) = (*FSavedStates)[FSavedNext++];
   }
 }
 
@@ -202,11 +198,8 @@ void TZendry::RemoveDuplicates() {
   for (int32_t I = 0; I < N; ++I) {
     if (!Duplicate[size_t(I)]) continue;
     TZendryDataWrapper* Record = LookupWrapper(I);
-    TSaveObject Saved(Record ? Record->Level : 0, Record ? Record->UserData : 0);
+    const TSaveObject Saved(Record ? TItemFlags(*Record) : TItemFlags{}, Record ? Record->UserData : 0);
     if (Record) {
-      Saved.CheckState = Record->CheckState;
-      Saved.IsDisabled = Record->IsDisabled;
-      Saved.IsHeader = Record->IsHeader;
       SetRawItemData(I, 0);
       FRecords.Release(Record);
     }

@@ -1,40 +1,51 @@
 // TZendry: parameters by href. A parameter's value lives only in the item
 // texts: the parameter named href is the first anchor with that href (ASCII
 // letters compared without regard to case) in the first item, from index 0,
-// whose text holds one.
+// whose text holds one. That item is found by the href index, which every
+// change of the items keeps in step.
+#include <algorithm>
 #include <string_view>
 
 #include <QString>
 #include <QStringList>
 
-#include "zendry/control/HrefFilter.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessible.h"
 #include "zendry/markup/ParamText.h"
 #include "zendry/markup/ValueText.h"
 
-namespace {
+// --- The href index -------------------------------------------------------------------------
 
-// The index of the first item that holds href, and the anchor found in it;
-// -1 when no item does. Still a walk over the items from the first, but
-// only the texts that may hold href are parsed.
-int32_t FindParamItem(const TCustomListBox& List, std::string_view Href, TParamMatch& Match) {
-  const THrefFilter Filter(Href);
-  const int32_t N = List.Count();
-  for (int32_t I = 0; I < N; ++I) {
-    const std::string_view Text = List.ItemText(I);
-    if (!Filter.MayHold(Text)) continue;
-    Match = FindParamValue(Text, Href);
-    if (Match.Found) return I;
-  }
-  return -1;
+void TZendry::StringInserted(int32_t Index) { FHrefIndex.Inserted(Index, ItemText(Index), Count()); }
+
+void TZendry::StringDeleting(int32_t Index) { FHrefIndex.Deleting(Index, ItemText(Index)); }
+
+void TZendry::MarkedStringsDeleting(const std::vector<uint8_t>& Marked) {
+  FHrefIndex.DeletingMarked(Marked, [this](int32_t I) { return ItemText(I); });
 }
 
-}  // namespace
+void TZendry::ContentCleared() { FHrefIndex.Clear(); }
+
+int32_t TZendry::FindParamItem(std::string_view Href, TParamMatch& Match) const {
+  return FHrefIndex.FindFirst(Href, [&](int32_t I) {
+    Match = FindParamValue(ItemText(I), Href);
+    return Match.Found;
+  });
+}
+
+void TZendry::RepaintRewrittenItem(int32_t Index) {
+  TRect R = ItemRect(Index);
+  // The last item paints down to the bottom of the client area.
+  if (Index == Count() - 1) R.Bottom = std::max(R.Bottom, ClientHeight());
+  InvalidateRect(R, true);
+  Update();
+}
+
+// --- Parameters ---------------------------------------------------------------------------------
 
 std::string TZendry::GetParam(const std::string& href) {
   TParamMatch Match;
-  FindParamItem(*this, href, Match);
+  FindParamItem(href, Match);
   return Match.Value;  // empty when not found
 }
 
@@ -42,40 +53,41 @@ void TZendry::SetParam(const std::string& href, const std::string& value) { Writ
 
 bool TZendry::WriteParam(const std::string& href, const std::string& value) {
   TParamMatch Match;
-  const int32_t I = FindParamItem(*this, href, Match);
+  const int32_t I = FindParamItem(href, Match);
   if (I < 0) return false;
   // The replaced item gets a new record: what it showed besides its text is
   // carried over, the grayed state and the disabled flag included.
-  const TItemState State = ItemState(I);
-  const bool Enabled = ItemEnabled(I);
-  const bool Header = ItemHeader(I);
-  const int32_t Level = ItemLevel(I);
+  const TZendryDataWrapper* Record = LookupWrapper(I);
+  const TItemFlags Flags = Record ? TItemFlags(*Record) : TItemFlags{};
   std::string Text(ItemText(I));
   // The value is markup whose "<", ">" and '"' are written as entities:
   // it cannot open or close a tag, nor name an anchor, of the item.
   const bool Written = ReplaceParamValue(Text, href, ParamValueMarkup(value));
   FHoverAnchor = -1;
   // Taking the item out and putting it back may scroll the list (to the
-  // current item, or up when the last row goes); the view stays where it was.
+  // current item, or up when the last row goes); the view stays where it
+  // was. Nothing is repainted on the way: the item's row alone is, at once,
+  // when it is whole again.
   const int32_t Top = TopIndex();
   SkipNextPaint();
-  Items().SetStrings(I, Text);
-  // The new record takes the old one's state: for assistive technology the
-  // item's check box has not changed, only its text.
-  FReplacingItem = true;
-  SetItemState(I, State);
-  SetItemHeader(I, Header);
-  SetItemLevel(I, Level);
-  FReplacingItem = false;
-  if (!Enabled) WrapperFor(I)->IsDisabled = true;
-  SetTopIndex(Top);
+  HoldRepaints();
+  try {
+    Items().SetStrings(I, Text);
+    if (!(Flags == TItemFlags{})) static_cast<TItemFlags&>(*WrapperFor(I)) = Flags;
+    SetTopIndex(Top);
+  } catch (...) {
+    ReleaseRepaints();
+    throw;
+  }
+  ReleaseRepaints();
+  RepaintRewrittenItem(I);
   NotifyAccessibleText(*this, I, href);
   return Written;
 }
 
 QString TZendry::paramValue(const QString& href) const {
   TParamMatch Match;
-  FindParamItem(*this, href.toStdString(), Match);
+  FindParamItem(href.toStdString(), Match);
   return QString::fromStdString(ShownValue(Match.Value));
 }
 

@@ -12,6 +12,8 @@
 #include "zendry/markup/MarkupCanvas.h"
 #include "zendry/markup/MarkupTypes.h"
 
+class TLayoutRecorder;
+
 struct TMarkupContext {
   // Font is the style state's font, which the canvas follows.
   TMarkupContext(TCanvas& ACanvas, const TFont& Font) : Canvas(ACanvas, Font) {}
@@ -29,6 +31,9 @@ struct TMarkupContext {
   std::string RunBuffer;
   // The visual order of the line being laid out, when it has mixed directions.
   TLineBidi Bidi;
+  // While a layout is made: told of the runs, images and anchors of the
+  // pass at the line's place.
+  TLayoutRecorder* Recorder = nullptr;
 };
 
 // Copies the state's href into a result unless that result already holds this

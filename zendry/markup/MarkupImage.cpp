@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "zendry/markup/LayoutRecord.h"
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupLine.h"
 #include "zendry/markup/MarkupMath.h"
@@ -189,6 +190,7 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
     ImageHeight = ScaledExtent(ImageHeight, Options.ImageScale);
   }
 
+  if (Context.Recorder) Context.Recorder->Image(X, ImageWidth, ImageHeight, Item >= 0, State, Line);
   // An image inside an anchor is hit like a run over the stretch it takes.
   if (Mode == lmHitTest && State.InAnchor && Item >= 0) {
     HitPlacedItem(Context, Item, /*Image*/ true, Options, State, Line, Results);

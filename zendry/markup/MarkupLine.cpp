@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "zendry/markup/LayoutRecord.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupTag.h"
 #include "zendry/markup/MarkupText.h"
@@ -108,6 +109,7 @@ void HitPlacedItem(TMarkupContext& Context, int32_t Item, bool Image, const TMar
     const TBidiPiece& Piece = Bidi.Piece(P);
     const int64_t Left = int64_t(Line.LineRect.Left) + Piece.Left;
     const int64_t Right = Left + Piece.Width;
+    if (Context.Recorder) Context.Recorder->Piece(Bidi, P, Left, Right, Image, State, Line);
     const bool Across = Image ? Left < Options.X && Options.X < Right : Left <= Options.X && Options.X <= Right;
     if (!Across) continue;
     const bool Within = Line.RunTop < Options.Y && Options.Y < Line.RunBottom;
@@ -178,6 +180,9 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
           Line.RunBottom = AddClamped(LineRect.Top, Cell.cy);
         }
         Line.Width = AddClamped(Line.Width, Advance);
+        if (Context.Recorder)
+          Context.Recorder->Run(Run, Text.Offset(), Word.size(), Advance, SubExtent, SupExtent, Item >= 0, State,
+                                Line);
         if (Mode == lmHitTest && State.InAnchor && Item >= 0) {
           HitPlacedItem(Context, Item, /*Image*/ false, Options, State, Line, Results);
         } else if (Mode == lmHitTest && State.InAnchor) {

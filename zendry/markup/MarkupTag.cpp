@@ -1,5 +1,6 @@
 #include "zendry/markup/MarkupTag.h"
 
+#include "zendry/markup/LayoutRecord.h"
 #include "zendry/markup/MarkupAttributes.h"
 #include "zendry/markup/MarkupColor.h"
 #include "zendry/markup/MarkupImage.h"
@@ -33,6 +34,9 @@ struct TTagContext {
   TMarkupResults& Results;
 
   bool Painting() const { return Mode == lmPaint; }
+  // The style state changes as a paint changes it: when painting, and in the
+  // pass a layout keeps, whose runs record the colours a paint draws.
+  bool PaintState() const { return Mode == lmPaint || Context.Recorder; }
   // Every change of State.Font says so: the canvas selects it before it next measures or draws.
   void FontChanged() { Canvas.FontChanged(); }
   void SetStyle(TFontStyle Style, bool On) {
@@ -90,6 +94,7 @@ void OpenAnchor(TTagContext& T) {
     T.Results.PendingRect.Left = T.Line.Width;
     T.Results.PendingRect.Top = T.Line.LineRect.Top;
   }
+  if (T.Context.Recorder) T.Context.Recorder->OpenAnchor(State, T.Line);
 }
 
 void CloseAnchor(TTagContext& T) {
@@ -136,6 +141,7 @@ void CloseAnchor(TTagContext& T) {
     else if (T.Painting())
       T.Canvas.DrawFocusRect(Focus);
   }
+  if (T.Context.Recorder) T.Context.Recorder->CloseAnchor(T.Context, State, Line);
 }
 
 void ApplyFont(TTagContext& T) {
@@ -145,7 +151,7 @@ void ApplyFont(TTagContext& T) {
   // " color" with its blank: the attribute named exactly color, not bgcolor.
   if (HasAttribute(Attributes, " color") && !T.Options.KeepColors)
     State.Font.Color = ParseMarkupColor(AttributeValue(Attributes, " color"), State.Font.Color);
-  if (HasAttribute(Attributes, "bgcolor") && T.Painting() && !T.Options.KeepColors) {
+  if (HasAttribute(Attributes, "bgcolor") && T.PaintState() && !T.Options.KeepColors) {
     State.FontBackground = State.Background;
     State.Background = ParseMarkupColor(AttributeValue(Attributes, "bgcolor"), State.Background);
   }
@@ -157,7 +163,7 @@ void CloseFont(TTagContext& T) {
   TMarkupState& State = T.State;
   State.Font.Name = State.BaseFont.Name;
   State.Font.Size = State.BaseFont.Size;
-  if (T.Painting() && !T.Options.KeepColors) {
+  if (T.PaintState() && !T.Options.KeepColors) {
     State.Font.Color = State.BaseFont.Color;
     State.Background = State.FontBackground;
   }
@@ -183,11 +189,11 @@ void ApplyParagraph(TTagContext& T) {
   }
   if (HasAttribute(Attributes, "bgcolor")) {
     const TColor Color = ParseMarkupColor(AttributeValue(Attributes, "bgcolor"), clNone);
-    if (T.Painting()) {
+    if (T.PaintState()) {
       State.ParaFill = true;
       State.ParaBackground = State.Background;
       State.Background = Color;
-      T.Fill(TRect{State.BlockRect.Left, T.Line.LineRect.Top, State.BlockRect.Right, T.Line.TextBottom}, Color);
+      if (T.Painting()) T.Fill(TRect{State.BlockRect.Left, T.Line.LineRect.Top, State.BlockRect.Right, T.Line.TextBottom}, Color);
     }
   }
 }
@@ -199,10 +205,10 @@ void ApplyBody(TTagContext& T) {
     const std::string_view Value = AttributeValue(Attributes, "background");
     if (PosText("file://", Value) > 0) TileBackground(T.Canvas, State.BlockRect, std::string(Value.substr(7)));
   }
-  if (HasAttribute(Attributes, "bgcolor") && T.Painting()) {
+  if (HasAttribute(Attributes, "bgcolor") && T.PaintState()) {
     State.Background = ParseMarkupColor(AttributeValue(Attributes, "bgcolor"), State.Background);
     State.FontBackground = State.Background;
-    T.Fill(State.BlockRect, State.Background);
+    if (T.Painting()) T.Fill(State.BlockRect, State.Background);
   }
 }
 
@@ -356,7 +362,7 @@ void ApplyTag(TTagContext& T, TTagKind Kind) {
       break;
     case tkEndParagraph:
       T.Line.EndLine = true;
-      if (T.Painting()) {
+      if (T.PaintState()) {
         State.Background = State.ParaBackground;
         State.ParaFill = false;
       }

@@ -29,11 +29,22 @@ enum TMarkupDirection : uint8_t {
   mdRightToLeft,  // forced
 };
 
-// Read-only values of one DrawMarkup call.
-struct TMarkupOptions {
-  const TImageList* Images = nullptr;  // source of "idx:" images
-  int32_t X = 0;                       // point to hit-test, in the block's coordinates
-  int32_t Y = 0;
+// The options that decide where things go: a layout is made with them
+// (zendry/markup/MarkupLayout.h).
+struct TMarkupLayoutOptions {
+  const TImageList* Images = nullptr;  // source of "idx:" images; must outlive the layout's paints
+  bool ScaleImages = false;
+  double ImageScale = 1.0;
+  TMarkupDirection Direction = mdAuto;
+  // The direction of the surface the text is laid out on (a widget's layout
+  // direction): a text without strong characters takes it, and lines
+  // without an alignment of their own stand at its start edge, or at the
+  // right whenever the text's paragraph runs right to left.
+  TTextDirection LayoutDirection = tdLeftToRight;
+};
+
+// The options that decide only how a layout is drawn: they move nothing.
+struct TMarkupPaintOptions {
   int32_t FocusAnchor = -1;  // from 0; the anchor framed and reported in FocusHref
   int32_t HoverAnchor = -1;  // from 1; the anchor under the pointer
   bool Hover = false;        // true: only HoverAnchor is highlighted; false: every anchor is
@@ -44,14 +55,13 @@ struct TMarkupOptions {
   bool Selected = false;           // the item is drawn selected (BLINK keeps its colour)
   TColor ShadowColor = clGray;
   int32_t ShadowOffset = 1;
-  bool ScaleImages = false;
-  double ImageScale = 1.0;
-  TMarkupDirection Direction = mdAuto;
-  // The direction of the surface the text is laid out on (a widget's layout
-  // direction): a text without strong characters takes it, and lines
-  // without an alignment of their own stand at its start edge, or at the
-  // right whenever the text's paragraph runs right to left.
-  TTextDirection LayoutDirection = tdLeftToRight;
+};
+
+// Read-only values of one DrawMarkup call: both kinds of options, and the
+// point to hit-test.
+struct TMarkupOptions : TMarkupLayoutOptions, TMarkupPaintOptions {
+  int32_t X = 0;  // point to hit-test, in the block's coordinates
+  int32_t Y = 0;
 };
 
 // The style state of one DrawMarkup call, carried from line to line. Both

@@ -92,21 +92,11 @@ bool ReplaceParamValue(std::string& Text, std::string_view Href, std::string_vie
 // the "<" after that, no later anchor has them either, so the walk ends.
 std::vector<std::string> ParamHrefs(std::string_view Text) {
   std::vector<std::string> Hrefs;
-  size_t Cursor = 0;
-  for (;;) {
-    const int32_t At = PosText(HrefOpen, Text.substr(Cursor));
-    if (At == 0) return Hrefs;
-    const size_t NameStart = Cursor + size_t(At) - 1 + HrefOpen.size();
-    const size_t NameEnd = Text.find('"', NameStart);
-    if (NameEnd == NoPos) return Hrefs;
-    Cursor = NameStart;
-    const std::string_view Name = Text.substr(NameStart, NameEnd - NameStart);
-    if (Name.empty()) continue;
-    bool Seen = false;
-    for (const std::string& Href : Hrefs) Seen = Seen || SameAsciiText(Href, Name);
-    if (Seen) continue;
-    const size_t TagEnd = Text.find('>', NameEnd + 1);
-    if (TagEnd == NoPos || Text.find('<', TagEnd + 1) == NoPos) return Hrefs;
+  ForEachParamHref(Text, [&](std::string_view Name) {
+    if (Name.empty()) return;
+    for (const std::string& Href : Hrefs)
+      if (SameAsciiText(Href, Name)) return;
     Hrefs.emplace_back(Name);
-  }
+  });
+  return Hrefs;
 }

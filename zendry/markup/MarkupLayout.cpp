@@ -1,0 +1,357 @@
+#include "zendry/markup/MarkupLayout.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "zendry/markup/LayoutRecord.h"
+#include "zendry/markup/MarkupContext.h"
+#include "zendry/markup/MarkupLine.h"
+#include "zendry/markup/MarkupMath.h"
+#include "zendry/markup/RemainingText.h"
+
+namespace {
+
+void StartState(const TMarkupCanvas& Canvas, const TRect& Rect, TMarkupState& State) {
+  State.Font = Canvas.EntryFont();
+  State.Rotated = false;  // RotationSavedFont is read only once a rotation has set it
+  State.BaseFont = State.Font;
+  State.Background = clNone;
+  State.EntryBackground = Canvas.EntryBrushColor();
+  State.AnchorBackground = clNone;
+  State.AnchorFontColor = State.Font.Color;
+  State.FontBackground = clNone;
+  State.ParaBackground = clNone;
+  State.ParaFill = false;
+  State.InAnchor = false;
+  State.Href.clear();
+  State.AnchorCount = 0;
+  State.ListLevel = 0;
+  State.Hidden = false;
+  State.Shadow = false;
+  State.Subscript = false;
+  State.Superscript = false;
+  State.Align = taLeftJustify;
+  State.AlignGiven = false;
+  State.BlockRect = Rect;
+}
+
+// The paragraph direction of the text. A text that cannot hold a
+// right-to-left character begins with a left-to-right one or has no strong
+// character: on a left-to-right surface it is left to right without asking.
+TTextDirection ParagraphDirection(TMarkupCanvas& Canvas, std::string_view Text, bool MayHoldRtl,
+                                  const TMarkupOptions& Options) {
+  if (Options.Direction == mdLeftToRight) return tdLeftToRight;
+  if (Options.Direction == mdRightToLeft) return tdRightToLeft;
+  if (!MayHoldRtl && Options.LayoutDirection == tdLeftToRight) return tdLeftToRight;
+  return Canvas.StrongDirection(TextOutsideTags(Text)).value_or(Options.LayoutDirection);
+}
+
+// The href in force when a line starts. The snapshots leave Href out and it
+// is kept here instead, copied only when an anchor opening changed it: one
+// long href must not be copied twice for every line.
+struct TLineStartHref {
+  std::string Href;
+  uint64_t Id = 0;
+};
+
+void TakeSnapshot(TMarkupState& State, TMarkupState& Snapshot, TLineStartHref& Start) {
+  std::string Href = std::move(State.Href);
+  State.Href.clear();
+  Snapshot = State;
+  State.Href = std::move(Href);
+  if (State.HrefId != Start.Id) {
+    Start.Href = State.Href;
+    Start.Id = State.HrefId;
+  }
+}
+
+void RestoreSnapshot(TMarkupState& State, const TMarkupState& Snapshot, const TLineStartHref& Start) {
+  const uint64_t Id = State.HrefId;
+  std::string Href = std::move(State.Href);
+  State = Snapshot;
+  if (Id == Start.Id)
+    State.Href = std::move(Href);
+  else
+    State.Href = Start.Href;
+}
+
+// The aligned left edge of a line W wide in L.
+int32_t AlignedLeft(const TRect& L, int32_t Align, int32_t W) {
+  switch (Align) {
+    case taRightJustify:
+      return SubClamped(L.Right, W);
+    case taCenter:
+      // A signed half rounded toward zero: a line wider than L overhangs both sides.
+      return ClampToInt32(int64_t(L.Left) + (int64_t(L.Right) - L.Left - W) / 2);
+    default:
+      return L.Left;
+  }
+}
+
+TMarkupOptions CallOptions(const TMarkupLayoutOptions& Layout, const TMarkupPaintOptions& Paint) {
+  TMarkupOptions Options;
+  static_cast<TMarkupLayoutOptions&>(Options) = Layout;
+  static_cast<TMarkupPaintOptions&>(Options) = Paint;
+  return Options;
+}
+
+std::string_view LineText(const TMarkupLayout& Layout, const TMarkupLine& Line) {
+  if (Line.TextEnd == 0 && !Line.OwnText.empty()) return Line.OwnText;
+  return std::string_view(Layout.Text).substr(Line.TextBegin, Line.TextEnd - Line.TextBegin);
+}
+
+// Each line's measuring pass, then (unless WholeText) its pass at the aligned
+// place, which lays out and records what the paint and the hit test read.
+void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOptions& Options, TLayoutRecorder& Recorder,
+               TMarkupResults& Results) {
+  const TRect& Rect = Layout.Rect;
+  const bool WholeText = Layout.Extent == leWholeText;
+  TMarkupState State;
+  // From here on the walk reaches the canvas only through Context.Canvas,
+  // which gives the canvas back as it was when the walk ends.
+  TMarkupContext Context(TargetCanvas, State.Font);
+  TMarkupCanvas& Canvas = Context.Canvas;
+  StartState(Canvas, Rect, State);
+  // Text is drawn transparently unless markup gives it a background.
+  Canvas.SetBrushColor(clNone);
+  Canvas.SetBrushStyle(bsSolid);
+
+  TRect L{AddClamped(Rect.Left, 1), Rect.Top, Rect.Right, Rect.Bottom};
+  TRemainingText Rest(Layout.Text);
+  TRemainingText Walked;
+  std::string TakenCopy;  // what the first pass took, when an unwrap left it apart in the text
+  TMarkupState Snapshot;
+  TLineStartHref StartHref;
+  TLineState Line;
+
+  TLineBidi& Bidi = Context.Bidi;
+  const bool MayHoldRtl = MayHoldRightToLeft(Layout.Text);
+  Bidi.Direction = ParagraphDirection(Canvas, Layout.Text, MayHoldRtl, Options);
+  Bidi.Collecting = !WholeText && (MayHoldRtl || Bidi.Direction == tdRightToLeft);
+  // Lines without an alignment of their own stand at the start edge.
+  const bool StartRight = Bidi.Direction == tdRightToLeft || Options.LayoutDirection == tdRightToLeft;
+
+  while (!Rest.Empty()) {
+    State.Subscript = false;
+    State.Superscript = false;
+    Line.SubExtent = 0;
+    Line.SupExtent = 0;
+    Line.ImageOffset = 0;
+    TakeSnapshot(State, Snapshot, StartHref);
+
+    const size_t RestBefore = Rest.Size();
+    const size_t LineStart = Rest.Offset();
+    const bool HashFree = Rest.HashFree();
+    Bidi.StartLine();
+    DrawMarkupLine(Context, Rest, L, lmMeasure, Options, State, Line, Results);
+    const int32_t W = Line.Width;
+    const int32_t H = Line.Height;
+    const int64_t LineHeight = int64_t(H) + Line.SubExtent + Line.SupExtent;
+    // Every line takes something from the text (a tag without ">" takes all of
+    // it and leaves nothing to show); never spin on one that would not.
+    if (Rest.Size() == RestBefore) break;
+
+    if (!WholeText) {
+      // The second pass walks what the first took, as written: in place in
+      // the text unless an unwrap removed bytes inside it.
+      const std::string_view Taken = Rest.Between(LineStart, Context.TakenEnd, TakenCopy);
+      TMarkupLine& Kept = Layout.Lines.emplace_back();
+      const int32_t Align = !State.AlignGiven && StartRight ? int32_t(taRightJustify) : State.Align;
+      Kept.Rect = TRect{AlignedLeft(L, Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
+      if (Bidi.Collecting) Bidi.Resolve(Canvas, State.Font, W);
+      if (Bidi.Active) {
+        // The paint places the line's pieces as this pass does.
+        Kept.Bidi = int32_t(Layout.LineBidi.size());
+        Layout.LineBidi.push_back(Bidi);
+      }
+      Kept.Width = W;
+      Kept.Height = H;
+      Kept.SubExtent = Line.SubExtent;
+      Kept.SupExtent = Line.SupExtent;
+      Kept.ImageOffset = Line.ImageOffset;
+      Kept.HashFree = HashFree;
+      const bool InPlace = !Taken.empty() && Taken.data() >= Layout.Text.data() &&
+                           Taken.data() + Taken.size() <= Layout.Text.data() + Layout.Text.size();
+      size_t Base = LineStart;
+      if (InPlace) {
+        Base = size_t(Taken.data() - Layout.Text.data());
+        Kept.TextBegin = Base;
+        Kept.TextEnd = Base + Taken.size();
+      } else {
+        Kept.OwnText.assign(Taken);
+      }
+      RestoreSnapshot(State, Snapshot, StartHref);
+      Canvas.FontChanged();
+      Walked.Assign(Taken, HashFree);
+      Recorder.StartLine(Layout.Lines.size() - 1, Base);
+      Context.Recorder = &Recorder;
+      DrawMarkupLine(Context, Walked, Kept.Rect, lmHitTest, Options, State, Line, Results);
+      Context.Recorder = nullptr;
+      Recorder.EndLine(Context, State, Line);
+      // A hit counts only in the line's bottom text band.
+      TMarkupLine& Done = Layout.Lines.back();
+      Done.BandBottom = int64_t(Done.Rect.Bottom) - Line.ImageOffset;
+      Done.BandTop = Done.BandBottom - Canvas.FontHeight();
+    }
+
+    L.Top = AddClamped(L.Top, LineHeight);
+    Results.TotalHeight = AddClamped(Results.TotalHeight, LineHeight);
+    // Stop when the next line, as high as this one, would cross the bottom.
+    if (!WholeText && int64_t(L.Top) + H > Rect.Bottom) break;
+  }
+
+  if (Results.TotalHeight == 0) Results.TotalHeight = Canvas.FontHeight();
+  Results.AnchorCount = State.AnchorCount;
+}
+
+}  // namespace
+
+std::string TMarkupLayout::FocusHref(int32_t FocusAnchor) const {
+  if (FocusAnchor < 0 || size_t(FocusAnchor) >= Anchors.size()) return {};
+  const TMarkupAnchor& Anchor = Anchors[size_t(FocusAnchor)];
+  return Anchor.Painted ? Anchor.Href : std::string();
+}
+
+TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect,
+                           const TMarkupLayoutOptions& Options, const TMarkupPaintOptions& Appearance,
+                           TLayoutExtent Extent) {
+  TMarkupLayout Layout;
+  Layout.Text.assign(Text);
+  Layout.Rect = Rect;
+  Layout.Options = Options;
+  Layout.Extent = Extent;
+  TMarkupResults Results;
+  // The plain text is never longer than the markup: one allocation at most.
+  Results.PlainText.reserve(Text.size());
+  TLayoutRecorder Recorder(Layout);
+  try {
+    WalkLines(Canvas, Layout, CallOptions(Options, Appearance), Recorder, Results);
+  } catch (...) {
+    Layout.Error = std::current_exception();
+  }
+  Recorder.Finish();
+  Layout.PlainText = std::move(Results.PlainText);
+  Layout.MaxWidth = Results.MaxWidth;
+  Layout.TotalHeight = Results.TotalHeight;
+  Layout.AnchorCount = Results.AnchorCount;
+  return Layout;
+}
+
+void PaintMarkup(TCanvas& TargetCanvas, const TMarkupLayout& Layout, const TMarkupPaintOptions& PaintOptions) {
+  {
+    const TMarkupOptions Options = CallOptions(Layout.Options, PaintOptions);
+    TMarkupState State;
+    TMarkupContext Context(TargetCanvas, State.Font);
+    TMarkupCanvas& Canvas = Context.Canvas;
+    StartState(Canvas, Layout.Rect, State);
+    Canvas.SetBrushColor(clNone);
+    Canvas.SetBrushStyle(bsSolid);
+    TMarkupResults Results;
+    TLineState Line;
+    TRemainingText Walked;
+    // Each line's pass at its place, from the style state the line before left.
+    for (const TMarkupLine& Kept : Layout.Lines) {
+      State.Subscript = false;
+      State.Superscript = false;
+      Line.SubExtent = Kept.SubExtent;
+      Line.SupExtent = Kept.SupExtent;
+      Line.ImageOffset = Kept.ImageOffset;
+      Canvas.FontChanged();
+      // The line's measuring pass, which a paint no longer runs, moved the
+      // focus frame's left edge a pixel left at each closing of the focused
+      // anchor; a frame that starts before the line keeps those pixels.
+      for (size_t I = Kept.FirstStep; I < Kept.FirstStep + Kept.StepCount; ++I) {
+        const TMarkupHitStep& Step = Layout.HitSteps[I];
+        if (Step.Kind == TMarkupHitStep::hsClose && int64_t(Step.Anchor) - 1 == Options.FocusAnchor)
+          Results.FocusRect.Left = SubClamped(Results.FocusRect.Left, 1);
+      }
+      Walked.Assign(LineText(Layout, Kept), Kept.HashFree);
+      if (Kept.Bidi >= 0)
+        Context.Bidi = Layout.LineBidi[size_t(Kept.Bidi)];
+      else
+        Context.Bidi.StartLine();
+      DrawMarkupLine(Context, Walked, Kept.Rect, lmPaint, Options, State, Line, Results);
+    }
+  }
+  if (Layout.Error) std::rethrow_exception(Layout.Error);
+}
+
+bool HitTestMarkup(const TMarkupLayout& Layout, int32_t X, int32_t Y, TMarkupResults& Results) {
+  bool Hit = false;
+  bool Pending = false;
+  TRect PendingRect = Results.PendingRect;
+  // The piece under the point on a line of mixed direction: its stretch and its line's top.
+  bool PieceHit = false;
+  int32_t PieceTop = 0, SpanLeft = 0, SpanRight = 0;
+  for (const TMarkupLine& Line : Layout.Lines) {
+    bool LineHit = false;
+    PieceHit = false;
+    for (size_t I = Line.FirstStep; I < Line.FirstStep + Line.StepCount; ++I) {
+      const TMarkupHitStep& Step = Layout.HitSteps[I];
+      switch (Step.Kind) {
+        case TMarkupHitStep::hsRun:
+        case TMarkupHitStep::hsImage: {
+          const bool Image = Step.Kind == TMarkupHitStep::hsImage;
+          const bool Across = Image ? Step.Left < X && X < Step.Right : Step.Left <= X && X <= Step.Right;
+          if (!Across) break;
+          const bool Within = Step.Top < Y && Y < Step.Bottom;
+          if (Image && !Within) break;
+          LineHit = true;
+          if (!Within) break;
+          Results.HitHref = Layout.Anchors[size_t(Step.Anchor - 1)].Href;
+          Pending = true;
+          if (Step.Placed) {
+            PieceHit = true;
+            PieceTop = Step.LineTop;
+            SpanLeft = Step.SpanLeft;
+            SpanRight = Step.SpanRight;
+          }
+          break;
+        }
+        case TMarkupHitStep::hsOpen:
+          PendingRect.Left = int32_t(Step.Left);
+          PendingRect.Top = Step.Top;
+          break;
+        case TMarkupHitStep::hsClose: {
+          if (!Pending) break;
+          PendingRect.Bottom = Step.Bottom;
+          PendingRect.Right = int32_t(Step.Right);
+          const bool Earlier = PendingRect.Top != Step.Top;
+          if (Earlier) {
+            // The anchor began on an earlier line: its rectangle covers this line's part.
+            PendingRect.Left = Step.LineLeft;
+            PendingRect.Top = Step.Top;
+          }
+          TRect Box = PendingRect;
+          if (!Earlier) Box.Left = AddClamped(Step.LineLeft, PendingRect.Left);
+          TRect Bounds = Box;
+          if (Step.Placed && PieceHit && PieceTop == Step.Top) {
+            // Where the hit lay on a piece: the stretch of the anchor's pieces around it.
+            const int32_t Left = AddClamped(Step.LineLeft, SpanLeft);
+            const int32_t Right = AddClamped(Step.LineLeft, SpanRight);
+            PendingRect.Left = Step.RightToLeft ? SubClamped(Step.LineWidth, SpanRight) : SpanLeft;
+            PendingRect.Right = Right;
+            Box = TRect{Left, PendingRect.Top, Right, PendingRect.Bottom};
+            Bounds = Box;
+            if (Step.HasSpans) {
+              Bounds.Left = std::min(Bounds.Left, AddClamped(Step.LineLeft, Step.SpanLeft));
+              Bounds.Right = std::max(Bounds.Right, AddClamped(Step.LineLeft, Step.SpanRight));
+            }
+          }
+          Results.HitBox = Box;
+          Results.HitBounds = Bounds;
+          Results.HitRect = PendingRect;
+          Results.HitAnchor = Step.Anchor;
+          Pending = false;
+          break;
+        }
+      }
+    }
+    if (LineHit && Line.BandTop < Y && Y < Line.BandBottom) Hit = true;
+  }
+  Results.HitPending = Pending;
+  Results.PendingRect = PendingRect;
+  Results.Hit = Hit;
+  if (Layout.Error) std::rethrow_exception(Layout.Error);
+  return Hit;
+}
