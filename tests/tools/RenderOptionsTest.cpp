@@ -86,6 +86,15 @@ TEST(RenderOptions, DefaultsAreTheListControls) {
   EXPECT_EQ(O.Markup.ShadowOffset, 1);
   EXPECT_FALSE(O.Measure);
   EXPECT_FALSE(O.HitTest);
+  EXPECT_FALSE(O.Check);
+}
+
+// The check is something to do on its own.
+TEST(RenderOptions, CheckAlone) {
+  const TParsed P = Parse({"--check", Item});
+  ASSERT_TRUE(P.Ok) << P.Error;
+  EXPECT_TRUE(P.Options.Check);
+  EXPECT_TRUE(P.Options.OutputPath.empty());
 }
 
 TEST(RenderOptions, TextSources) {

@@ -1,6 +1,9 @@
 #include "tools/zendry-render/RenderItem.h"
 
 #include <QImage>
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <QPainter>
 #include <QString>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "tools/zendry-render/ImageDiagnosis.h"
 #include "tools/zendry-render/RenderCanvas.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/MarkupProblems.h"
 
 namespace {
 
@@ -85,6 +89,55 @@ std::optional<TImageList> LoadStrip(const TRenderOptions& Options, std::ostream&
   return Images;
 }
 
+// The text around Offset on one line, the byte at Offset in brackets:
+// "than: 3 [<] 4 > 2".
+std::string Around(const std::string& Text, size_t Offset) {
+  constexpr size_t Reach = 16;
+  const size_t From = Offset > Reach ? Offset - Reach : 0;
+  auto Shown = [](std::string_view Part) {
+    std::string Out;
+    for (char C : Part) Out += (static_cast<unsigned char>(C) < 32 || C == 127) ? ' ' : C;
+    return Out;
+  };
+  std::string Out = From > 0 ? "..." : "";
+  Out += Shown(std::string_view(Text).substr(From, Offset - From));
+  if (Offset < Text.size()) Out += "[" + Shown(std::string_view(Text).substr(Offset, 1)) + "]";
+  Out += Shown(std::string_view(Text).substr(std::min(Text.size(), Offset + 1), Reach));
+  if (Offset + 1 + Reach < Text.size()) Out += "...";
+  return Out;
+}
+
+// The markup check: each problem on its own line, then each image of a file
+// or resource opened as a draw opens it; 1 when anything was said.
+int CheckItem(QPainter& Painter, const std::string& Text, std::ostream& Out) {
+  std::vector<std::pair<size_t, std::string>> Lines;
+  auto Say = [&](size_t Offset, std::string_view Kind, const std::string& Message) {
+    Lines.emplace_back(Offset, std::to_string(Offset) + ": " + std::string(Kind) + ": " + Message +
+                                   " -- at: " + Around(Text, Offset));
+  };
+  for (const TMarkupProblem& Problem : MarkupProblems(Text))
+    Say(Problem.Offset, MarkupProblemName(Problem.Kind), Problem.Message);
+  for (const TMarkupImageSource& Image : MarkupImageSources(Text)) {
+    TRenderCanvas Canvas(Painter);
+    try {
+      if (Image.Resource)
+        Canvas.LoadBitmapResource(Image.Name);
+      else
+        Canvas.LoadBitmapFile(Image.Name);
+    } catch (const EInvalidGraphic& Error) {
+      const std::string Why = Canvas.Unreadable() ? Canvas.Unreadable()->Reason : std::string(Error.what());
+      Say(Image.Offset, "image-unreadable", "the image '" + Image.Source + "' cannot be read: " + Why);
+      continue;
+    }
+    for (const TImageProblem& Problem : Canvas.Missing())
+      Say(Image.Offset, "image-missing", "the image '" + Problem.Source + "' draws nothing: " + Problem.Reason);
+  }
+  // In text order, an image's line after what the markup check said of its tag.
+  std::stable_sort(Lines.begin(), Lines.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+  for (const auto& Line : Lines) Out << Line.second << "\n";
+  return Lines.empty() ? 0 : 1;
+}
+
 // Measures, hit-tests and paints as asked, on a canvas over Painter.
 int DrawItem(QPainter& Painter, const std::string& Text, const TRenderOptions& Options, std::ostream& Out,
              std::ostream& Err) {
@@ -156,6 +209,9 @@ int RenderItem(const TRenderOptions& Options, std::ostream& Out, std::ostream& E
   }
   Image.fill(Qt::transparent);
   QPainter Painter(&Image);
+  int Checked = 0;
+  if (Options.Check) Checked = CheckItem(Painter, Text, Out);
+  if (Options.OutputPath.empty() && !Options.Measure && !Options.HitTest) return Checked;
   // The canvas gives the painter back as it found it before the painter ends.
   if (const int Status = DrawItem(Painter, Text, Options, Out, Err); Status != 0) return Status;
   Painter.end();
@@ -164,5 +220,5 @@ int RenderItem(const TRenderOptions& Options, std::ostream& Out, std::ostream& E
     Err << "zendry-render: cannot write '" << Options.OutputPath << "'\n";
     return 1;
   }
-  return 0;
+  return Checked;
 }

@@ -126,6 +126,10 @@ const std::vector<TOptionDef>& OptionTable() {
        "write the drawn item to this image file, in the format its suffix names (.png, .jpg, .bmp...; "
        "PNG when it has none)",
        Path(&TRenderOptions::OutputPath)},
+      {"check", nullptr,
+       "print each place where the markup reads otherwise than it looks (OFFSET: KIND: message, with the "
+       "text around it) and each image it names that cannot be read; exit status 1 when there is any",
+       [](TRenderOptions& O, std::string_view, std::string&) { return O.Check = true, true; }},
       {"measure", nullptr,
        "print MaxWidth, TotalHeight, PlainText (a line break shown as \\r) and AnchorCount of the whole text",
        [](TRenderOptions& O, std::string_view, std::string&) { return O.Measure = true, true; }},
@@ -280,8 +284,8 @@ bool ParseRenderOptions(const std::vector<std::string>& Args, const std::vector<
     Error = "no markup text: give it as an argument or with --text-file";
     return false;
   }
-  if (Options.OutputPath.empty() && !Options.Measure && !Options.HitTest) {
-    Error = "nothing to do: give --output, --measure or --hit";
+  if (Options.OutputPath.empty() && !Options.Measure && !Options.HitTest && !Options.Check) {
+    Error = "nothing to do: give --check, --output, --measure or --hit";
     return false;
   }
   if (!Options.OutputPath.empty()) {
@@ -321,9 +325,10 @@ std::string RenderUsage() {
       "  zendry-render --output item.png --param-color clGreen --hover-color clInfoBk \\\n"
       "      --hover-font-color clRed --hover-anchor 1 'Case : <U><A href=\"case\">Desktop</A></U>'\n"
       "  zendry-render --measure --hit 60,8 'Case : <U><A href=\"case\">Desktop</A></U>'\n"
+      "  zendry-render --check 'Less than: 3 < 4 > 2'\n"
       "An image of the markup that names no file draws nothing, as in the list, and is\n"
       "reported on standard error.\n"
       "Exit status: 0 on success, 1 when the text, an image or the output cannot be\n"
-      "read or written, 2 for a bad command line.\n";
+      "read or written or --check finds a problem, 2 for a bad command line.\n";
   return Usage;
 }

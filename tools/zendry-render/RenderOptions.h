@@ -34,11 +34,14 @@ struct TRenderOptions {
   int32_t ImageWidth = 0;
   int32_t ImageHeight = 0;
 
-  // What to do: any of painting into OutputPath, printing the measure results,
-  // printing the hit-test results at (HitX, HitY).
+  // What to do: any of checking the markup, painting into OutputPath, printing
+  // the measure results, printing the hit-test results at (HitX, HitY).
   std::string OutputPath;
   std::string OutputFormat;  // the image format OutputPath's suffix names, lower case ("png" without a suffix)
   bool Measure = false;
+  // Print the places where the markup reads otherwise than it looks, and the
+  // images it names that cannot be had (exit status 1 when there is any).
+  bool Check = false;
   bool HitTest = false;
   int32_t HitX = 0;
   int32_t HitY = 0;

@@ -292,6 +292,8 @@ class TZendry : public TCustomListBox {
   void StringDeleting(int32_t Index) override;
   void MarkedStringsDeleting(const std::vector<uint8_t>& Marked) override;
   void ContentCleared() override;
+  // A new item text's markup problems, under zendry.markup (TZendryItems.cpp).
+  void TellMarkupProblems(int32_t Index);
 
   // --- The window --------------------------------------------------------------------------------
   void CreateParams(TCreateParams& Params) override;
@@ -418,6 +420,9 @@ class TZendry : public TCustomListBox {
   int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.
   std::unordered_set<std::string> FPaintFailures;
+  // The item texts whose markup problems were logged (zendry.markup), by
+  // their hash: each text is told once, however often it is added.
+  std::unordered_set<size_t> FToldTexts;
 
   TZendryRecordPool FRecords;
   // The first holder of each href, for GetParam and SetParam.

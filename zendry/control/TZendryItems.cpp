@@ -12,6 +12,8 @@
 #include "zendry/control/DuplicateTexts.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/control/ZendryAccessible.h"
+#include "zendry/control/ZendryLogging.h"
+#include "zendry/markup/MarkupProblems.h"
 
 // --- Records ------------------------------------------------------------------------------
 
@@ -158,6 +160,23 @@ void TZendry::RemoveItem(int32_t Index) {
     FRecords.Release(Record);
   }
   TCustomListBox::RemoveItem(Index);
+}
+
+// Debug messages off by default: a category declared without a level has them on.
+Q_LOGGING_CATEGORY(lcZendryMarkup, "zendry.markup", QtInfoMsg)
+
+// A new item text's markup problems, told once per text under zendry.markup;
+// nothing is checked while its debug messages are off.
+void TZendry::TellMarkupProblems(int32_t Index) {
+  if (!lcZendryMarkup().isDebugEnabled()) return;
+  const std::string_view Text = ItemText(Index);
+  if (!FToldTexts.insert(std::hash<std::string_view>{}(Text)).second) return;
+  for (const TMarkupProblem& Problem : MarkupProblems(Text))
+    qCDebug(lcZendryMarkup).noquote() << QStringLiteral("item %1, offset %2: %3: %4")
+                                             .arg(Index)
+                                             .arg(qulonglong(Problem.Offset))
+                                             .arg(QString::fromUtf8(MarkupProblemName(Problem.Kind)))
+                                             .arg(QString::fromStdString(Problem.Message));
 }
 
 void TZendry::ClearAllItems() {

@@ -16,7 +16,10 @@
 
 // --- The href index -------------------------------------------------------------------------
 
-void TZendry::StringInserted(int32_t Index) { FHrefIndex.Inserted(Index, ItemText(Index), Count()); }
+void TZendry::StringInserted(int32_t Index) {
+  FHrefIndex.Inserted(Index, ItemText(Index), Count());
+  TellMarkupProblems(Index);
+}
 
 void TZendry::StringDeleting(int32_t Index) { FHrefIndex.Deleting(Index, ItemText(Index)); }
 
