@@ -36,4 +36,6 @@ void RegisterEngineBenchmarks();
 void RegisterLongRunBenchmarks();
 void RegisterFaceTableBenchmarks();
 void RegisterTileBenchmarks();
+// The markup check on long texts, beside the engine's reading and a regular expression.
+void RegisterProblemsBenchmarks();
 void RegisterMeasureCanvasBenchmarks();

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   RegisterLongRunBenchmarks();
   RegisterFaceTableBenchmarks();
   RegisterTileBenchmarks();
+  RegisterProblemsBenchmarks();
   TPeerReporter Reporter(Comparisons(), bnMeasure);
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   benchmark::Shutdown();

@@ -41,6 +41,8 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/TextOracles.h"
 #include "zendry/markup/MarkupMath.h"
+#include "zendry/markup/MarkupProblems.h"
+#include "zendry/markup/MarkupText.h"
 
 namespace {
 
@@ -155,6 +157,41 @@ void CheckCallForms(const TFuzzDraw& Call) {
         "both forms of the call give the same results");
 }
 
+class TTagRecorder : public TTagObserver {
+ public:
+  std::vector<TMarkupTagAt> Taken;
+  void TagTaken(size_t Offset, TTagKind Kind) override { Taken.push_back(TMarkupTagAt{Offset, Kind}); }
+};
+
+// The markup check on every input: nothing fails, every problem lies inside
+// the text and says so on one bounded line, and the check takes the tags a
+// measuring DrawMarkup call takes at unbounded width, "<" for "<".
+void CheckMarkupProblems(std::string_view Text) {
+  const std::vector<TMarkupProblem> Problems = MarkupProblems(Text);
+  Check(Problems.size() <= 2 * Text.size() + 1, "the problems are not more than the text is long");
+  for (const TMarkupProblem& Problem : Problems) {
+    Check(Problem.Offset < Text.size(), "every problem lies inside the text");
+    Check(!Problem.Message.empty() && Problem.Message.size() < 600, "every message is one bounded line");
+    Check(Problem.Message.find('\n') == std::string::npos, "every message is one line");
+  }
+  for (const TMarkupImageSource& Image : MarkupImageSources(Text)) Check(Image.Offset < Text.size(), "image inside");
+
+  // A huge indent or font may end a line even at unbounded width, and a line end
+  // unwraps one "<#" group more: the readings then differ by design.
+  if (Text.find("<#") != std::string_view::npos && (PosText("IND", Text) > 0 || PosText("size", Text) > 0)) return;
+  TFixedMetricCanvas& Canvas = FuzzCanvas();
+  Canvas.Calls.clear();
+  TMarkupOptions Options;
+  TMarkupResults Results;
+  TTagRecorder Recorder;
+  try {
+    DrawMarkup(Canvas, Text, TRect{0, 0, INT32_MAX, 16}, maMeasure, Options, Results);
+  } catch (const EInvalidGraphic&) {
+    return;  // the engine stopped at an unreadable image
+  }
+  Check(MarkupTags(Text) == Recorder.Taken, "the check and the engine take the same tags");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -173,5 +210,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   CheckPrimitives(Bytes, In.Text());
   CheckRemainingText(Bytes, In.Text());
   CheckParameters(Bytes, In.Text());
+  CheckMarkupProblems(In.Text());
   return 0;
 }
