@@ -68,7 +68,7 @@
 
 class QPainter;
 
-class TQtCanvas : public TQtMeasureCanvas {
+class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
  public:
   explicit TQtCanvas(QPainter& Painter);
   ~TQtCanvas() override;

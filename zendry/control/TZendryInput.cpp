@@ -20,7 +20,7 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/TZendry.h"
-#include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -45,26 +45,21 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   const int32_t Index = ItemFromPoint(X, Y).Index;
   if (Index < 0 || Index >= Count()) return -1;  // no item; FHoverAnchor stays
   const TRect R = TextRect(Index);
-  TMarkupOptions Options;
-  Options.Images = FImages;
-  Options.X = X;
-  Options.Y = Y;
-  Options.ShadowOffset = 0;
-  Options.KeepColors = true;
-  Options.Selected = true;
-  Options.LayoutDirection = ItemDirection();
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
-  TMarkupResults Hit;
-  Hit.HitRect = R;
-  Hit.HitBox = R;
-  Hit.HitBounds = TRect{};
-  const bool Found = DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Hit);
-  FHoverAnchor = Hit.HitAnchor;
-  Rect = ParamRect(Hit, Options.LayoutDirection);
-  FHitBounds = Hit.HitBounds;
-  if (Found) Href = Hit.HitHref;
+  TMarkupLayoutOptions Options;
+  Options.Images = FImages;
+  Options.LayoutDirection = ItemDirection();
+  const TMarkupLayout Layout = LayoutMarkup(Canvas(), ItemText(Index), R, Options);
+  TMarkupResults Results;
+  Results.HitRect = R;
+  Results.HitBox = R;
+  const bool Hit = HitTestMarkup(Layout, X, Y, Results);
+  FHoverAnchor = Results.HitAnchor;
+  Rect = ParamRect(Results, Options.LayoutDirection);
+  FHitBounds = Results.HitBounds;
+  if (Hit) Href = Results.HitHref;
   return Index;
 }
 
