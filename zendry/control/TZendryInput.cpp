@@ -20,7 +20,7 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/TZendry.h"
-#include "zendry/markup/MarkupLayout.h"
+#include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -48,14 +48,15 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
-  TMarkupLayoutOptions Options;
+  TMarkupOptions Options;
   Options.Images = FImages;
   Options.LayoutDirection = ItemDirection();
-  const TMarkupLayout Layout = LayoutMarkup(Canvas(), ItemText(Index), R, Options);
+  Options.X = X;
+  Options.Y = Y;
   TMarkupResults Results;
   Results.HitRect = R;
   Results.HitBox = R;
-  const bool Hit = HitTestMarkup(Layout, X, Y, Results);
+  const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
   FHoverAnchor = Results.HitAnchor;
   Rect = ParamRect(Results, Options.LayoutDirection);
   FHitBounds = Results.HitBounds;
