@@ -222,7 +222,10 @@ bool TZendry::EraseCheckAreas(QPainter& DC, const TRect& Rect) {
     TRect Strip = ItemRect(I);
     if (Strip.Top >= Rect.Bottom) break;
     if (I == N - 1) Strip.Bottom = std::max(Strip.Bottom, ClientHeight());
-    Strip.Right = Strip.Left + CheckAreaWidth(I);
+    if (ItemDirection() == tdRightToLeft)
+      Strip.Left = Strip.Right - CheckAreaWidth(I);
+    else
+      Strip.Right = Strip.Left + CheckAreaWidth(I);
     Strip = Intersection(Strip, Rect);
     if (!Strip.IsEmpty()) TCustomListBox::EraseBackground(DC, Strip);
   }
