@@ -57,7 +57,8 @@ TCustomListBox::TCustomListBox(QWidget* Owner)
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   // As any Qt widget, the list starts in the font its parent gives it (the
   // application's when it has none); later changes come as FontChange.
-  TakeWidgetFont();
+  // Nothing is shown yet: nothing to repaint.
+  FFont = FontFromQFont(font(), FFont);
 }
 
 TCustomListBox::~TCustomListBox() {
