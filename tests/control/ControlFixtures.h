@@ -29,8 +29,7 @@ class TZendryProbe : public TZendry {
   void Draw(const TDrawItemStruct& Request) { TZendry::HandleDrawItem(Request); }
   void CheckBox(const TRect& Cell, TItemState State, bool Enabled) { PaintCheckBox(Cell, State, Enabled); }
   bool Erase(QPainter& DC, const TRect& Rect) { return TZendry::EraseBackground(DC, Rect); }
-  // A disabled item, which otherwise only a re-creation's saved state makes.
-  void DisableItem(int32_t Index) { WrapperFor(Index)->IsDisabled = true; }
+  void DisableItem(int32_t Index) { SetItemEnabled(Index, false); }
 
  protected:
   void HandleDrawItem(const TDrawItemStruct& Request) override {

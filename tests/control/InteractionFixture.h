@@ -28,13 +28,12 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
 
-// The control, with its hit test and the disabled flag (which has no public
-// writer) within a test's reach.
+// The control, with its hit test within a test's reach.
 class TProbeZendry : public TZendry {
  public:
   using TZendry::TZendry;
   using TZendry::ParamAtPos;
-  void Disable(int32_t Index) { WrapperFor(Index)->IsDisabled = true; }
+  void Disable(int32_t Index) { SetItemEnabled(Index, false); }
   // Every owner-draw request that reached item painting: the item and the
   // check state it had then.
   std::vector<std::pair<int32_t, TItemState>> Drawn;

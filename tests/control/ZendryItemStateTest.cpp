@@ -30,6 +30,7 @@ TEST_F(ZendryItems, AnItemWithoutARecordReadsAsANewOne) {
     EXPECT_EQ(Zendry.CheckAreaWidth(I), CheckCellWidth());
   }
   EXPECT_EQ(Zendry.Items().Objects(1), 0);
+  EXPECT_EQ(Zendry.Items().Objects(-1), 0);
   // Reading made no record.
   EXPECT_EQ(Zendry.RawItemData(1), 0);
   EXPECT_FALSE(Zendry.HasWrapper(1));
@@ -102,6 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TZendryProbe& Z) { return !Z.HasWrapper(1); }, rpNone},
         TWriteCase{"HeaderChanged", nullptr, [](TZendryProbe& Z) { Z.SetItemHeader(1, true); },
                    [](TZendryProbe& Z) { return Z.ItemHeader(1) && Z.CheckAreaWidth(1) == 0; }, rpLater},
+        TWriteCase{"EnabledChanged", nullptr, [](TZendryProbe& Z) { Z.SetItemEnabled(1, false); },
+                   [](TZendryProbe& Z) { return !Z.ItemEnabled(1); }, rpLater},
+        TWriteCase{"EnabledAgain", [](TZendryProbe& Z) { Z.SetItemEnabled(1, false); },
+                   [](TZendryProbe& Z) { Z.SetItemEnabled(1, true); },
+                   [](TZendryProbe& Z) { return Z.ItemEnabled(1); }, rpLater},
+        TWriteCase{"EnabledEqual", nullptr, [](TZendryProbe& Z) { Z.SetItemEnabled(1, true); },
+                   [](TZendryProbe& Z) { return !Z.HasWrapper(1); }, rpNone},
         TWriteCase{"HeaderEqual", nullptr, [](TZendryProbe& Z) { Z.SetItemHeader(1, false); },
                    [](TZendryProbe& Z) { return !Z.HasWrapper(1); }, rpNone}),
     [](const ::testing::TestParamInfo<TWriteCase>& Info) { return std::string(Info.param.Name); });
@@ -219,6 +227,8 @@ TEST_F(ZendryItems, AnIndexOutsideTheListRaisesAndChangesNothing) {
       {"List index out of bounds (-1)", [&] { Zendry.SetItemChecked(-1, true); }},
       {"List index out of bounds (-2)", [&] { Zendry.SetItemLevel(-2, 1); }},
       {"List index out of bounds (-1)", [&] { Zendry.SetItemHeader(-1, true); }},
+      {"List index out of bounds (3)", [&] { Zendry.SetItemEnabled(3, false); }},
+      {"List index out of bounds (-1)", [&] { Zendry.SetItemEnabled(-1, false); }},
       {"List index out of bounds (3)", [&] { (void)Zendry.Items().Objects(3); }},
       {"List index out of bounds (-1)", [&] { Zendry.Items().SetObjects(-1, 5); }},
       {"List index out of bounds (3)", [&] { Zendry.Items().Delete(3); }},

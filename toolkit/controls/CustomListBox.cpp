@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -236,6 +237,7 @@ void TCustomListBox::InsertString(int32_t Index, std::string_view Text) {
   StringInserted(Index);
   InvalidateFrom(Index);
   ScheduleScrollSync();
+  ReportIndexes();
 }
 
 void TCustomListBox::DeleteString(int32_t Index) {
@@ -254,6 +256,7 @@ void TCustomListBox::DeleteString(int32_t Index) {
   else
     InvalidateFrom(Index);
   ScheduleScrollSync();
+  ReportIndexes();
 }
 
 void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
@@ -273,6 +276,7 @@ void TCustomListBox::DeleteMarkedStrings(const std::vector<uint8_t>& Marked) {
   ClampTopIndex();
   Invalidate();
   ScheduleScrollSync();
+  ReportIndexes();
 }
 
 void TCustomListBox::ResetContent() {
@@ -283,15 +287,30 @@ void TCustomListBox::ResetContent() {
   ContentCleared();
   Invalidate();
   ScheduleScrollSync();
+  ReportIndexes();
 }
 
 void TCustomListBox::SetItemIndex(int32_t Index) {
   if (Index < -1 || Index >= Count()) Index = -1;
   if (Index == FItemIndex) return;
+  const TIndexReportHold Hold(*this);  // the current item and the scroll it brings, in this order
   InvalidateItem(FItemIndex, false);
   FItemIndex = Index;
   InvalidateItem(FItemIndex, false);
   if (Index >= 0) MakeItemVisible(Index);
+}
+
+void TCustomListBox::ReportIndexes() {
+  if (FIndexReportHolds > 0) return;
+  const QPointer<TCustomListBox> Alive(this);
+  if (FItemIndex != FReportedItemIndex) {
+    FReportedItemIndex = FItemIndex;
+    Q_EMIT currentItemChanged(FItemIndex);
+  }
+  // A receiver may have deleted the list, or moved it again (and told so).
+  if (!Alive || FTopIndex == FReportedTopIndex) return;
+  FReportedTopIndex = FTopIndex;
+  Q_EMIT topIndexChanged(FTopIndex);
 }
 
 // --- Scrolling -------------------------------------------------------------------------
@@ -310,6 +329,7 @@ void TCustomListBox::SetTopIndex(int32_t Index) {
   FTopIndex = Index;
   SyncScrollBar();
   Invalidate();
+  ReportIndexes();
 }
 
 void TCustomListBox::MakeItemVisible(int32_t Index) {
@@ -337,6 +357,7 @@ void TCustomListBox::SyncScrollBar() {
   Bar->setPageStep(VisibleItemCount());
   Bar->setValue(FTopIndex);
   FSyncingScrollBar = false;
+  ReportIndexes();
 }
 
 void TCustomListBox::ScrollRange(int32_t& Min, int32_t& Max) {
@@ -353,6 +374,7 @@ void TCustomListBox::scrollContentsBy(int, int) {
   if (Top == FTopIndex) return;
   FTopIndex = Top;
   Invalidate();
+  ReportIndexes();
 }
 
 // --- Geometry ----------------------------------------------------------------------------
@@ -589,6 +611,7 @@ void TCustomListBox::HandleNeeded() {
 
 void TCustomListBox::RecreateWnd() {
   if (!FHandleAllocated) return;
+  const TIndexReportHold Hold(*this);
   DestroyWnd();
   HandleNeeded();
 }
@@ -658,6 +681,7 @@ void TCustomListBox::CreateWnd() {
   ClampTopIndex();
   ScheduleScrollSync();
   Invalidate();
+  ReportIndexes();
 }
 
 void TCustomListBox::DestroyWnd() {

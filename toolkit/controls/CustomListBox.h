@@ -121,7 +121,10 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // the constructor are the defaults.
   Q_PROPERTY(QStringList Items READ ItemList WRITE SetItemList)
   Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
-  Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+  Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex NOTIFY currentItemChanged)
+  // Where the list is scrolled to: a state of the running list, not a
+  // setting a form stores.
+  Q_PROPERTY(int TopIndex READ TopIndex WRITE SetTopIndex NOTIFY topIndexChanged DESIGNABLE false STORED false)
   Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
   // Color as a form stores it; Designer edits color and colorName instead
   // (DesignColor.h), which give the same TColor.
@@ -330,10 +333,38 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   TMouseEvent OnMouseUp;
   TDrawItemEvent OnDrawItem;
 
+  // --- Qt signals --------------------------------------------------------------------
+  // ItemIndex and TopIndex have changed, whatever changed them: the
+  // keyboard, a press, code, an item inserted or deleted before them, a
+  // scroll. Each is emitted once the change is complete, not for the values
+  // they pass through while an item's text is replaced or the window is
+  // re-created.
+ Q_SIGNALS:
+  void currentItemChanged(int index);
+  void topIndexChanged(int index);
+
  protected:
+  // While one exists, the two signals above wait; the last one gone emits
+  // them for what differs from what they last told.
+  class TIndexReportHold {
+   public:
+    explicit TIndexReportHold(TCustomListBox& List) : FList(List) { ++FList.FIndexReportHolds; }
+    ~TIndexReportHold() {
+      if (--FList.FIndexReportHolds == 0) FList.ReportIndexes();
+    }
+    TIndexReportHold(const TIndexReportHold&) = delete;
+    TIndexReportHold& operator=(const TIndexReportHold&) = delete;
+
+   private:
+    TCustomListBox& FList;
+  };
+
   // --- The four item hooks ---------------------------------------------------------
   // What reading an item's object returns: the raw slot.
   virtual TItemData ReadItemData(int32_t Index);
+  // True when a negative index reads, through Items, as an item without an
+  // object (ReadItemData is then asked) instead of raising EListError.
+  virtual bool NegativeIndexReadsAsNoItem() const { return false; }
   // What attaching an object does: writes the raw slot.
   virtual void WriteItemData(int32_t Index, TItemData Value);
   // Deletes one item from the window (DeleteString).
@@ -484,6 +515,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   bool IsPopupWindow() const;
   void PopupActivation(bool Active);
   void ClosePopupForPress(const QMouseEvent& Press);
+  // currentItemChanged and topIndexChanged for what changed since they were
+  // last emitted; nothing while a TIndexReportHold exists.
+  void ReportIndexes();
 
   std::unique_ptr<TListItemStore> FStore;
   std::unique_ptr<TListBoxStrings> FItems;
@@ -501,6 +535,10 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
 
   int32_t FItemIndex = -1;
   int32_t FTopIndex = 0;
+  // What currentItemChanged and topIndexChanged last told.
+  int32_t FReportedItemIndex = -1;
+  int32_t FReportedTopIndex = 0;
+  int32_t FIndexReportHolds = 0;
   int32_t FItemHeight = 16;
   bool FSorted = false;
   TListBoxStyle FStyle = lbStandard;

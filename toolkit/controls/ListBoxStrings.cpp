@@ -26,6 +26,8 @@ void TListBoxStrings::Put(int32_t Index, std::string_view S) {
   const std::string Text(S);
   const int32_t Current = FListBox.ItemIndex();
   const TItemData Data = FListBox.ReadItemData(Index);
+  // The current item leaves and comes back: no change to tell.
+  const TCustomListBox::TIndexReportHold Hold(FListBox);
   // The same item with a new text: whoever follows it keeps it.
   FListBox.TrackHold(Index);
   FListBox.RemoveItem(Index);
@@ -36,7 +38,7 @@ void TListBoxStrings::Put(int32_t Index, std::string_view S) {
 }
 
 TItemData TListBoxStrings::GetObject(int32_t Index) const {
-  FListBox.CheckIndex(Index);
+  if (Index >= 0 || !FListBox.NegativeIndexReadsAsNoItem()) FListBox.CheckIndex(Index);
   return FListBox.ReadItemData(Index);
 }
 

@@ -147,6 +147,10 @@ class TZendry : public TCustomListBox {
   bool ItemChecked(int32_t Index);
   void SetItemChecked(int32_t Index, bool Checked);
   bool ItemEnabled(int32_t Index);
+  // A disabled item draws its check box inactive and its text in
+  // clGrayText, and its check box does not toggle (by press, space or
+  // ToggleItemState); its parameters still answer a press.
+  void SetItemEnabled(int32_t Index, bool Enabled);
   int32_t ItemLevel(int32_t Index);
   void SetItemLevel(int32_t Index, int32_t Level);
   bool ItemHeader(int32_t Index);
@@ -279,6 +283,9 @@ class TZendry : public TCustomListBox {
 
   // --- The host's hooks ------------------------------------------------------------------------
   TItemData ReadItemData(int32_t Index) override;
+  // Items().Objects(-1) reads 0, as every read of a negative index reads an
+  // item without a record.
+  bool NegativeIndexReadsAsNoItem() const override { return true; }
   void WriteItemData(int32_t Index, TItemData Value) override;
   void RemoveItem(int32_t Index) override;
   void ClearAllItems() override;

@@ -108,6 +108,14 @@ void TZendry::SetItemHeader(int32_t Index, bool Header) {
   NotifyAccessibleCheck(*this, Index, true);
 }
 
+void TZendry::SetItemEnabled(int32_t Index, bool Enabled) {
+  CheckWriteIndex(Index);
+  if (ItemEnabled(Index) == Enabled) return;
+  WrapperFor(Index)->IsDisabled = !Enabled;
+  RepaintItem(Index);  // the check box's look and the text's colour
+  NotifyAccessibleEnabled(*this, Index);
+}
+
 // --- Repaints ----------------------------------------------------------------------------------
 
 void TZendry::RepaintCheckArea(int32_t Index) {

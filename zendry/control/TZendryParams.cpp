@@ -72,6 +72,8 @@ bool TZendry::WriteParam(const std::string& href, const std::string& value) {
   // was. Nothing is repainted on the way: the item's row alone is, at once,
   // when it is whole again.
   const int32_t Top = TopIndex();
+  // Nor does anyone hear of the current item and the scroll going and coming back.
+  const TIndexReportHold Hold(*this);
   SkipNextPaint();
   HoldRepaints();
   try {

@@ -112,6 +112,15 @@ void NotifyAccessibleCheck(TZendry& Zendry, int32_t Index, bool Checkable) {
   QAccessible::updateAccessibility(&Event);
 }
 
+void NotifyAccessibleEnabled(TZendry& Zendry, int32_t Index) {
+  QAccessibleInterface* Item = ReportedItem(Zendry, Index);
+  if (!Item) return;
+  QAccessible::State Changes;
+  Changes.disabled = true;
+  QAccessibleStateChangeEvent Event(Item, Changes);
+  QAccessible::updateAccessibility(&Event);
+}
+
 void NotifyAccessibleText(TZendry& Zendry, int32_t Index, std::string_view href) {
   QAccessibleInterface* Item = ReportedItem(Zendry, Index);
   if (!Item) return;

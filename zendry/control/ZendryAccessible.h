@@ -37,6 +37,8 @@ void InstallZendryAccessibility();
 // Reports to assistive technology that item Index's check state changed
 // (Checkable too, for a header flag).
 void NotifyAccessibleCheck(TZendry& Zendry, int32_t Index, bool Checkable);
+// Reports that item Index was enabled or disabled.
+void NotifyAccessibleEnabled(TZendry& Zendry, int32_t Index);
 // Reports that item Index's text changed, and the value of its link for the
 // parameter href (the first anchor so named that the item shows).
 void NotifyAccessibleText(TZendry& Zendry, int32_t Index, std::string_view href);
