@@ -6,10 +6,12 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceText.h"
+#include "zendry/control/HrefIndex.h"
 #include "zendry/markup/MarkupColor.h"
 #include "zendry/markup/MarkupText.h"
 #include "zendry/markup/ParamText.h"
 #include "zendry/markup/RemainingText.h"
+#include "zendry/markup/ValueText.h"
 
 namespace {
 
@@ -188,6 +190,13 @@ void CheckParameter(std::string_view Text, std::string_view Href, std::string_vi
   Check(Match.Found == Expected.Found && Match.Value == Expected.Value && Match.HrefPos == Expected.HrefPos &&
             Match.ValuePos == Expected.ValuePos,
         "FindParamValue finds what the reference finds");
+  // The href index that spares a walk over the items names every text in
+  // which the parse finds the href.
+  if (Match.Found) {
+    THrefIndex Index;
+    Index.Inserted(0, Text, 1);
+    Check(Index.FindFirst(Href, [](int32_t) { return true; }) == 0, "the href index names every text holding the href");
+  }
 
   std::string Replaced(Text), ReferenceReplaced(Text);
   const bool Done = ReplaceParamValue(Replaced, Href, NewValue);
@@ -208,6 +217,24 @@ void CheckParameter(std::string_view Text, std::string_view Href, std::string_vi
     Check(Again.Value == NewValue.substr(0, NewValue.find('<')), "a replaced value is found up to its first <");
   else
     Check(Again.Value == Expected.Value, "a wrapped value reads as before");
+}
+
+// The whole text written as SetParam writes a value, into an anchor of its
+// own: it reads back as written, and none of the anchors it holds (nor the
+// hrefs it names) becomes a parameter of that item, for the parse or for
+// the href index.
+void CheckWrittenValue(std::string_view Text, const std::vector<std::string>& Hrefs) {
+  const std::string Value = ParamValueMarkup(Text);
+  Check(Value.find_first_of("<>\"") == std::string::npos, "a written value holds no raw < > or quote");
+  const std::string Item = "<A href=\"v\">" + Value + "</A>";
+  const TParamMatch Own = FindParamValue(Item, "v");
+  Check(Own.Found && Own.Value == Value, "a written value reads back as written");
+  for (const std::string& Href : Hrefs) {
+    if (Href.size() == 1 && (Href[0] == 'v' || Href[0] == 'V')) continue;
+    Check(!FindParamValue(Item, Href).Found, "a written value names no anchor");
+  }
+  const std::vector<std::string> Named = ParamHrefs(Item);
+  Check(Named.size() == 1 && Named[0] == "v", "the href index sees no anchor in a written value");
 }
 
 }  // namespace
@@ -232,6 +259,7 @@ void CheckParameters(const TTextOracleBytes& Bytes, std::string_view Text) {
   }
   if (Hrefs.size() > 1) Hrefs.push_back(FlipCase(Hrefs.back(), Bytes.CaseFlips));
   for (const std::string& Href : Hrefs) CheckParameter(Text, Href, NewValue);
+  CheckWrittenValue(Text, Hrefs);
 
   // ReplaceFirst of a slice of the text.
   const std::string_view Old = Text.substr(Text.size() / 3, Bytes.NewValue & 7);

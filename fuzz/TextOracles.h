@@ -18,5 +18,6 @@ struct TTextOracleBytes {
 void CheckPrimitives(const TTextOracleBytes& Bytes, std::string_view Text);
 // TRemainingText walked as a line walks it, beside a plain string.
 void CheckRemainingText(const TTextOracleBytes& Bytes, std::string_view Text);
-// FindParamValue, ReplaceParamValue and ReplaceFirst.
+// FindParamValue, ReplaceParamValue and ReplaceFirst; the href index against
+// FindParamValue; a value written as SetParam writes it.
 void CheckParameters(const TTextOracleBytes& Bytes, std::string_view Text);

@@ -2,9 +2,11 @@
 # Sets up, builds and runs the libFuzzer targets for SECONDS in all (default
 # 60), each from a copy of its seed corpus in a temporary folder:
 #   markup   the engine on the fixed-metric canvas, with reference versions of
-#            its text operations (half the time)
+#            its text operations, texts up to 64 KB (three eighths of the time)
 #   qt       the engine through the Qt canvas on an image, with real image
-#            files (a third)
+#            files (a quarter)
+#   control  a TZendry on a shown form driven by random operations and real
+#            input, its menus, list and prompts answered (a quarter)
 #   options  the zendry-render command line (the rest)
 # scripts/fuzz.sh SECONDS [TARGET...] runs only the targets named, sharing the
 # time the same way. Extra libFuzzer flags go in FUZZ_ARGS (for example
@@ -16,7 +18,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(markup qt options)
+[ ${#targets[@]} -eq 0 ] && targets=(markup qt control options)
 scripts/setup.sh
 scripts/build.sh fuzz
 
@@ -30,32 +32,36 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 export QT_QPA_PLATFORM=offscreen
 
-# The share of the time each target gets, in sixths.
-declare -A share=([markup]=3 [qt]=2 [options]=1)
+# The share of the time each target gets, in eighths.
+declare -A share=([markup]=3 [qt]=2 [control]=2 [options]=1)
 total=0
 for target in "${targets[@]}"; do
-  [ -n "${share[$target]:-}" ] || { echo "fuzz: unknown target '$target' (markup, qt, options)" >&2; exit 2; }
+  [ -n "${share[$target]:-}" ] || { echo "fuzz: unknown target '$target' (markup, qt, control, options)" >&2; exit 2; }
   total=$((total + share[$target]))
 done
 
-# run TARGET EXECUTABLE MAX_LEN TIMEOUT DICTIONARY
+# run TARGET EXECUTABLE MAX_LEN TIMEOUT DICTIONARY [LIBFUZZER FLAG...]
 run() {
   local target=$1 exe=$2 max_len=$3 timeout=$4 dict=$5
+  shift 5
   local time=$((seconds * share[$target] / total))
   [ "$time" -ge 1 ] || time=1
   cp -R "fuzz/corpus/$target" "$work/$target"
   echo "== fuzz $target: $time s" >&2
   # shellcheck disable=SC2086
-  "build-fuzz/fuzz/$exe" "$work/$target" -dict="$root/fuzz/$dict" -max_len="$max_len" -max_total_time="$time" \
-    -timeout="$timeout" -rss_limit_mb=2048 -artifact_prefix="$root/out/fuzz/$target-" -print_final_stats=1 \
-    ${FUZZ_ARGS:-}
+  "build-fuzz/fuzz/$exe" "$work/$target" ${dict:+-dict="$root/fuzz/$dict"} -max_len="$max_len" \
+    -max_total_time="$time" -timeout="$timeout" -rss_limit_mb=2048 -artifact_prefix="$root/out/fuzz/$target-" \
+    -print_final_stats=1 "$@" ${FUZZ_ARGS:-}
 }
 
 failed=()
 for target in "${targets[@]}"; do
   case "$target" in
-    markup)  run markup markup_fuzz 4096 10 markup.dict || failed+=(markup) ;;
+    # Long texts (the corpus holds two of 64 KB), and mutations that may grow
+    # an input quickly up to that length.
+    markup)  run markup markup_fuzz 65600 10 markup.dict -len_control=10 || failed+=(markup) ;;
     qt)      run qt qt_canvas_fuzz 4096 10 markup.dict || failed+=(qt) ;;
+    control) run control control_fuzz 512 20 "" || failed+=(control) ;;
     options) run options render_options_fuzz 1024 5 options.dict || failed+=(options) ;;
   esac
 done

@@ -244,3 +244,24 @@ TEST_F(ParamAccessTest, ParamHrefsListsWhatTheValueApiReaches) {
 }
 
 }  // namespace
+
+// A value that looks like markup cannot take over another parameter: not by
+// naming its href, not by an anchor written with entities for its brackets.
+TEST_F(ParamAccessTest, AWrittenValueCannotTakeOverAnotherParameter) {
+  const char* const Injections[] = {"href=\"cpu\"", "<A href=\"cpu\">evil</A>", "&lt;A href=\"cpu\"&gt;evil&lt;/A&gt;"};
+  for (const char* Injection : Injections) {
+    SCOPED_TRACE(Injection);
+    Zendry->Items().SetStrings(1, DemoItems[1]);
+    Zendry->Items().SetStrings(2, DemoItems[2]);
+    Zendry->SetParam("case", Injection);
+    EXPECT_EQ(Zendry->GetParam("cpu"), "Pentium 750");
+    Zendry->SetParam("cpu", "AMD 650");
+    EXPECT_EQ(Zendry->Items()[2], "CPU : <U><A href=\"cpu\">AMD 650</A></U>");
+    // Only its own item holds the href, for the parse and for the href
+    // index (which reads the hrefs paramHrefs lists).
+    EXPECT_FALSE(FindParamValue(Zendry->ItemText(1), "cpu").Found);
+    EXPECT_EQ(Zendry->paramHrefs(1), QStringList{"case"});
+    // The rest of the order is as it was.
+    for (int32_t I : {0, 3, 4, 5, 6, 7, 8}) EXPECT_EQ(Zendry->Items()[I], DemoItems[I]) << I;
+  }
+}
