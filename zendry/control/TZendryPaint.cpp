@@ -21,7 +21,7 @@
 #include "toolkit/controls/FrameControl.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
-#include "zendry/markup/MarkupLayout.h"
+#include "zendry/markup/DrawMarkup.h"
 
 namespace {
 
@@ -78,12 +78,10 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   if (Index == Count() - 1) R.Bottom = ClientRect().Bottom;
   C.Rectangle(R);
 
-  // The item is laid out in the control's font and painted with the hover,
-  // the keyboard's parameter focus (on the focused, current, item only) and
-  // the selection's colours.
-  TMarkupLayoutOptions Layout;
-  Layout.Images = FImages;
-  TMarkupPaintOptions Paint;
+  // The item is painted with the hover, the keyboard's parameter focus (on
+  // the focused, current, item only) and the selection's colours.
+  TMarkupOptions Paint;
+  Paint.Images = FImages;
   Paint.FocusAnchor = (State & odFocused) ? ParamFocus() : -1;
   Paint.HoverAnchor = Index == FHoverItem ? FHoverAnchor : -1;
   Paint.Hover = FHover;
@@ -95,7 +93,8 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   Paint.ShadowOffset = FShadowOffset;
   const int32_t Focus = Paint.FocusAnchor;
   try {
-    PaintMarkup(C, LayoutMarkup(C, ItemText(Index), R, Layout, Paint), Paint);
+    TMarkupResults Results;
+    DrawMarkup(C, ItemText(Index), R, maPaint, Paint, Results);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }
