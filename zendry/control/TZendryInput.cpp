@@ -18,6 +18,7 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -46,13 +47,9 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
-  TMarkupOptions Options;
-  Options.Images = FImages;
-  Options.X = X;
-  Options.Y = Y;
   TMarkupResults Results;
   Results.HitRect = R;
-  const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
+  const bool Hit = HitTestMarkup(ItemLayout(Index, Canvas(), R), X, Y, Results);
   FHoverAnchor = Results.HitAnchor;
   Rect = Results.HitRect;
   if (Hit) Href = Results.HitHref;

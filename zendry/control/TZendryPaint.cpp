@@ -26,6 +26,7 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
 
   // The item is painted with the hover, the keyboard's parameter focus (on
   // the focused, current, item only) and the selection's colours.
-  TMarkupOptions Paint;
-  Paint.Images = FImages;
+  TMarkupPaintOptions Paint;
   Paint.FocusAnchor = (State & odFocused) ? ParamFocus() : -1;
   Paint.HoverAnchor = Index == FHoverItem ? FHoverAnchor : -1;
   Paint.Hover = FHover;
@@ -97,8 +97,7 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   Paint.ShadowOffset = FShadowOffset;
   const int32_t Focus = Paint.FocusAnchor;
   try {
-    TMarkupResults Results;
-    DrawMarkup(C, ItemText(Index), R, maPaint, Paint, Results);
+    PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }
