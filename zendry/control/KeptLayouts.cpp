@@ -22,8 +22,7 @@ const TMarkupLayout& TKeptLayouts::Keep(int32_t Index, TMarkupLayout&& Layout, c
   std::erase_if(FEntries, [&](const TEntry& E) { return E.Index == Index; });
   if (Layout.Error) {
     // An item whose layout raised is laid out again at the next question.
-    FUnkept = std::move(Layout);
-    return FUnkept;
+    return Unkept(std::move(Layout));
   }
   if (FEntries.size() >= Capacity && !FEntries.empty()) {
     // The layouts farthest from the rows that show go first.

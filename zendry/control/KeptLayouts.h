@@ -8,7 +8,8 @@
 // scroll position, the level and the header flag), the layout options (the
 // image list, the direction), the font's face, size and style, the image
 // list's size and count, the device pixel ratio and how many image sources the
-// process has read (a file changed on disk is read again). A question with
+// process has read. A text that names an image file is not kept: it is laid
+// out at every question, which looks at the file on disk as before. A question with
 // any of these different lays the item out again. The kept layouts follow
 // their items through insertions and deletions, and go when the list is
 // cleared, re-created, sorted or has its duplicates removed.
@@ -35,6 +36,11 @@ class TKeptLayouts {
  public:
   // The kept layout of item Index for Text and Basis, or null.
   const TMarkupLayout* Find(int32_t Index, std::string_view Text, const TLayoutBasis& Basis) const;
+  // The layout of a text that is not to be kept, held until the next one.
+  const TMarkupLayout& Unkept(TMarkupLayout&& Layout) {
+    FUnkept = std::move(Layout);
+    return FUnkept;
+  }
   // Keeps Layout for item Index, letting go of the layouts farthest from the
   // rows First .. Last when more than Capacity are kept. A layout that raised
   // (Error) is not kept. Returns what is kept (or Layout itself).

@@ -6,6 +6,7 @@
 
 #include "toolkit/qt/QtBitmapCache.h"
 #include "zendry/control/TZendry.h"
+#include "zendry/markup/MarkupText.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ TLayoutBasis TZendry::LayoutBasis(const TCanvas& C, const TRect& R) const {
 const TMarkupLayout& TZendry::ItemLayout(int32_t Index, TCanvas& C, const TRect& R,
                                          const TMarkupPaintOptions& Appearance) {
   TLayoutBasis Basis = LayoutBasis(C, R);
+  // A file on disk may change at any time: such a text is laid out afresh at
+  // every question, which looks at the file again.
+  if (PosText("file://", ItemText(Index)) != 0)
+    return FKeptLayouts.Unkept(LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance));
   if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, ItemText(Index), Basis)) return *Kept;
   TMarkupLayout Layout = LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance);
   // Laying out may have read an image source for the first time.
