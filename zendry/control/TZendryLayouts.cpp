@@ -20,6 +20,7 @@ TLayoutBasis TZendry::LayoutBasis(const TCanvas& C, const TRect& R) const {
   TLayoutBasis Basis;
   Basis.Rect = R;
   Basis.Options.Images = FImages;
+  Basis.Options.LayoutDirection = ItemDirection();
   Basis.Font = C.Font();
   if (FImages) {
     Basis.ImageWidth = FImages->Width();
