@@ -82,6 +82,7 @@ class TZendry : public TCustomListBox {
   Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection)
   Q_PROPERTY(bool Duplicates READ Duplicates WRITE SetDuplicates)
   Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
+  Q_PROPERTY(bool AutoItemHeight READ AutoItemHeight WRITE SetAutoItemHeight)
 
  public:
   explicit TZendry(QWidget* Owner = nullptr);
@@ -118,6 +119,14 @@ class TZendry : public TCustomListBox {
   void SetDuplicates(bool Duplicates);
   bool Flat() const { return FFlat; }
   void SetFlat(bool Flat);
+  // While true, ItemHeight follows Font: FontItemHeight(), set anew (a
+  // re-creation that keeps every item's state) whenever the font changes.
+  // False by default: ItemHeight is what it is set to.
+  bool AutoItemHeight() const { return FAutoItemHeight; }
+  void SetAutoItemHeight(bool Auto);
+  // The row height that fits Font: its line spacing plus the room that the
+  // 16-pixel default row gives the 8-point default font, never below 16.
+  int32_t FontItemHeight();
 
   // --- The colours as Designer edits them (toolkit/controls/DesignColor.h) -------------
   // Each writes its TColor property through that property's writer, and
@@ -220,6 +229,12 @@ class TZendry : public TCustomListBox {
   // for none. It goes back to -1 when another item becomes current (by the
   // keyboard or a press) and at every press of the pointer.
   int32_t ParamFocus() const;
+  // True from the keyboard's entry (Tab, Backtab) or movement (arrows, page
+  // keys, Home, End) until the next press of the pointer: the current item
+  // then carries the style's focus frame while the list has the focus, also
+  // with ShowSelection False (with it True, the focus rectangle is drawn as
+  // always). While a parameter has the focus, its frame is drawn instead.
+  bool FocusVisible() const { return FFocusVisible; }
   // Anchor (from 0) of the current item, or -1; a value past its anchors
   // stops at the last one. Repaints the old and the new frame.
   void SetParamFocus(int32_t Anchor);
@@ -310,6 +325,8 @@ class TZendry : public TCustomListBox {
   void DestroyWnd() override;
   void WMDestroy() override;
   void Notification(TFreeNotifier* Component, TOperation Operation) override;
+  // With AutoItemHeight, the item height of the new font.
+  void FontChanged() override;
 
   // --- Painting (TZendryPaint.cpp) ----------------------------------------------------------------
   void HandleDrawItem(const TDrawItemStruct& Request) override;
@@ -330,6 +347,8 @@ class TZendry : public TCustomListBox {
   // Left and Right move the parameter focus instead of the current item;
   // the other keys move the current item and end the parameter focus.
   void NavigateKey(uint16_t Key) override;
+  // Focus from Tab or Backtab makes the current item's focus frame visible.
+  void focusInEvent(QFocusEvent* Event) override;
   void KeyPress(char16_t& Key) override;
   bool HintShow(THintInfo& Info) override;
 
@@ -395,6 +414,13 @@ class TZendry : public TCustomListBox {
   // Whether the followed item still holds the parameter Href: its own
   // text alone is looked at, no walk over the items.
   bool HoldsParam(const TItemTracker& Pressed, std::string_view Href);
+  // The keyboard's mark on the current item, shown from keyboard entry or
+  // movement until the next press of the pointer (as a browser's
+  // :focus-visible): Visible false hides it. Repaints the current item when
+  // it changes.
+  void SetFocusVisible(bool Visible);
+  // The style's focus frame (QStyle::PE_FrameFocusRect) around R.
+  void DrawFocusFrame(const TRect& R);
   // The frame of the parameter focus in the current item, for a repaint.
   void RepaintParamFocus();
   // Reports a current item that the keyboard or a press made to assistive
@@ -414,6 +440,7 @@ class TZendry : public TCustomListBox {
   TImageList* FImages = nullptr;
   bool FDuplicates = TZendryDefaults::Duplicates;
   bool FFlat = TZendryDefaults::Flat;
+  bool FAutoItemHeight = false;
 
   // The control's own state.
   std::string FHoverHref;
@@ -442,6 +469,8 @@ class TZendry : public TCustomListBox {
   // FParamFocusItem, which counts only while that item is the current one.
   int32_t FParamFocus = -1;
   int32_t FParamFocusItem = -1;
+  // The current item shows the keyboard's focus frame (SetFocusVisible).
+  bool FFocusVisible = false;
   // The current item last reported to assistive technology.
   int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.
