@@ -16,6 +16,7 @@
 #include "tests/control/ControlFixtures.h"
 #include "tests/control/InteractionFixture.h"
 #include "tests/support/WidgetPixels.h"
+#include "toolkit/qt/QtBitmapLoader.h"
 
 namespace {
 
@@ -147,7 +148,9 @@ TEST_F(KeptLayoutsTest, EachChangeIsSeenByTheNextHitTestAndPaint) {
        [](TProbeZendry& L, TListState&) { L.Invalidate(); }},
       {"a file image changed on disk",
        [&](TListState&) { ASSERT_TRUE(Square(30, qRgb(0, 0, 200)).save(File)); },
-       [](TProbeZendry&, TListState&) {}},
+       // Sources are looked at again after a recheck, which every new
+       // painting canvas asks for; the measuring canvas does not.
+       [](TProbeZendry&, TListState&) { RecheckBitmapSources(); }},
       {"scrolling",
        [](TListState& S) {
          S.Height = 60;

@@ -29,6 +29,7 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 #include "zendry/markup/MarkupLayout.h"
 
 namespace {
@@ -105,7 +106,16 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   Paint.ShadowOffset = FShadowOffset;
   const int32_t Focus = Paint.FocusAnchor;
   try {
-    PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
+    if (FElide) {
+      TMarkupOptions Options;
+      static_cast<TMarkupPaintOptions&>(Options) = Paint;
+      Options.Images = FImages;
+      Options.LayoutDirection = ItemDirection();
+      TMarkupResults Results;
+      DrawMarkupElided(C, ItemText(Index), R, maPaint, Options, Results);
+    } else {
+      PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
+    }
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }
