@@ -81,6 +81,7 @@ class TZendry : public TCustomListBox {
   Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection)
   Q_PROPERTY(bool Duplicates READ Duplicates WRITE SetDuplicates)
   Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
+  Q_PROPERTY(bool Elide READ Elide WRITE SetElide)
   Q_PROPERTY(bool AutoItemHeight READ AutoItemHeight WRITE SetAutoItemHeight)
 
  public:
@@ -118,6 +119,11 @@ class TZendry : public TCustomListBox {
   void SetDuplicates(bool Duplicates);
   bool Flat() const { return FFlat; }
   void SetFlat(bool Flat);
+  // True: an item too wide for the list ends in "…" (in the font and colours
+  // of the run it cuts) instead of wrapping, and its anchors are hit where
+  // they show. Repaints the whole control.
+  bool Elide() const { return FElide; }
+  void SetElide(bool Elide);
   // While true, ItemHeight follows Font: FontItemHeight(), set anew (a
   // re-creation that keeps every item's state) whenever the font changes.
   // False by default: ItemHeight is what it is set to.
@@ -431,6 +437,7 @@ class TZendry : public TCustomListBox {
   TImageList* FImages = nullptr;
   bool FDuplicates = TZendryDefaults::Duplicates;
   bool FFlat = TZendryDefaults::Flat;
+  bool FElide = TZendryDefaults::Elide;
   bool FAutoItemHeight = false;
 
   // The control's own state.

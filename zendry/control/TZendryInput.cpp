@@ -21,6 +21,7 @@
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -56,7 +57,10 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   TMarkupResults Results;
   Results.HitRect = R;
   Results.HitBox = R;
-  const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
+  // Cut with "…" (Elide), an anchor is hit where it shows, not under the
+  // "…" or beyond it.
+  const bool Hit = FElide ? DrawMarkupElided(Canvas(), ItemText(Index), R, maHitTest, Options, Results)
+                          : DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
   FHoverAnchor = Results.HitAnchor;
   Rect = ParamRect(Results, Options.LayoutDirection);
   FHitBounds = Results.HitBounds;

@@ -29,6 +29,7 @@
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 
 namespace {
 
@@ -107,7 +108,10 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   const int32_t Focus = Paint.FocusAnchor;
   try {
     TMarkupResults Results;
-    DrawMarkup(C, ItemText(Index), R, maPaint, Paint, Results);
+    if (FElide)
+      DrawMarkupElided(C, ItemText(Index), R, maPaint, Paint, Results);
+    else
+      DrawMarkup(C, ItemText(Index), R, maPaint, Paint, Results);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }
