@@ -8,68 +8,39 @@
 #include "bench/BenchRegistry.h"
 #include "bench/DemoItems.h"
 #include "bench/HitPoints.h"
+#include "toolkit/graphics/NullCanvas.h"
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {
 
 // The metrics of the fixed-metric test canvas (every byte half the pixel
 // size wide, lines two pixels over the pixel size), without recording.
-class TMetricOnlyCanvas : public TCanvas {
+class TMetricOnlyCanvas : public TNullCanvas {
  public:
-  const TFont& Font() const override { return FFont; }
+  TMetricOnlyCanvas() { Reset(); }
   void SetFont(const TFont& Font) override {
     ++FontSelections;
-    if (!(Font == FFont)) FFont = Font;
+    if (!(Font == TNullCanvas::Font())) TNullCanvas::SetFont(Font);
   }
-  TColor BrushColor() const override { return FBrush; }
-  TBrushStyle BrushStyle() const override { return FBrushStyle; }
-  void SetBrushColor(TColor Color) override { FBrush = Color; }
-  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
-  TColor PenColor() const override { return FPen; }
-  void SetPenColor(TColor Color) override { FPen = Color; }
 
   int32_t TextWidth(std::string_view Text) override {
     int32_t Width = 0;
-    const int32_t Char = (FFont.PixelSize() + 1) / 2;
+    const int32_t Char = (Font().PixelSize() + 1) / 2;
     for (char C : Text)
       if ((static_cast<unsigned char>(C) & 0xC0) != 0x80) Width += Char;
     return Width;
   }
-  int32_t TextHeight(std::string_view) override { return FFont.PixelSize() + 2; }
+  int32_t TextHeight(std::string_view) override { return Font().PixelSize() + 2; }
   TSize MeasureRun(std::string_view Text) override { return TSize{TextWidth(Text), TextHeight(Text)}; }
   void DrawRun(std::string_view Text, const TRect&, TTextPlacement) override { benchmark::DoNotOptimize(Text); }
 
-  void Rectangle(const TRect&) override {}
-  void MoveTo(int32_t, int32_t) override {}
-  void LineTo(int32_t, int32_t) override {}
-  void DrawFocusRect(const TRect&) override {}
-  std::optional<TRect> ClipRect() const override { return FClip; }
-  void SetClipRect(const std::optional<TRect>& Clip) override { FClip = Clip; }
-  void Draw(int32_t, int32_t, const TBitmap&) override {}
-  void StretchDraw(const TRect&, const TBitmap&) override {}
-  void CopyPixels(const TRect&, const TBitmap&) override {}
-  void DrawImage(const TImageList&, int32_t, int32_t, int32_t) override {}
-  void TileBitmap(const TRect&, const TPoint&, const TBitmap&) override {}
-  std::optional<TBitmap> LoadBitmapFile(const std::string&) override { return std::nullopt; }
-  std::optional<TBitmap> LoadBitmapResource(const std::string&) override { return std::nullopt; }
-  const TImageList& SystemIcons(bool) override { return FIcons; }
-  int32_t SystemIconIndex(const std::string&, bool) override { return 0; }
-
   void Reset() {
-    FFont = DemoFont();
-    FBrush = clWindow;
-    FBrushStyle = bsSolid;
-    FPen = clWindowText;
+    TNullCanvas::SetFont(DemoFont());
+    SetBrushColor(clWindow);
+    SetBrushStyle(bsSolid);
+    SetPenColor(clWindowText);
   }
   int64_t FontSelections = 0;
-
- private:
-  TFont FFont = DemoFont();
-  TColor FBrush = clWindow;
-  TBrushStyle FBrushStyle = bsSolid;
-  TColor FPen = clWindowText;
-  std::optional<TRect> FClip;
-  TImageList FIcons{16, 16};
 };
 
 void EnginePaint(benchmark::State& State) {

@@ -3,6 +3,7 @@
 // its drawing calls leave the device as it was.
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <QApplication>
@@ -12,8 +13,14 @@
 
 #include "tests/support/DemoOrder.h"
 #include "tests/toolkit/ImageCanvas.h"
+#include "toolkit/qt/QtCanvas.h"
 #include "toolkit/qt/QtMeasureCanvas.h"
 #include "zendry/markup/DrawMarkup.h"
+
+// The measuring canvas draws nothing through the canvas that draws nothing;
+// the painting canvas has none of its operations to fall back on.
+static_assert(std::is_base_of_v<TNullCanvas, TQtMeasureCanvas>);
+static_assert(!std::is_base_of_v<TNullCanvas, TQtCanvas>);
 
 namespace {
 

@@ -430,8 +430,11 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // The owner-draw request (CN_DRAWITEM).
   virtual void HandleDrawItem(const TDrawItemStruct& Request);
   // Paints one item on the bound canvas: OnDrawItem when assigned for an
-  // owner-drawn list, else the text plainly in the canvas font.
+  // owner-drawn list, else DrawnItemText plainly in the canvas font.
   virtual void DrawItem(int32_t Index, const TRect& Rect, uint32_t State);
+  // What DrawItem draws for item Index (in 0 .. Count() - 1): its text,
+  // unless a control shows it otherwise (cut short, say).
+  virtual std::string DrawnItemText(int32_t Index) { return std::string(ItemText(Index)); }
 
   // --- Input --------------------------------------------------------------------------
   // Each raises the host's event; a control overriding one calls it first.

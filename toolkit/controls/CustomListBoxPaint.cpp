@@ -147,7 +147,7 @@ void TCustomListBox::DrawItem(int32_t Index, const TRect& Rect, uint32_t State) 
   const TRect TextRect{Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom};
   const TBrushStyle Brush = C.BrushStyle();
   C.SetBrushStyle(bsClear);
-  C.DrawRun(ItemText(Index), TextRect, tpTopLeft);
+  C.DrawRun(DrawnItemText(Index), TextRect, tpTopLeft);
   C.SetBrushStyle(Brush);
 }
 

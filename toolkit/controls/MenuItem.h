@@ -27,6 +27,12 @@ class TMenuItem : public QObject {
   void SetCaption(const std::string& Caption);
   bool Enabled() const;
   void SetEnabled(bool Enabled);
+  // A check mark beside the entry, in the style's usual look.
+  bool Checked() const;
+  void SetChecked(bool Checked);
+  // The caption as the menu shows it: an "&" that marks a mnemonic gone,
+  // "&&" as one "&".
+  std::string ShownCaption() const;
 
   // The menu that holds the entry, or null.
   TPopupMenu* Parent() const { return FMenu; }

@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/ListError.h"
 #include "toolkit/controls/MenuItem.h"
 
-TPopupMenu::TPopupMenu() : FMenu(std::make_unique<QMenu>()) {}
+TPopupMenu::TPopupMenu() : FMenu(std::make_unique<QMenu>()) {
+  // The whole caption of an entry shown cut short.
+  FMenu->setToolTipsVisible(true);
+}
 
 TPopupMenu::~TPopupMenu() {
   for (TMenuItem* Item : FItems) Item->FMenu = nullptr;
@@ -58,6 +63,7 @@ void TPopupMenu::Popup(int32_t X, int32_t Y) {
   if (FItems.empty()) return;
   // The menu's loop runs whatever is pending, which may delete this menu
   // (with the control that owns it): then nothing of it is touched.
+  FitEntriesToScreen(QPoint(X, Y));
   const QPointer<QMenu> Menu(FMenu.get());
   QAction* Chosen = Menu->exec(QPoint(X, Y));
   if (!Menu || !Chosen) return;
@@ -73,3 +79,28 @@ void TPopupMenu::Popup(int32_t X, int32_t Y) {
 }
 
 bool TPopupMenu::Visible() const { return FMenu->isVisible(); }
+
+void TPopupMenu::FitEntriesToScreen(QPoint Where) {
+  for (TMenuItem* Item : FItems) {
+    Item->Action()->setText(QString::fromStdString(Item->Caption()));
+    Item->Action()->setToolTip(QString());
+  }
+  const QScreen* Screen = QGuiApplication::screenAt(Where);
+  if (!Screen) Screen = QGuiApplication::primaryScreen();
+  if (!Screen) return;
+  const QFontMetrics Metrics = FMenu->fontMetrics();
+  int TextWidth = 0;
+  for (TMenuItem* Item : FItems)
+    TextWidth = std::max(TextWidth, Metrics.horizontalAdvance(QString::fromStdString(Item->ShownCaption())));
+  // The screen's width less what the menu adds to its widest text (frame,
+  // margins, the check and icon columns).
+  const int Room = Screen->availableGeometry().width() - (FMenu->sizeHint().width() - TextWidth);
+  if (TextWidth <= Room) return;
+  for (TMenuItem* Item : FItems) {
+    const QString Shown = QString::fromStdString(Item->ShownCaption());
+    if (Metrics.horizontalAdvance(Shown) <= Room) continue;
+    QString Cut = Metrics.elidedText(Shown, Qt::ElideRight, std::max(Room, 0));
+    Item->Action()->setText(Cut.replace(QLatin1Char('&'), QLatin1String("&&")));
+    Item->Action()->setToolTip(Shown);
+  }
+}

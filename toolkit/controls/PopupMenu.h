@@ -17,6 +17,7 @@
 #include "toolkit/graphics/Types.h"
 
 class QMenu;
+class QPoint;
 class TMenuItem;
 
 class TPopupMenu : public TFreeNotifier {
@@ -40,13 +41,19 @@ class TPopupMenu : public TFreeNotifier {
 
   // Shows the menu with its top-left corner at the screen point (X, Y) and
   // returns when it has closed (Qt may move it to keep it on the screen).
-  // A menu without entries is not shown.
+  // A menu without entries is not shown. An entry too wide for the screen
+  // shows its caption cut short with "…" and whole as its tool tip; its
+  // Caption stays whole.
   void Popup(int32_t X, int32_t Y);
   bool Visible() const;
 
   QMenu* Menu() const { return FMenu.get(); }
 
  private:
+  // Each entry shows its caption, cut short where the menu would pass the
+  // width of the screen at Where.
+  void FitEntriesToScreen(QPoint Where);
+
   std::unique_ptr<QMenu> FMenu;
   std::vector<TMenuItem*> FItems;
 };

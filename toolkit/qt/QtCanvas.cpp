@@ -23,7 +23,7 @@ constexpr qsizetype SliceUnits = 1024;
 
 }  // namespace
 
-TQtCanvas::TQtCanvas(QPainter& Painter) : TQtMeasureCanvas(Painter.device()), FPainter(Painter) {
+TQtCanvas::TQtCanvas(QPainter& Painter) : TQtMeasuringCanvas(Painter.device()), FPainter(Painter) {
   FOwnClipOnly = !FPainter.hasClipping();
   FGlyphsToPixels = FPainter.deviceTransform().type() <= QTransform::TxTranslate;
   FPainter.save();

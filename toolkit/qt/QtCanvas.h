@@ -64,7 +64,7 @@
 
 class QPainter;
 
-class TQtCanvas : public TQtMeasureCanvas {
+class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
  public:
   explicit TQtCanvas(QPainter& Painter);
   ~TQtCanvas() override;

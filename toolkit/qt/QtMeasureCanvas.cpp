@@ -32,7 +32,7 @@ int32_t Saturated(int64_t Advance) { return int32_t(std::min<int64_t>(Advance, I
 
 }  // namespace
 
-TQtMeasureCanvas::TQtMeasureCanvas(const QPaintDevice* Device) : FDevice(Device), FCache(TTextCache::Current()) {
+TQtMeasuring::TQtMeasuring(const QPaintDevice* Device) : FDevice(Device), FCache(TTextCache::Current()) {
   // A new canvas sees every bitmap file as it is on disk now.
   RecheckBitmapSources();
   SelectFace();
@@ -40,7 +40,7 @@ TQtMeasureCanvas::TQtMeasureCanvas(const QPaintDevice* Device) : FDevice(Device)
 
 // --- Fonts and text ------------------------------------------------------------
 
-void TQtMeasureCanvas::SetFont(const TFont& Font) {
+void TQtMeasuring::SelectFont(const TFont& Font) {
   // The numbers first: the name is compared only when they all match.
   if (Font.Size == FFont.Size && Font.Style == FFont.Style && SameText(Font.Name, FFont.Name)) {
     FFont.Color = Font.Color;
@@ -51,7 +51,7 @@ void TQtMeasureCanvas::SetFont(const TFont& Font) {
   SelectFace();
 }
 
-void TQtMeasureCanvas::SelectFace() {
+void TQtMeasuring::SelectFace() {
   FQFont.reset();
   FMetrics.reset();
   FMetricsF.reset();
@@ -63,7 +63,7 @@ void TQtMeasureCanvas::SelectFace() {
   FInfo = FCache.AddFace(PixelSize, FFont.Style, FFont.Name, MeasureFace(PixelSize));
 }
 
-TFaceInfo TQtMeasureCanvas::MeasureFace(int32_t PixelSize) {
+TFaceInfo TQtMeasuring::MeasureFace(int32_t PixelSize) {
   TFaceInfo Info;
   if (PixelSize == 0) return Info;
   const QFontMetrics& M = Metrics();
@@ -86,28 +86,28 @@ TFaceInfo TQtMeasureCanvas::MeasureFace(int32_t PixelSize) {
   return Info;
 }
 
-const QFont& TQtMeasureCanvas::CurrentQFont() {
+const QFont& TQtMeasuring::CurrentQFont() {
   if (!FQFont) FQFont = MakeQFont(FFont);
   return *FQFont;
 }
 
-const QFontMetrics& TQtMeasureCanvas::Metrics() {
+const QFontMetrics& TQtMeasuring::Metrics() {
   if (!FMetrics) FMetrics.emplace(CurrentQFont(), FDevice);
   return *FMetrics;
 }
 
-const QFontMetricsF& TQtMeasureCanvas::MetricsF() {
+const QFontMetricsF& TQtMeasuring::MetricsF() {
   if (!FMetricsF) FMetricsF.emplace(CurrentQFont(), FDevice);
   return *FMetricsF;
 }
 
-TTextCache::TRun* TQtMeasureCanvas::HeldRun(std::string_view Text) {
+TTextCache::TRun* TQtMeasuring::HeldRun(std::string_view Text) {
   if (Text.size() > TTextCache::MaxRunText) return nullptr;
   if (TTextCache::TRun* Run = FCache.FindRun(FInfo.Id, Text)) return Run;
   return FCache.AddRun(FInfo.Id, Text, WalkTabs(Metrics(), FInfo.TabWidth, Text, [](int32_t, std::string_view) {}));
 }
 
-int32_t TQtMeasureCanvas::Advance(std::string_view Text) {
+int32_t TQtMeasuring::Advance(std::string_view Text) {
   if (FInfo.PixelSize == 0 || Text.empty()) return 0;
   if (const TTextCache::TRun* Run = HeldRun(Text)) return Run->Advance;
   if (Text.size() > LongRunText) return Saturated(WalkLong(Text, [](const QChar*, int, int64_t, int32_t) {}));
@@ -116,24 +116,24 @@ int32_t TQtMeasureCanvas::Advance(std::string_view Text) {
 
 // --- Shapes ----------------------------------------------------------------------
 
-void TQtMeasureCanvas::MoveTo(int32_t X, int32_t Y) { FPenPos = TPoint{ClampCoordinate(X), ClampCoordinate(Y)}; }
+void TQtMeasuring::MovePen(int32_t X, int32_t Y) { FPenPos = TPoint{ClampCoordinate(X), ClampCoordinate(Y)}; }
 
 // --- Resources -------------------------------------------------------------------
 
-std::optional<TBitmap> TQtMeasureCanvas::LoadBitmapFile(const std::string& Path) { return LoadBitmapFromFile(Path); }
+std::optional<TBitmap> TQtMeasuring::BitmapFile(const std::string& Path) { return LoadBitmapFromFile(Path); }
 
-std::optional<TBitmap> TQtMeasureCanvas::LoadBitmapResource(const std::string& Name) {
+std::optional<TBitmap> TQtMeasuring::BitmapResource(const std::string& Name) {
   return LoadBitmapFromResource(Name);
 }
 
-const TImageList& TQtMeasureCanvas::SystemIcons(bool Large) { return ShellIconList(Large); }
+const TImageList& TQtMeasuring::IconList(bool Large) { return ShellIconList(Large); }
 
-int32_t TQtMeasureCanvas::SystemIconIndex(const std::string& Path, bool Large) { return ShellIconIndex(Path, Large); }
+int32_t TQtMeasuring::IconIndex(const std::string& Path, bool Large) { return ShellIconIndex(Path, Large); }
 
-std::optional<TTextDirection> TQtMeasureCanvas::StrongDirection(std::string_view Text) {
+std::optional<TTextDirection> TQtMeasuring::TextStrongDirection(std::string_view Text) {
   return IcuStrongDirection(Text);
 }
 
-void TQtMeasureCanvas::BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) {
+void TQtMeasuring::TextBidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) {
   IcuBidiLevels(Text, Direction, Levels);
 }

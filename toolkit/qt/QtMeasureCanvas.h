@@ -4,10 +4,12 @@
 // hit-tests through it from a mouse move, a press or a tooltip event, where
 // there is no paint event. Its drawing calls draw nothing.
 //
-// TQtCanvas (QtCanvas.h), the painting canvas, is this canvas with a painter:
-// it measures with this very code, on its painter's device, from the same
-// per-thread text tables (QtTextCache.h). So DrawMarkup lays a text out, and
-// finds the same anchor under a point, through either canvas on one device.
+// TQtCanvas (QtCanvas.h), the painting canvas, measures with this very code
+// (TQtMeasuring, shared by both through TQtMeasuringCanvas), on its painter's
+// device, from the same per-thread text tables (QtTextCache.h). So DrawMarkup
+// lays a text out, and finds the same anchor under a point, through either
+// canvas on one device. The measuring canvas gets its drawing that draws
+// nothing from TNullCanvas; the painting canvas gets none.
 //
 // Cheap to make for each event: construction selects the default TFont,
 // which after the first time is found among the recent faces of the thread's
@@ -35,55 +37,32 @@
 #include <QFontMetricsF>
 
 #include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/NullCanvas.h"
 #include "toolkit/qt/QtTextCache.h"
 
 class QPaintDevice;
 
-class TQtMeasureCanvas : public TCanvas {
+// The measuring state and code of the Qt canvases: the current font, brush,
+// pen, pen position and clip, text metrics, bidirectional levels and the
+// resources markup names. Not a canvas itself.
+class TQtMeasuring {
  public:
   // Measures with Device's fonts; Device must outlive the canvas. A null
   // device measures with the fonts of the default screen.
-  explicit TQtMeasureCanvas(const QPaintDevice* Device);
-  TQtMeasureCanvas(const TQtMeasureCanvas&) = delete;
-  TQtMeasureCanvas& operator=(const TQtMeasureCanvas&) = delete;
-
-  const TFont& Font() const override { return FFont; }
-  void SetFont(const TFont& Font) override;
-  TColor BrushColor() const override { return FBrushColor; }
-  TBrushStyle BrushStyle() const override { return FBrushStyle; }
-  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
-  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
-  TColor PenColor() const override { return FPenColor; }
-  void SetPenColor(TColor Color) override { FPenColor = Color; }
-
-  int32_t TextWidth(std::string_view Text) override { return Advance(Text); }
-  // ICU's bidirectional algorithm (QtBidi.h).
-  std::optional<TTextDirection> StrongDirection(std::string_view Text) override;
-  void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) override;
-  int32_t TextHeight(std::string_view) override { return FInfo.Height; }
-  TSize MeasureRun(std::string_view Text) override { return TSize{Advance(Text), FInfo.Height + FInfo.Leading}; }
-  void DrawRun(std::string_view, const TRect&, TTextPlacement) override {}
-
-  void Rectangle(const TRect&) override {}
-  void MoveTo(int32_t X, int32_t Y) override;
-  void LineTo(int32_t X, int32_t Y) override { MoveTo(X, Y); }
-  void DrawFocusRect(const TRect&) override {}
-
-  std::optional<TRect> ClipRect() const override { return FClip; }
-  void SetClipRect(const std::optional<TRect>& Clip) override { FClip = Clip; }
-
-  void Draw(int32_t, int32_t, const TBitmap&) override {}
-  void StretchDraw(const TRect&, const TBitmap&) override {}
-  void CopyPixels(const TRect&, const TBitmap&) override {}
-  void DrawImage(const TImageList&, int32_t, int32_t, int32_t) override {}
-  void TileBitmap(const TRect&, const TPoint&, const TBitmap&) override {}
-
-  std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override;
-  std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override;
-  const TImageList& SystemIcons(bool Large) override;
-  int32_t SystemIconIndex(const std::string& Path, bool Large) override;
+  explicit TQtMeasuring(const QPaintDevice* Device);
+  TQtMeasuring(const TQtMeasuring&) = delete;
+  TQtMeasuring& operator=(const TQtMeasuring&) = delete;
 
  protected:
+  void SelectFont(const TFont& Font);
+  void MovePen(int32_t X, int32_t Y);
+  std::optional<TTextDirection> TextStrongDirection(std::string_view Text);
+  void TextBidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels);
+  std::optional<TBitmap> BitmapFile(const std::string& Path);
+  std::optional<TBitmap> BitmapResource(const std::string& Name);
+  const TImageList& IconList(bool Large);
+  int32_t IconIndex(const std::string& Path, bool Large);
+
   // The QFont and its metrics for the current font, made when first needed.
   // The QFont draws no underline or strike-out: the canvas draws those.
   const QFont& CurrentQFont();
@@ -121,4 +100,47 @@ class TQtMeasureCanvas : public TCanvas {
   std::optional<QFont> FQFont;
   std::optional<QFontMetrics> FMetrics;
   std::optional<QFontMetricsF> FMetricsF;
+};
+
+// A canvas over TBase that measures, keeps its state and gives resources as
+// TQtMeasuring does; its drawing is TBase's (none for TCanvas, nothing for
+// TNullCanvas).
+template <class TBase>
+class TQtMeasuringCanvas : public TBase, protected TQtMeasuring {
+ public:
+  explicit TQtMeasuringCanvas(const QPaintDevice* Device) : TQtMeasuring(Device) {}
+
+  const TFont& Font() const override { return FFont; }
+  void SetFont(const TFont& Font) override { SelectFont(Font); }
+  TColor BrushColor() const override { return FBrushColor; }
+  TBrushStyle BrushStyle() const override { return FBrushStyle; }
+  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
+  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
+  TColor PenColor() const override { return FPenColor; }
+  void SetPenColor(TColor Color) override { FPenColor = Color; }
+
+  int32_t TextWidth(std::string_view Text) override { return Advance(Text); }
+  int32_t TextHeight(std::string_view) override { return FInfo.Height; }
+  TSize MeasureRun(std::string_view Text) override { return TSize{Advance(Text), FInfo.Height + FInfo.Leading}; }
+  // ICU's bidirectional algorithm (QtBidi.h).
+  std::optional<TTextDirection> StrongDirection(std::string_view Text) override { return TextStrongDirection(Text); }
+  void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) override {
+    TextBidiLevels(Text, Direction, Levels);
+  }
+
+  void MoveTo(int32_t X, int32_t Y) override { MovePen(X, Y); }
+  std::optional<TRect> ClipRect() const override { return FClip; }
+
+  std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override { return BitmapFile(Path); }
+  std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override { return BitmapResource(Name); }
+  const TImageList& SystemIcons(bool Large) override { return IconList(Large); }
+  int32_t SystemIconIndex(const std::string& Path, bool Large) override { return IconIndex(Path, Large); }
+};
+
+class TQtMeasureCanvas : public TQtMeasuringCanvas<TNullCanvas> {
+ public:
+  explicit TQtMeasureCanvas(const QPaintDevice* Device) : TQtMeasuringCanvas(Device) {}
+
+  void LineTo(int32_t X, int32_t Y) override { MovePen(X, Y); }
+  void SetClipRect(const std::optional<TRect>& Clip) override { FClip = Clip; }
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The parameters (anchors) of one item as the item shows them, found by
-// laying its markup out with DrawMarkup exactly as it is painted, on a canvas
-// that measures with the control's canvas and draws nothing. What the
+// The parameters (anchors) of one item as the item shows them, read off its
+// layout (LayoutMarkup, made exactly as the item is painted, through the
+// control's measuring canvas). What the
 // keyboard's parameter focus and the accessible links of the control read:
 // each anchor's href, the text it shows, the engine's focus rectangle around
 // it, and what a press in that rectangle would hit.

@@ -35,8 +35,8 @@ class TZendryDataWrapper : public TItemFlags {
 // that putting it back loses nothing.
 class TSaveObject : public TItemFlags {
  public:
-  TSaveObject(int32_t Level, TItemData SavedObject) : SavedObject(SavedObject) { this->Level = Level; }
-  TSaveObject(const TItemFlags& Flags, TItemData SavedObject) : TItemFlags(Flags), SavedObject(SavedObject) {}
+  TSaveObject(int32_t ItemLevel, TItemData ItemObject) : SavedObject(ItemObject) { Level = ItemLevel; }
+  TSaveObject(const TItemFlags& Flags, TItemData ItemObject) : TItemFlags(Flags), SavedObject(ItemObject) {}
 
   TItemData SavedObject;
 };

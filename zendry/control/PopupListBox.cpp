@@ -1,6 +1,8 @@
 #include "zendry/control/PopupListBox.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +18,39 @@ void TPopupListBox::CreateParams(TCreateParams& Params) {
   Params.Style = (Params.Style & ~WS_CHILD) | WS_POPUP;
 }
 
+namespace {
+
+constexpr std::string_view Ellipsis = "\xE2\x80\xA6";  // U+2026
+
+// The width of the screen area the list stands on; 0 when there is no screen.
+int32_t ScreenWidthAt(const QWidget& Widget, QPoint TopLeft) {
+  const QScreen* Screen = QGuiApplication::screenAt(TopLeft);
+  if (!Screen) Screen = Widget.screen();
+  return Screen ? Screen->availableGeometry().width() : 0;
+}
+
+// The longest start of Text (whole UTF-8 characters) that, followed by
+// "…", is at most Width wide on C; just "…" when none is.
+std::string CutShort(TCanvas& C, std::string_view Text, int32_t Width) {
+  std::vector<size_t> Ends;  // where each character ends
+  for (size_t I = 1; I <= Text.size(); ++I)
+    if (I == Text.size() || (uint8_t(Text[I]) & 0xC0) != 0x80) Ends.push_back(I);
+  auto Fits = [&](size_t Length) {
+    return C.TextWidth(std::string(Text.substr(0, Length)) + std::string(Ellipsis)) <= Width;
+  };
+  size_t Low = 0, High = Ends.size();  // Low characters fit; High + 1 do not
+  while (Low < High) {
+    const size_t Mid = (Low + High + 1) / 2;
+    if (Fits(Ends[Mid - 1]))
+      Low = Mid;
+    else
+      High = Mid - 1;
+  }
+  return std::string(Text.substr(0, Low == 0 ? 0 : Ends[Low - 1])) + std::string(Ellipsis);
+}
+
+}  // namespace
+
 void TPopupListBox::FitListWidth() {
   int32_t Min = 0, Max = 0;
   ScrollRange(Min, Max);
@@ -24,7 +59,27 @@ void TPopupListBox::FitListWidth() {
   int32_t Widest = 0;
   const int32_t N = Count();
   for (int32_t I = 0; I < N; ++I) Widest = std::max(Widest, C.TextWidth(ItemText(I)) + 10);
-  SetWidth(Widest + ScrollBar);
+  int32_t Width = Widest + ScrollBar;
+  // A list wider than the screen could not show its entries' ends, nor its
+  // scroll bar: at most the screen's width, entries cut short.
+  if (const int32_t Screen = ScreenWidthAt(*this, QPoint(Left(), Top())); Screen > 0) Width = std::min(Width, Screen);
+  SetWidth(Width);
+}
+
+std::string TPopupListBox::DrawnItemText(int32_t Index) {
+  const std::string_view Text = ItemText(Index);
+  // DrawItem starts the text 2 pixels in; as many are left at its end.
+  const int32_t Room = ClientWidth() - 4;
+  TCanvas& C = Canvas();
+  if (C.TextWidth(Text) <= Room) return std::string(Text);
+  return CutShort(C, Text, Room);
+}
+
+bool TPopupListBox::HintShow(THintInfo& Info) {
+  const int32_t Index = ItemAtPos(Info.CursorPos, true);
+  if (Index < 0 || DrawnItemText(Index) == ItemText(Index)) return false;
+  Info.HintStr = std::string(ItemText(Index));
+  return true;
 }
 
 void TPopupListBox::KeepOnScreen(int32_t AboveBottom) {
@@ -68,6 +123,8 @@ void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBott
   for (int32_t I = 0; I < N; ++I) Items().Add(Values[I]);
   Items().EndUpdate();
   SetCtl3D(false);
+  // Entries cut short show whole as a hint.
+  SetShowHint(true);
   FitListWidth();
   KeepOnScreen(AboveBottom);
   SetItemIndex(Items().IndexOf(Current));

@@ -33,8 +33,13 @@ class TPopupListBox : public TListBox {
   explicit TPopupListBox(QWidget* Owner = nullptr);
 
   // The list's width from its entries: 10 pixels more than the widest, plus
-  // the scroll bar when there is one.
+  // the scroll bar when there is one, but no wider than the screen it
+  // stands on (its available area).
   void FitListWidth();
+  // What entry Index shows: its text, or, when that is wider than the
+  // list's client area, as much of it as fits followed by "…". A choice
+  // writes the whole text.
+  std::string DrawnItemText(int32_t Index) override;
   // Moves the list from where it stands onto the available area of the
   // screen it starts on: left far enough to end at the right edge; above
   // AboveBottom (its bottom edge there) when it would pass the bottom edge;
@@ -65,6 +70,8 @@ class TPopupListBox : public TListBox {
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void ActivationChanged(bool Active) override;
+  // The whole text of an entry shown cut short, as its hint.
+  bool HintShow(THintInfo& Info) override;
 
  private:
   friend class TZendry;

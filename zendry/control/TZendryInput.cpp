@@ -17,7 +17,7 @@
 #include "toolkit/controls/StringList.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
-#include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -46,18 +46,15 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
-  TRect HitRect = R;
-  std::string HitHref, PlainText, FocusHref;
-  int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
-  const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, FImages, X, Y, /*FocusAnchor*/ -1,
-                              /*HoverAnchor*/ -1, /*ShadowOffset*/ 0, /*HitTestOnly*/ true,
-                              /*MeasureOnly*/ false, /*ScaleImages*/ false, /*KeepColors*/ true,
-                              /*Selected*/ true, /*Hover*/ false, /*ImageScale*/ 1.0, clBlue, clNone, clNone,
-                              clGray, HitHref, PlainText, FocusHref, MaxWidth, TotalHeight, AnchorCount,
-                              HitAnchor, HitRect);
-  FHoverAnchor = HitAnchor;
-  Rect = HitRect;
-  if (Hit) Href = HitHref;
+  TMarkupLayoutOptions Options;
+  Options.Images = FImages;
+  const TMarkupLayout Layout = LayoutMarkup(Canvas(), ItemText(Index), R, Options);
+  TMarkupResults Results;
+  Results.HitRect = R;
+  const bool Hit = HitTestMarkup(Layout, X, Y, Results);
+  FHoverAnchor = Results.HitAnchor;
+  Rect = Results.HitRect;
+  if (Hit) Href = Results.HitHref;
   return Index;
 }
 

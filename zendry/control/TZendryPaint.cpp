@@ -21,7 +21,7 @@
 #include "toolkit/controls/FrameControl.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
-#include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 
 namespace {
 
@@ -78,19 +78,24 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   if (Index == Count() - 1) R.Bottom = ClientRect().Bottom;
   C.Rectangle(R);
 
-  // The pointer's position goes in as the hit point; nothing that the call
-  // reports back is used.
-  const TPoint Pointer = ScreenToClient(CursorPos());
-  const int32_t Hovered = Index == FHoverItem ? FHoverAnchor : -1;
-  // The keyboard's parameter focus shows on the focused (current) item only.
-  const int32_t Focus = (State & odFocused) ? ParamFocus() : -1;
-  std::string HitHref, PlainText, FocusHref;
-  int32_t MaxWidth = 0, TotalHeight = 0, AnchorCount = 0, HitAnchor = -1;
-  TRect HitRect;
+  // The item is laid out in the control's font and painted with the hover,
+  // the keyboard's parameter focus (on the focused, current, item only) and
+  // the selection's colours.
+  TMarkupLayoutOptions Layout;
+  Layout.Images = FImages;
+  TMarkupPaintOptions Paint;
+  Paint.FocusAnchor = (State & odFocused) ? ParamFocus() : -1;
+  Paint.HoverAnchor = Index == FHoverItem ? FHoverAnchor : -1;
+  Paint.Hover = FHover;
+  Paint.Selected = Selected;
+  Paint.ParamColor = Param;
+  Paint.HoverColor = FHoverColor;
+  Paint.HoverFontColor = FHoverFontColor;
+  Paint.ShadowColor = FShadowColor;
+  Paint.ShadowOffset = FShadowOffset;
+  const int32_t Focus = Paint.FocusAnchor;
   try {
-    DrawMarkup(C, ItemText(Index), R, FImages, Pointer.X, Pointer.Y, Focus, Hovered, FShadowOffset, false, false, false,
-               false, Selected, FHover, 1.0, Param, FHoverColor, FHoverFontColor, FShadowColor, HitHref, PlainText,
-               FocusHref, MaxWidth, TotalHeight, AnchorCount, HitAnchor, HitRect);
+    PaintMarkup(C, LayoutMarkup(C, ItemText(Index), R, Layout, Paint), Paint);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }

@@ -7,12 +7,27 @@
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/control/TZendry.h"
+#include "zendry/markup/MarkupText.h"
+#include "zendry/markup/ParamText.h"
+#include "zendry/markup/ValueText.h"
 
 namespace {
 
 std::string WithoutAmpersands(std::string Caption) {
   Caption.erase(std::remove(Caption.begin(), Caption.end(), '&'), Caption.end());
   return Caption;
+}
+
+// Checks the first entry of Menu that shows what the item shows for its
+// value (Current, markup), ASCII letters compared without regard to case as
+// the drop-down list selects its entry.
+void CheckCurrentEntry(TPopupMenu& Menu, const std::string& Current) {
+  const std::string Shown = ShownValue(Current);
+  for (int32_t I = 0; I < Menu.Count(); ++I)
+    if (SameAsciiText(Menu.Items(I)->ShownCaption(), Shown)) {
+      Menu.Items(I)->SetChecked(true);
+      return;
+    }
 }
 
 }  // namespace
@@ -32,6 +47,7 @@ void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R
     Entry->OnClick = [this](QObject* Sender) { ParamMenuClick(Sender); };
     FParamMenu->Add(Entry);
   }
+  if (idx >= 0 && idx < Count()) CheckCurrentEntry(*FParamMenu, FindParamValue(ItemText(idx), href).Value);
   FHoverHref = href;
   FParamMenuHref = href;
   FParamMenuItem.Track(*this, idx);

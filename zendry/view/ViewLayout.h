@@ -8,10 +8,10 @@
 #include <QRect>
 
 #include "toolkit/graphics/Types.h"
+#include "toolkit/qt/QtCoordinates.h"  // ToQRect
 #include "zendry/markup/MarkupTypes.h"
 
 inline TRect ToTRect(const QRect& R) { return TRect{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
-inline QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top); }
 
 // A rectangle no line reaches the end of: the whole text in its natural width.
 inline TRect UnboundedRect() {
