@@ -13,6 +13,15 @@ inline constexpr const char* bnHitDrawMarkup = "hittest/DrawMarkup";
 inline constexpr const char* bnHitFreshDocument = "hittest/QTextDocument_fresh";
 inline constexpr const char* bnHitCachedDocument = "hittest/QTextDocument_cached";
 
+// A layout kept: each demo item laid out once, then only painted or hit-tested.
+inline constexpr const char* bnPaintKeptLayout = "paint/kept_layout";
+inline constexpr const char* bnHitKeptLayout = "hittest/kept_layout";
+// Texts of distinct words: no run of a repetition measured or shaped before.
+inline constexpr const char* bnPaintDistinctDrawMarkup = "distinct/paint_DrawMarkup";
+inline constexpr const char* bnPaintDistinctDrawText = "distinct/paint_QPainter_drawText";
+inline constexpr const char* bnHitDistinctDrawMarkup = "distinct/hittest_DrawMarkup";
+inline constexpr const char* bnHitDistinctFreshDocument = "distinct/hittest_QTextDocument_fresh";
+
 // The engine alone, on a canvas that measures and draws nothing.
 inline constexpr const char* bnEnginePaint = "engine/paint";
 inline constexpr const char* bnEngineHitTest = "engine/hittest";
@@ -39,3 +48,4 @@ void RegisterTileBenchmarks();
 // The markup check on long texts, beside the engine's reading and a regular expression.
 void RegisterProblemsBenchmarks();
 void RegisterMeasureCanvasBenchmarks();
+void RegisterKeptLayoutBenchmarks();

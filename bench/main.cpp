@@ -15,15 +15,21 @@ namespace {
 std::vector<TPeerComparison> Comparisons() {
   return {
       {"paint: DrawMarkup / QPainter::drawText of the plain text", bnPaintDrawMarkup, bnPaintDrawText, 1.0, true},
-      {"paint: DrawMarkup / drawStaticText, the pre-shaped floor", bnPaintDrawMarkup, bnPaintStaticText, 2.0, true,
+      {"paint: DrawMarkup / drawStaticText, the pre-shaped floor", bnPaintDrawMarkup, bnPaintStaticText, 1.6, true},
+      {"paint: a kept layout / drawStaticText", bnPaintKeptLayout, bnPaintStaticText, 1.0, true},
+      {"paint, distinct words: DrawMarkup / drawText", bnPaintDistinctDrawMarkup, bnPaintDistinctDrawText, 2.0,
        true},
-      {"paint: fresh QTextDocument / DrawMarkup", bnPaintFreshDocument, bnPaintDrawMarkup, 10.0, false},
+      // The fresh document's figure stays for comparison; the floor above is the measure that matters.
+      {"paint: fresh QTextDocument / DrawMarkup", bnPaintFreshDocument, bnPaintDrawMarkup, 0, false},
       {"paint: cached QTextDocument / DrawMarkup", bnPaintCachedDocument, bnPaintDrawMarkup, 0, true},
       {"hit test: fresh QTextDocument / DrawMarkup", bnHitFreshDocument, bnHitDrawMarkup, 20.0, false},
       {"hit test: DrawMarkup / cached QTextDocument", bnHitDrawMarkup, bnHitCachedDocument, 2.0, true},
+      {"hit test, kept layout / cached QTextDocument", bnHitKeptLayout, bnHitCachedDocument, 0.2, true},
+      {"hit test, distinct words: DrawMarkup / fresh QTextDocument", bnHitDistinctDrawMarkup,
+       bnHitDistinctFreshDocument, 0, true},
       {"image: paint with a file image / without image", bnImagePaintFile, bnImagePaintNone, 0, true},
       {"image: paint with a list image / without image", bnImagePaintList, bnImagePaintNone, 0, true},
-      {"image: hit test with a file image / without image", bnImageHitFile, bnImageHitNone, 0, true},
+      {"image: hit test with a file image / without image", bnImageHitFile, bnImageHitNone, 1.5, true},
       {"image: hit test with a list image / without image", bnImageHitList, bnImageHitNone, 0, true},
   };
 }
@@ -44,6 +50,7 @@ int main(int argc, char** argv) {
   RegisterImageBenchmarks();
   RegisterEngineBenchmarks();
   RegisterMeasureCanvasBenchmarks();
+  RegisterKeptLayoutBenchmarks();
   RegisterLongRunBenchmarks();
   RegisterFaceTableBenchmarks();
   RegisterTileBenchmarks();

@@ -20,7 +20,7 @@ std::unique_ptr<TList> NewShownList() {
   if constexpr (std::is_same_v<TList, TZendry>)
     List = NewDemoZendry();
   else
-    List = std::make_unique<TPeerList>();
+    List = std::make_unique<TList>();
   ShowList(*List);
   return List;
 }
@@ -45,7 +45,8 @@ void Adding(benchmark::State& State, TAdd Add) {
 template <typename TList, typename TAdd>
 void Memory(benchmark::State& State, TAdd Add, bool Html) {
   const TListItems& Items = Million();
-  const size_t Text = Html ? Items.HtmlBytes : Items.TextBytes;
+  // What the texts themselves take: our UTF-8 bytes, the peers' QStrings in UTF-16.
+  const size_t Text = Html ? Items.HtmlUtf16Bytes : Items.TextBytes;
   double PerItem = 0;
   for (auto _ : State) {
     State.PauseTiming();
@@ -91,5 +92,8 @@ void RegisterAddBenchmarks() {
   });
   Register(bnMemory, Peer, [](benchmark::State& S) {
     Memory<TPeerList>(S, [](TPeerList& L, const TListItems& I) { L.AddBulk(I); }, true);
+  });
+  Register(bnMemory, PeerView, [](benchmark::State& S) {
+    Memory<TPeerListView>(S, [](TPeerListView& L, const TListItems& I) { L.SetItems(I); }, true);
   });
 }

@@ -6,6 +6,14 @@
 
 inline constexpr const char* Ours = "TZendry";
 inline constexpr const char* Peer = "QListWidget";
+// The competent peers: the delegate that keeps each row's laid-out document,
+// and a QListView over a vector-backed model with it.
+inline constexpr const char* PeerCached = "QListWidget_cached";
+inline constexpr const char* PeerView = "QListView";
+inline constexpr const char* Ours4M = "TZendry_4M";
+// The bare floor of a viewport paint: per row a fill, drawStaticText and a
+// cached check-box pixmap, nothing else.
+inline constexpr const char* Floor = "floor";
 
 inline std::string BenchName(const char* What, const char* List) { return std::string("list/") + What + "/" + List; }
 
@@ -32,6 +40,12 @@ inline constexpr const char* bnSetParamFirst = "SetParam_first";
 inline constexpr const char* bnDuplicatesOff = "Duplicates_off_en_US";
 inline constexpr const char* bnDuplicatesOn = "Duplicates_on_en_US";
 inline constexpr const char* bnDuplicatesOffC = "Duplicates_off_C";
+// The first paint after a jump to rows never shown before.
+inline constexpr const char* bnPaintJump = "paint_after_jump";
+// GetParam and SetParam of the last item right after an insertion at index 0
+// (the insertion not timed).
+inline constexpr const char* bnGetParamAfterInsert = "GetParam_last_after_insert_at_0";
+inline constexpr const char* bnSetParamAfterInsert = "SetParam_last_after_insert_at_0";
 // One Page Down with its scroll and repaint.
 inline constexpr const char* bnPageDown = "page_down";
 

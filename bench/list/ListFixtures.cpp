@@ -8,7 +8,9 @@ namespace {
 
 struct TLists {
   std::unique_ptr<TZendry> MillionZendry, HundredZendry, DuplicatesZendry;
-  std::unique_ptr<TPeerList> MillionPeer, HundredPeer;
+  std::unique_ptr<TPeerList> MillionPeer, HundredPeer, MillionCachedPeer;
+  std::unique_ptr<TPeerListView> MillionPeerView;
+  std::unique_ptr<TZendry> FourMillionZendry;
 };
 TLists& Lists() {
   static TLists L;
@@ -34,8 +36,8 @@ std::unique_ptr<TZendry> Filled(const TListItems& Items) {
   return List;
 }
 
-std::unique_ptr<TPeerList> FilledPeer(const TListItems& Items) {
-  auto List = std::make_unique<TPeerList>();
+std::unique_ptr<TPeerList> FilledPeer(const TListItems& Items, bool Cached = false) {
+  auto List = std::make_unique<TPeerList>(Cached);
   List->AddBulk(Items);
   ShowList(*List);
   return List;
@@ -100,6 +102,37 @@ TPeerList& MillionPeer() {
 TPeerList& HundredPeer() {
   if (!Lists().HundredPeer) Lists().HundredPeer = FilledPeer(Hundred());
   return *Lists().HundredPeer;
+}
+
+TPeerList& MillionCachedPeer() {
+  if (!Lists().MillionCachedPeer) Lists().MillionCachedPeer = FilledPeer(Million(), true);
+  return *Lists().MillionCachedPeer;
+}
+
+TPeerListView& MillionPeerView() {
+  if (!Lists().MillionPeerView) {
+    Lists().MillionPeerView = std::make_unique<TPeerListView>();
+    Lists().MillionPeerView->SetItems(Million());
+    ShowList(*Lists().MillionPeerView);
+  }
+  return *Lists().MillionPeerView;
+}
+
+TZendry& FourMillionZendry() {
+  if (!Lists().FourMillionZendry) {
+    auto List = NewDemoZendry();
+    List->Items().BeginUpdate();
+    for (int32_t I = 0; I < FourMillionItems; ++I) {
+      const TListItem Item = ListItemAt(I, FourMillionItems);
+      List->Items().Add(Item.Markup);
+      if (Item.Header) List->SetItemHeader(I, true);
+      if (Item.Level) List->SetItemLevel(I, Item.Level);
+    }
+    List->Items().EndUpdate();
+    ShowList(*List);
+    Lists().FourMillionZendry = std::move(List);
+  }
+  return *Lists().FourMillionZendry;
 }
 
 TZendry& DuplicatesZendry() {

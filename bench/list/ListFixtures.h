@@ -28,6 +28,13 @@ TZendry& MillionZendry();
 TZendry& HundredZendry();
 TPeerList& MillionPeer();
 TPeerList& HundredPeer();
+// The competent peers: the QListWidget whose delegate keeps its documents,
+// and the QListView over a vector-backed model with that delegate.
+TPeerList& MillionCachedPeer();
+TPeerListView& MillionPeerView();
+// Four million items with the demo's flags, shown; the texts are made one
+// at a time (ListItemAt), not kept.
+TZendry& FourMillionZendry();
 // Another million, for the benchmarks that change the list.
 TZendry& DuplicatesZendry();
 // Before the application goes.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <QString>
+
 #include "bench/DemoItems.h"
 
 namespace {
@@ -48,6 +50,27 @@ void NumberedText(int Kind, int32_t Index, std::string& Markup, std::string& Htm
 
 }  // namespace
 
+TListItem ListItemAt(int32_t Index, int32_t Count) {
+  TListItem Item;
+  if (Index > 0 && Index % 10 == 0) {
+    // A duplicate of the item three before, which is never one itself.
+    const TListItem Earlier = ListItemAt(Index - 3, Count);
+    Item.Markup = WordsInCapitals(Earlier.Markup);
+    Item.Html = WordsInCapitals(Earlier.Html);
+    Item.Header = Earlier.Header;
+    Item.Level = Earlier.Level;
+    return Item;
+  }
+  // The last item is the demo's last text, kind 8.
+  const int Kind = int(((int64_t(Index) - (Count - 1) + 8) % 9 + 9) % 9);
+  NumberedText(Kind, Index, Item.Markup, Item.Html);
+  Item.Header = DemoHeader[Kind];
+  Item.Level = DemoLevel[Kind];
+  const std::string& Href = DemoItems()[size_t(Kind)].Href;
+  if (!Href.empty()) Item.Href = Href + std::to_string(Index);
+  return Item;
+}
+
 TListItems MakeListItems(int32_t Count) {
   TListItems Items;
   Items.Markup.resize(size_t(Count));
@@ -55,28 +78,22 @@ TListItems MakeListItems(int32_t Count) {
   Items.Header.resize(size_t(Count));
   Items.Level.resize(size_t(Count));
   for (int32_t I = 0; I < Count; ++I) {
-    // The last item is the demo's last text, kind 8.
-    const int Kind = int(((int64_t(I) - (Count - 1) + 8) % 9 + 9) % 9);
+    TListItem Item = ListItemAt(I, Count);
     const size_t At = size_t(I);
-    if (I > 0 && I % 10 == 0) {
-      // A duplicate of the item three before, which is never one itself.
-      Items.Markup[At] = WordsInCapitals(Items.Markup[At - 3]);
-      Items.Html[At] = WordsInCapitals(Items.Html[At - 3]);
-      Items.Header[At] = Items.Header[At - 3];
-      Items.Level[At] = Items.Level[At - 3];
-    } else {
-      NumberedText(Kind, I, Items.Markup[At], Items.Html[At]);
-      Items.Header[At] = DemoHeader[Kind];
-      Items.Level[At] = DemoLevel[Kind];
-      const std::string& Href = DemoItems()[size_t(Kind)].Href;
-      if (Items.FirstHref.empty() && !Href.empty()) Items.FirstHref = Href + std::to_string(I);
-    }
-    Items.TextBytes += Items.Markup[At].size();
-    Items.HtmlBytes += Items.Html[At].size();
+    if (Items.FirstHref.empty() && !Item.Href.empty()) Items.FirstHref = Item.Href;
+    Items.TextBytes += Item.Markup.size();
+    Items.HtmlBytes += Item.Html.size();
+    Items.HtmlUtf16Bytes += size_t(QString::fromStdString(Item.Html).size()) * sizeof(char16_t);
+    Items.Markup[At] = std::move(Item.Markup);
+    Items.Html[At] = std::move(Item.Html);
+    Items.Header[At] = Item.Header;
+    Items.Level[At] = Item.Level;
   }
-  if (Count > 0) Items.LastHref = DemoItems()[8].Href + std::to_string(Count - 1);
+  if (Count > 0) Items.LastHref = LastHrefOf(Count);
   return Items;
 }
+
+std::string LastHrefOf(int32_t Count) { return DemoItems()[8].Href + std::to_string(Count - 1); }
 
 const TListItems& Million() {
   static const TListItems Items = MakeListItems(MillionItems);

@@ -19,6 +19,7 @@
 
 inline constexpr int32_t MillionItems = 1000000;
 inline constexpr int32_t HundredItems = 100;
+inline constexpr int32_t FourMillionItems = 4000000;
 
 struct TListItems {
   std::vector<std::string> Markup;
@@ -27,10 +28,22 @@ struct TListItems {
   std::vector<uint8_t> Level;   // the demo's indent levels
   size_t TextBytes = 0;         // the markup's bytes, all items together
   size_t HtmlBytes = 0;         // the HTML's
+  size_t HtmlUtf16Bytes = 0;    // the HTML's as QStrings hold it, in UTF-16
   std::string LastHref;         // held by the last item only
   std::string FirstHref;        // the href of the first item that has one
   int32_t Count() const { return int32_t(Markup.size()); }
 };
+
+// Item Index of a list of Count, made on its own (the lists of several
+// million are added from it without keeping every text twice).
+struct TListItem {
+  std::string Markup, Html;
+  uint8_t Header = 0, Level = 0;
+  std::string Href;  // its anchor's href, empty for none
+};
+TListItem ListItemAt(int32_t Index, int32_t Count);
+// The href that only the last item of a list of Count holds.
+std::string LastHrefOf(int32_t Count);
 
 TListItems MakeListItems(int32_t Count);
 // Made once, when first asked for.

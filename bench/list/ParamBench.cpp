@@ -27,9 +27,40 @@ void SetParamOf(benchmark::State& State, const std::string& Href) {
   Settle();
 }
 
+// The last of four million, each time right after an item without that
+// href went in at index 0 (taken out again before the next; neither timed):
+// every position of the index has just moved.
+void AfterInsertAtFront(benchmark::State& State, bool Set) {
+  TZendry& List = FourMillionZendry();
+  const std::string Href = LastHrefOf(FourMillionItems);
+  if (List.GetParam(Href).empty()) return State.SkipWithError("the last item holds no such href");
+  bool Inserted = false, Flip = false;
+  for (auto _ : State) {
+    State.PauseTiming();
+    if (Inserted) List.Items().Delete(0);
+    List.Items().Insert(0, "Inserted : <B>no parameter</B>");
+    Settle();  // the insertion's repaint
+    Inserted = true;
+    Flip = !Flip;
+    State.ResumeTiming();
+    if (Set)
+      List.SetParam(Href, Flip ? "Smith" : "Jones");
+    else
+      benchmark::DoNotOptimize(List.GetParam(Href));
+  }
+  if (Inserted) List.Items().Delete(0);
+  Settle();
+}
+
 }  // namespace
 
 void RegisterParamBenchmarks() {
+  benchmark::RegisterBenchmark(BenchName(bnGetParamAfterInsert, Ours4M).c_str(), [](benchmark::State& S) {
+    AfterInsertAtFront(S, false);
+  })->Unit(benchmark::kMicrosecond)->Iterations(30);
+  benchmark::RegisterBenchmark(BenchName(bnSetParamAfterInsert, Ours4M).c_str(), [](benchmark::State& S) {
+    AfterInsertAtFront(S, true);
+  })->Unit(benchmark::kMicrosecond)->Iterations(30);
   benchmark::RegisterBenchmark(BenchName(bnGetParamLast, Ours).c_str(), GetLast)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(BenchName(bnSetParamLast, Ours).c_str(), [](benchmark::State& S) {
     SetParamOf(S, Million().LastHref);

@@ -36,10 +36,36 @@ QRect THtmlItemDelegate::SetUpDocument(QTextDocument& Document, QStyleOptionView
   return TextRect;
 }
 
+THtmlItemDelegate::THtmlItemDelegate(QObject* Parent, bool Cached) : QStyledItemDelegate(Parent), FCached(Cached) {}
+
+const THtmlItemDelegate::TDocument& THtmlItemDelegate::DocumentOf(QStyleOptionViewItem& Option,
+                                                                  const QModelIndex& Index, TDocument& Fresh) const {
+  if (!FCached) {
+    Fresh.TextRect = SetUpDocument(Fresh.Document, Option, Index);
+    return Fresh;
+  }
+  initStyleOption(&Option, Index);
+  Option.text.clear();
+  const QRect TextRect = StyleOf(Option)->subElementRect(QStyle::SE_ItemViewItemText, &Option, Option.widget);
+  const quint64 Key = (quint64(uint32_t(Index.row())) << 16) ^ quint64(uint32_t(TextRect.width()));
+  if (TDocument* Kept = FDocuments.object(Key)) {
+    if (Kept->TextRect.size() == TextRect.size()) {
+      Kept->TextRect = TextRect;
+      return *Kept;
+    }
+  }
+  auto* Made = new TDocument;
+  QStyleOptionViewItem Again = Option;
+  Made->TextRect = SetUpDocument(Made->Document, Again, Index);
+  FDocuments.insert(Key, Made);
+  return *Made;
+}
+
 void THtmlItemDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
   QStyleOptionViewItem Opt = Option;
-  QTextDocument Document;
-  const QRect TextRect = SetUpDocument(Document, Opt, Index);
+  TDocument Fresh;
+  const TDocument& Doc = DocumentOf(Opt, Index, Fresh);
+  const QRect TextRect = Doc.TextRect;
   // Background, selection and check box as the style draws them; then the text.
   StyleOf(Opt)->drawControl(QStyle::CE_ItemViewItem, &Opt, Painter, Opt.widget);
   Painter->save();
@@ -47,7 +73,7 @@ void THtmlItemDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Opt
   Painter->setClipRect(TextRect.translated(-TextRect.topLeft()));
   QAbstractTextDocumentLayout::PaintContext Context;
   Context.palette = Opt.palette;
-  Document.documentLayout()->draw(Painter, Context);
+  Doc.Document.documentLayout()->draw(Painter, Context);
   Painter->restore();
 }
 
@@ -57,13 +83,18 @@ QSize THtmlItemDelegate::sizeHint(const QStyleOptionViewItem& Option, const QMod
 
 QString THtmlItemDelegate::AnchorAt(const QStyleOptionViewItem& Option, const QModelIndex& Index, QPoint Pos) const {
   QStyleOptionViewItem Opt = Option;
-  QTextDocument Document;
-  const QRect TextRect = SetUpDocument(Document, Opt, Index);
-  return Document.documentLayout()->anchorAt(Pos - TextRect.topLeft());
+  TDocument Fresh;
+  const TDocument& Doc = DocumentOf(Opt, Index, Fresh);
+  return Doc.Document.documentLayout()->anchorAt(Pos - Doc.TextRect.topLeft());
 }
 
-TPeerList::TPeerList() : FDelegate(new THtmlItemDelegate(this)) {
+TPeerList::TPeerList(bool Cached) {
+  FDelegate = new THtmlItemDelegate(this, Cached);
   setItemDelegate(FDelegate);
+  connect(model(), &QAbstractItemModel::dataChanged, this, [this] { FDelegate->Forget(); });
+  connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { FDelegate->Forget(); });
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { FDelegate->Forget(); });
+  connect(model(), &QAbstractItemModel::modelReset, this, [this] { FDelegate->Forget(); });
   setUniformItemSizes(true);
   setFont(DemoQFont());
   setMouseTracking(true);
@@ -98,23 +129,49 @@ void TPeerList::AddBulk(const TListItems& Items) {
   setUpdatesEnabled(true);
 }
 
-void TPeerList::mouseMoveEvent(QMouseEvent* Event) {
-  QListWidget::mouseMoveEvent(Event);
-  const QPoint Pos = Event->position().toPoint();
-  const QModelIndex Index = indexAt(Pos);
-  QString Href;
-  if (Index.isValid()) {
-    QStyleOptionViewItem Option;
-    initViewItemOption(&Option);
-    Option.rect = visualRect(Index);
-    Href = FDelegate->AnchorAt(Option, Index, Pos);
-  }
-  if (Href == FHoverHref && Index == FHoverIndex) return;
-  // The item left and the item entered are drawn again with their new hover.
-  if (FHoverIndex.isValid()) viewport()->update(visualRect(FHoverIndex));
-  if (!Href.isEmpty()) viewport()->update(visualRect(Index));
-  if (Href.isEmpty() != FHoverHref.isEmpty())
-    viewport()->setCursor(Href.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
-  FHoverIndex = Href.isEmpty() ? QModelIndex() : Index;
-  FHoverHref = Href;
+int TPeerModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : int(FHtml.size()); }
+
+QVariant TPeerModel::data(const QModelIndex& Index, int Role) const {
+  const size_t Row = size_t(Index.row());
+  if (!Index.isValid() || Row >= FHtml.size()) return {};
+  if (Role == Qt::DisplayRole) return FHtml[Row];
+  if (Role == Qt::CheckStateRole && !FHeader[Row]) return FCheck[Row] ? Qt::Checked : Qt::Unchecked;
+  return {};
 }
+
+bool TPeerModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
+  if (!Index.isValid() || Role != Qt::CheckStateRole || FHeader[size_t(Index.row())]) return false;
+  FCheck[size_t(Index.row())] = Value.toInt() == Qt::Checked;
+  emit dataChanged(Index, Index, {Role});
+  return true;
+}
+
+Qt::ItemFlags TPeerModel::flags(const QModelIndex& Index) const {
+  Qt::ItemFlags Flags = QAbstractListModel::flags(Index);
+  if (Index.isValid() && !FHeader[size_t(Index.row())]) Flags |= Qt::ItemIsUserCheckable;
+  return Flags;
+}
+
+void TPeerModel::SetItems(const TListItems& Items) {
+  beginResetModel();
+  FHtml.clear();
+  FHtml.reserve(size_t(Items.Count()));
+  for (const std::string& Html : Items.Html) FHtml.push_back(QString::fromStdString(Html));
+  FCheck.assign(size_t(Items.Count()), 0);
+  FHeader = Items.Header;
+  endResetModel();
+}
+
+TPeerListView::TPeerListView() {
+  FDelegate = new THtmlItemDelegate(this, true);
+  setItemDelegate(FDelegate);
+  setModel(&FModel);
+  connect(&FModel, &QAbstractItemModel::dataChanged, this, [this] { FDelegate->Forget(); });
+  connect(&FModel, &QAbstractItemModel::modelReset, this, [this] { FDelegate->Forget(); });
+  setUniformItemSizes(true);
+  setFont(DemoQFont());
+  setMouseTracking(true);
+  resize(329, 153);
+}
+
+void TPeerListView::SetItems(const TListItems& Items) { FModel.SetItems(Items); }

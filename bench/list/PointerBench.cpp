@@ -6,9 +6,9 @@
 // document layout's anchorAt for the same point.
 //
 // With an OnParamEnter handler (the demo has one), entering an anchor also
-// reads the parameter's value by href, GetParam, which walks the items from
-// the first: the second figure shows what that costs in the middle of a
-// million.
+// reads the parameter's value by href, GetParam, through the href index:
+// in the middle of a million and of four million items. The competent peers
+// keep each row's laid-out document, so their hit test lays nothing out.
 #include <QApplication>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
@@ -60,6 +60,24 @@ void Moves(benchmark::State& State, QAbstractScrollArea& List, const std::functi
   Settle();
 }
 
+// In the middle of the list, with a handler that takes the entered value.
+void MovesWithEnter(benchmark::State& State, TZendry& List) {
+  List.SetTopIndex(List.Count() / 2);
+  Settle();
+  std::string Entered;
+  List.OnParamEnter = [&](QObject*, int32_t, const std::string&, const std::string& Value) { Entered = Value; };
+  Moves(State, List, [&] { return List.HoverHref(); });
+  List.OnParamEnter = nullptr;
+  if (Entered.empty()) State.SkipWithError("OnParamEnter reported no value");
+}
+
+template <typename TView>
+void PeerMoves(benchmark::State& State, THoverView<TView>& List) {
+  List.scrollTo(List.model()->index(List.model()->rowCount() / 2, 0), QAbstractItemView::PositionAtTop);
+  Settle();
+  Moves(State, List, [&] { return List.HoverHref().toStdString(); });
+}
+
 }  // namespace
 
 void RegisterPointerBenchmarks() {
@@ -70,19 +88,18 @@ void RegisterPointerBenchmarks() {
     Moves(S, List, [&] { return List.HoverHref(); });
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(BenchName(bnPointerMoveEnter, Ours).c_str(), [](benchmark::State& S) {
-    TZendry& List = MillionZendry();
-    List.SetTopIndex(List.Count() / 2);
-    Settle();
-    std::string Entered;
-    List.OnParamEnter = [&](QObject*, int32_t, const std::string&, const std::string& Value) { Entered = Value; };
-    Moves(S, List, [&] { return List.HoverHref(); });
-    List.OnParamEnter = nullptr;
-    if (Entered.empty()) S.SkipWithError("OnParamEnter reported no value");
+    MovesWithEnter(S, MillionZendry());
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(BenchName(bnPointerMoveEnter, Ours4M).c_str(), [](benchmark::State& S) {
+    MovesWithEnter(S, FourMillionZendry());
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(BenchName(bnPointerMove, Peer).c_str(), [](benchmark::State& S) {
-    TPeerList& List = MillionPeer();
-    List.scrollToItem(List.item(List.count() / 2), QAbstractItemView::PositionAtTop);
-    Settle();
-    Moves(S, List, [&] { return List.HoverHref().toStdString(); });
+    PeerMoves(S, MillionPeer());
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(BenchName(bnPointerMove, PeerCached).c_str(), [](benchmark::State& S) {
+    PeerMoves(S, MillionCachedPeer());
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(BenchName(bnPointerMove, PeerView).c_str(), [](benchmark::State& S) {
+    PeerMoves(S, MillionPeerView());
   })->Unit(benchmark::kMicrosecond);
 }

@@ -79,9 +79,8 @@ struct TWordFont {
 struct TFontCase {
   const char* Markup;
   std::vector<TWordFont> Words;  // every word and bullet the call measures or draws, with its font
-  // Words whose font differs in the measuring pass, whose style state is not
-  // a paint's (a one-line case: that pass is each word's first measure; the
-  // pass a layout keeps and the paint change the state as painting does).
+  // Words whose font differs in the passes that do not paint (a one-line
+  // case: the painting pass begins with its first run drawn).
   std::vector<TWordFont> Unpainted = {};
   TFont Other = Plain();         // the font of the case's fills, rules, frames, images and clips
   const char* Shadowed = "";  // a word painted twice: first as its shadow
@@ -126,21 +125,19 @@ void ExpectFontsInForce(const TFontCase& Case, TMarkupAction Action) {
 
   const std::vector<TRecordedCall>& Calls = H.Canvas.Calls;
   ASSERT_FALSE(Calls.empty());
-  // Which word calls belong to the measuring pass: each word's first.
-  std::vector<bool> Measuring(Calls.size(), false);
-  for (size_t I = 0; I < Calls.size(); ++I) {
-    if (!IsWordCall(Calls[I])) continue;
-    bool Seen = false;
-    for (size_t K = 0; K < I && !Seen; ++K) Seen = IsWordCall(Calls[K]) && Calls[K].Text == Calls[I].Text;
-    Measuring[I] = !Seen;
-  }
+  size_t PaintingFrom = Calls.size();
+  for (size_t I = 0; I < Calls.size() && Action == maPaint; ++I)
+    if (Calls[I].Kind == ckRun) {
+      PaintingFrom = I;
+      break;
+    }
   int32_t ShadowDraws = 0;
   for (size_t I = 0; I < Calls.size(); ++I) {
     const TRecordedCall& Call = Calls[I];
     SCOPED_TRACE(::testing::Message() << "call " << I << ": " << Describe(Call.Kind) << " \"" << Call.Text << '"');
     TFont Expected = Case.Other;
     if (IsWordCall(Call)) {
-      const TFont* Font = WordFont(Case, Call.Text, !Measuring[I]);
+      const TFont* Font = WordFont(Case, Call.Text, I >= PaintingFrom);
       ASSERT_NE(Font, nullptr) << "a text the case does not list";
       Expected = *Font;
       if (Call.Kind == ckRun && Call.Text == Case.Shadowed && ShadowDraws++ % 2 == 0) Expected.Color = ShadowColor;
@@ -153,7 +150,7 @@ void ExpectFontsInForce(const TFontCase& Case, TMarkupAction Action) {
       for (size_t K = I; K-- > 0 && Word == Calls.size();)
         if (IsWordCall(Calls[K])) Word = K;
       ASSERT_LT(Word, Calls.size()) << "a metric asked for no word";
-      const TFont* Font = WordFont(Case, Calls[Word].Text, !Measuring[Word]);
+      const TFont* Font = WordFont(Case, Calls[Word].Text, Word >= PaintingFrom);
       ASSERT_NE(Font, nullptr);
       Expected = *Font;
     }

@@ -284,6 +284,8 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void Invalidate();
   // Paints what is marked now, before returning.
   void Update();
+  // Paints Rect now, before returning; the rest of what is marked later.
+  void UpdateRect(const TRect& Rect);
   // The control's canvas: during an owner-draw request, bound to the
   // request's painter with the control's Font and Color; otherwise a
   // measuring canvas with the control's Font (draws nowhere visible).
@@ -291,6 +293,9 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void BindCanvas(QPainter& DC);
   void ReleaseCanvas();
   bool CanvasBound() const { return FBoundCanvas != nullptr; }
+  // Counts the paints of the client area: what is read once per paint is
+  // read again when it changes.
+  uint64_t PaintSerial() const { return FPaintSerial; }
   // The painter the canvas is bound to during an owner-draw request, for what
   // the canvas does not draw itself (the style's glyphs); null otherwise.
   QPainter* CanvasPainter() const;
@@ -579,6 +584,11 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   bool FScrollSyncPosted = false;
   bool FSyncingScrollBar = false;
   std::unique_ptr<TQtCanvas> FBoundCanvas;
+  // Per binding, innermost last: whether it made its own canvas (the outer
+  // canvas waits in FOuterCanvases) or reused the one bound to its painter.
+  std::vector<bool> FBindings;
+  std::vector<std::unique_ptr<TQtCanvas>> FOuterCanvases;
+  uint64_t FPaintSerial = 0;
   // Measures with the viewport's fonts, as the painting canvas does, so a
   // hit test outside a paint lays an item out exactly as it is drawn.
   std::unique_ptr<TQtMeasureCanvas> FMeasureCanvas;

@@ -79,6 +79,12 @@ void TCustomListBox::Update() {
   viewport()->repaint(Region);
 }
 
+void TCustomListBox::UpdateRect(const TRect& Rect) {
+  if (FRepaintHold > 0 || !viewport()->isVisible()) return;
+  const QRect Area = ToQRect(Rect).intersected(viewport()->rect());
+  if (!Area.isEmpty()) viewport()->repaint(Area);
+}
+
 void TCustomListBox::SetRedraw(bool Redraw) {
   if (Redraw == FRedraw) return;
   FRedraw = Redraw;
@@ -98,15 +104,33 @@ TCanvas& TCustomListBox::Canvas() {
 }
 
 void TCustomListBox::BindCanvas(QPainter& DC) {
-  FBoundCanvas.reset();
-  FBoundCanvas = std::make_unique<TQtCanvas>(DC);
-  FBoundCanvas->SetPalette(viewport()->palette());
+  // A paint binds the canvas once for all its requests, and each request
+  // binds it again: a binding to the painter already bound only sets the
+  // control's font and colour again, so the canvas, its font and its brush
+  // are made once per paint, not once per item.
+  const bool Reuse = FBoundCanvas && &FBoundCanvas->Painter() == &DC;
+  FBindings.push_back(!Reuse);
+  if (!Reuse) {
+    FOuterCanvases.push_back(std::move(FBoundCanvas));
+    FBoundCanvas = std::make_unique<TQtCanvas>(DC);
+    FBoundCanvas->SetPalette(viewport()->palette());
+  }
   FBoundCanvas->SetFont(FFont);
   FBoundCanvas->SetBrushStyle(bsSolid);
   FBoundCanvas->SetBrushColor(FColor);
 }
 
-void TCustomListBox::ReleaseCanvas() { FBoundCanvas.reset(); }
+void TCustomListBox::ReleaseCanvas() {
+  if (FBindings.empty()) {
+    FBoundCanvas.reset();
+    return;
+  }
+  const bool Made = FBindings.back();
+  FBindings.pop_back();
+  if (!Made) return;
+  FBoundCanvas = std::move(FOuterCanvases.back());
+  FOuterCanvases.pop_back();
+}
 
 QPainter* TCustomListBox::CanvasPainter() const { return FBoundCanvas ? &FBoundCanvas->Painter() : nullptr; }
 
@@ -159,10 +183,14 @@ void TCustomListBox::paintEvent(QPaintEvent* Event) {
   // exposed area.
   const bool Erase = FErasePending || !(Region - FPendingUpdate).isEmpty();
   FPendingUpdate -= Region;
-  FErasePending = false;
+  // An erase asked for stays asked for while some of what was invalidated
+  // has not been painted yet (a paint of one row at once, the rest later).
+  if (FPendingUpdate.isEmpty()) FErasePending = false;
   QPainter Painter(viewport());
   const TRect Area = ToTRect(Event->rect());
+  ++FPaintSerial;
   RunGuarded([&] {
+    const TCanvasBinding Binding(*this, Painter);
     if (Erase) EraseBackground(Painter, Area);
     TDrawItemStruct Request;
     Request.DC = &Painter;

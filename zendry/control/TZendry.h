@@ -29,6 +29,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -359,6 +360,15 @@ class TZendry : public TCustomListBox {
   // its value could not be rewritten in place (the item is rewritten all
   // the same, with its text unchanged).
   bool WriteParam(const std::string& href, const std::string& value);
+  // The background erase without the items' text areas, which the items fill.
+  bool EraseCheckAreas(QPainter& DC, const TRect& Rect);
+  // The check-box glyph G with the owner-draw flags Flags, drawn through the
+  // style on C (whose painter is DC), flat or three-dimensional.
+  void DrawCheckGlyph(TCanvas& C, QPainter& DC, const TRect& G, uint32_t Flags);
+  // The glyph of that look drawn once, for copying onto DC; null where a
+  // copy would not give the style's pixels (a painter that does not map
+  // pixels onto whole device pixels).
+  const QPixmap* CheckGlyph(QPainter& DC, uint32_t Flags);
   // A warning the first time an item text fails to paint.
   void ReportPaintFailure(int32_t Index, std::exception_ptr Error);
   // Steps 4 to 6 of a press on the anchor Href of item Idx whose rectangle
@@ -419,6 +429,23 @@ class TZendry : public TCustomListBox {
   // The item texts whose markup problems were logged (zendry.markup), by
   // their hash: each text is told once, however often it is added.
   std::unordered_set<size_t> FToldTexts;
+
+  // The check-box glyphs drawn so far, one per look.
+  struct TCheckGlyphKey {
+    uint32_t Flags;
+    bool Flat;
+    const QStyle* Style;
+    qint64 Palette, ViewportPalette;
+    qreal Ratio;
+    int32_t Width, Height;
+    bool operator==(const TCheckGlyphKey&) const = default;
+  };
+  struct TCheckGlyph {
+    TCheckGlyphKey Key;
+    QPixmap Pixmap;
+  };
+  static constexpr size_t MaxCheckGlyphs = 24;
+  std::vector<TCheckGlyph> FCheckGlyphs;
 
   TZendryRecordPool FRecords;
   // The first holder of each href, for GetParam and SetParam.

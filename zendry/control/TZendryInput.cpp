@@ -17,7 +17,7 @@
 #include "toolkit/controls/StringList.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
-#include "zendry/markup/MarkupLayout.h"
+#include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -46,12 +46,13 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
-  TMarkupLayoutOptions Options;
+  TMarkupOptions Options;
   Options.Images = FImages;
-  const TMarkupLayout Layout = LayoutMarkup(Canvas(), ItemText(Index), R, Options);
+  Options.X = X;
+  Options.Y = Y;
   TMarkupResults Results;
   Results.HitRect = R;
-  const bool Hit = HitTestMarkup(Layout, X, Y, Results);
+  const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
   FHoverAnchor = Results.HitAnchor;
   Rect = Results.HitRect;
   if (Hit) Href = Results.HitHref;

@@ -11,17 +11,21 @@
 // was painted, the failure is reported once per text as a warning, and the
 // other items paint as usual.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 
+#include <QPainter>
+#include <QPixmap>
 #include <QtGlobal>
 
 #include "toolkit/controls/CanvasBinding.h"
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/FrameControl.h"
+#include "toolkit/qt/QtCanvas.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/TZendry.h"
-#include "zendry/markup/MarkupLayout.h"
+#include "zendry/markup/DrawMarkup.h"
 
 namespace {
 
@@ -78,12 +82,10 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   if (Index == Count() - 1) R.Bottom = ClientRect().Bottom;
   C.Rectangle(R);
 
-  // The item is laid out in the control's font and painted with the hover,
-  // the keyboard's parameter focus (on the focused, current, item only) and
-  // the selection's colours.
-  TMarkupLayoutOptions Layout;
-  Layout.Images = FImages;
-  TMarkupPaintOptions Paint;
+  // The item is painted with the hover, the keyboard's parameter focus (on
+  // the focused, current, item only) and the selection's colours.
+  TMarkupOptions Paint;
+  Paint.Images = FImages;
   Paint.FocusAnchor = (State & odFocused) ? ParamFocus() : -1;
   Paint.HoverAnchor = Index == FHoverItem ? FHoverAnchor : -1;
   Paint.Hover = FHover;
@@ -95,7 +97,8 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   Paint.ShadowOffset = FShadowOffset;
   const int32_t Focus = Paint.FocusAnchor;
   try {
-    PaintMarkup(C, LayoutMarkup(C, ItemText(Index), R, Layout, Paint), Paint);
+    TMarkupResults Results;
+    DrawMarkup(C, ItemText(Index), R, maPaint, Paint, Results);
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }
@@ -130,18 +133,28 @@ void TZendry::PaintCheckBox(const TRect& Cell, TItemState CheckState, bool Enabl
     Flags |= DFCS_BUTTON3STATE | DFCS_CHECKED;
   if (!Enabled) Flags |= DFCS_INACTIVE;
 
+  // The glyph of each look is drawn once and copied from then on, where the
+  // painter maps pixels onto whole device pixels; elsewhere it is drawn.
+  if (const QPixmap* Glyph = CheckGlyph(*DC, Flags)) {
+    DC->drawPixmap(G.Left, G.Top, *Glyph);
+    return;
+  }
+  DrawCheckGlyph(C, *DC, G, Flags);
+}
+
+void TZendry::DrawCheckGlyph(TCanvas& C, QPainter& DC, const TRect& G, uint32_t Flags) {
   const std::optional<TRect> Saved = C.ClipRect();
   if (!FFlat) {
     // The glyph goes straight onto the painter: the clip in force is the
     // canvas's own again first.
     C.SetClipRect(Saved);
-    DrawFrameControl(*DC, G, DFC_BUTTON, Flags, this);
+    DrawFrameControl(DC, G, DFC_BUTTON, Flags, this);
     return;
   }
   // Only the inside of the glyph shows: its two-pixel border is clipped away.
   const TRect Inside{G.Left + 2, G.Top + 2, G.Right - 2, G.Bottom - 2};
   C.SetClipRect(Saved ? Intersection(*Saved, Inside) : Inside);
-  DrawFrameControl(*DC, G, DFC_BUTTON, Flags, this);
+  DrawFrameControl(DC, G, DFC_BUTTON, Flags, this);
   C.SetClipRect(Saved);
   // A one-pixel frame right around the visible inside; the outermost ring of
   // the glyph's rectangle is left as it was.
@@ -156,8 +169,60 @@ void TZendry::PaintCheckBox(const TRect& Cell, TItemState CheckState, bool Enabl
   C.SetPenColor(PenColor);
 }
 
+const QPixmap* TZendry::CheckGlyph(QPainter& DC, uint32_t Flags) {
+  // Only a painter that moves by whole pixels and scales by a whole ratio
+  // puts a copied glyph on the very device pixels the style would draw.
+  const QTransform Device = DC.deviceTransform();
+  if (Device.type() > QTransform::TxScale || Device.m11() != Device.m22() || Device.m11() < 1 ||
+      Device.m11() != std::floor(Device.m11()) || Device.dx() != std::floor(Device.dx()) ||
+      Device.dy() != std::floor(Device.dy()))
+    return nullptr;
+  const TCheckGlyphKey Key{Flags, FFlat, style(), palette().cacheKey(), viewport()->palette().cacheKey(),
+                           Device.m11(), CheckWidth(), CheckHeight()};
+  for (const TCheckGlyph& Glyph : FCheckGlyphs)
+    if (Glyph.Key == Key) return &Glyph.Pixmap;
+  // A look seen for the first time: the style (or the palette) may have
+  // changed, so the glyphs of older looks go when there are many.
+  if (FCheckGlyphs.size() >= MaxCheckGlyphs) FCheckGlyphs.clear();
+  QPixmap Pixmap(int(CheckWidth() * Key.Ratio), int(CheckHeight() * Key.Ratio));
+  Pixmap.setDevicePixelRatio(Key.Ratio);
+  Pixmap.fill(Qt::transparent);
+  {
+    QPainter Painter(&Pixmap);
+    TQtCanvas Glyph(Painter);
+    Glyph.SetPalette(viewport()->palette());
+    Glyph.SetFont(Font());
+    DrawCheckGlyph(Glyph, Painter, TRect{0, 0, CheckWidth(), CheckHeight()}, Flags);
+  }
+  FCheckGlyphs.push_back(TCheckGlyph{Key, std::move(Pixmap)});
+  return &FCheckGlyphs.back().Pixmap;
+}
+
 bool TZendry::EraseBackground(QPainter& DC, const TRect& Rect) {
-  const bool Erased = FSkipPaintCount > 0 ? false : TCustomListBox::EraseBackground(DC, Rect);
+  const bool Erased = FSkipPaintCount > 0 ? false : EraseCheckAreas(DC, Rect);
   FSkipPaintCount = 0;
   return Erased;
+}
+
+bool TZendry::EraseCheckAreas(QPainter& DC, const TRect& Rect) {
+  // Every item of the paint fills its text area itself (the last one down
+  // to the bottom), right after this erase: only what no item fills, the
+  // check areas, is erased, so that each row's background is filled once.
+  const int32_t N = Count();
+  if (N == 0) return TCustomListBox::EraseBackground(DC, Rect);
+  const int32_t Row = std::max(1, ItemHeight());
+  const int32_t First = std::clamp(TopIndex() + std::max(0, Rect.Top) / Row, 0, N - 1);
+  for (int32_t I = First; I < N; ++I) {
+    TRect Strip = ItemRect(I);
+    if (Strip.Top >= Rect.Bottom) break;
+    if (I == N - 1) Strip.Bottom = std::max(Strip.Bottom, ClientHeight());
+    Strip.Right = Strip.Left + CheckAreaWidth(I);
+    Strip = Intersection(Strip, Rect);
+    if (!Strip.IsEmpty()) TCustomListBox::EraseBackground(DC, Strip);
+  }
+  // Above the first item (a paint that starts above it cannot happen, but a
+  // rectangle reaching past the client area may).
+  const TRect Above = Intersection(Rect, TRect{Rect.Left, Rect.Top, Rect.Right, ItemRect(First).Top});
+  if (!Above.IsEmpty()) TCustomListBox::EraseBackground(DC, Above);
+  return true;
 }

@@ -41,7 +41,7 @@ void TZendry::RepaintRewrittenItem(int32_t Index) {
   // The last item paints down to the bottom of the client area.
   if (Index == Count() - 1) R.Bottom = std::max(R.Bottom, ClientHeight());
   InvalidateRect(R, true);
-  Update();
+  UpdateRect(R);
 }
 
 // --- Parameters ---------------------------------------------------------------------------------

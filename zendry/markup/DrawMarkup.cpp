@@ -2,34 +2,11 @@
 
 #include <utility>
 
-#include "zendry/markup/MarkupLayout.h"
+#include "zendry/markup/LayoutRecord.h"
 
 bool DrawMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
                 const TMarkupOptions& Options, TMarkupResults& Results) {
-  const TMarkupLayout Layout =
-      LayoutMarkup(Canvas, Text, Rect, Options, Options, Action == maMeasure ? leWholeText : leBlock);
-  Results.PlainText = Layout.PlainText;
-  Results.MaxWidth = Layout.MaxWidth;
-  Results.TotalHeight = Layout.TotalHeight;
-  // The count is known once the walk ends: an error leaves it 0.
-  Results.AnchorCount = Layout.Error ? 0 : Layout.AnchorCount;
-  Results.HitAnchor = -1;
-  Results.HitPending = false;
-  Results.Hit = false;
-  Results.FocusHref.clear();
-  switch (Action) {
-    case maPaint:
-      Results.FocusHref = Layout.FocusHref(Options.FocusAnchor);
-      PaintMarkup(Canvas, Layout, Options);
-      break;
-    case maHitTest:
-      HitTestMarkup(Layout, Options.X, Options.Y, Results);
-      break;
-    case maMeasure:
-      if (Layout.Error) std::rethrow_exception(Layout.Error);
-      break;
-  }
-  return Results.Hit;
+  return WalkMarkup(Canvas, Text, Rect, Action, Options, Results);
 }
 
 bool DrawMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,

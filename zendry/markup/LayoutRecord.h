@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/MarkupLayout.h"
 
 struct TMarkupContext;
@@ -61,3 +62,10 @@ class TLayoutRecorder {
   std::vector<std::pair<size_t, size_t>> FLineCloses;
   int32_t FOpen = 0;  // the anchor open now (its number), 0 for none
 };
+
+// DrawMarkup's walk: each line's pass at its place does the call's paint or
+// hit test at once (Action), with the measuring pass before it, instead of
+// being kept. What a layout and its query give for the same text (tested
+// against the records of the engine and against each other).
+bool WalkMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
+                const TMarkupOptions& Options, TMarkupResults& Results);

@@ -100,12 +100,13 @@ std::string_view LineText(const TMarkupLayout& Layout, const TMarkupLine& Line) 
   return std::string_view(Layout.Text).substr(Line.TextBegin, Line.TextEnd - Line.TextBegin);
 }
 
-// Each line's measuring pass, then (unless WholeText) its pass at the aligned
-// place, which lays out and records what the paint and the hit test read.
-void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOptions& Options, TLayoutRecorder& Recorder,
+// Each line's measuring pass, then (unless WholeText) its pass at the
+// aligned place in SecondMode. With a Layout, the lines go into it and the
+// Recorder listens to the second pass (a hit-test pass, whose point is not
+// used); without, the second pass does the call's paint or hit test at once.
+bool WalkLines(TCanvas& TargetCanvas, std::string_view Text, const TRect& Rect, const TMarkupOptions& Options,
+               TLineMode SecondMode, bool WholeText, TMarkupLayout* Layout, TLayoutRecorder* Recorder,
                TMarkupResults& Results) {
-  const TRect& Rect = Layout.Rect;
-  const bool WholeText = Layout.Extent == leWholeText;
   TMarkupState State;
   // From here on the walk reaches the canvas only through Context.Canvas,
   // which gives the canvas back as it was when the walk ends.
@@ -116,8 +117,19 @@ void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOption
   Canvas.SetBrushColor(clNone);
   Canvas.SetBrushStyle(bsSolid);
 
+  Results.MaxWidth = 0;
+  Results.TotalHeight = 0;
+  Results.AnchorCount = 0;
+  Results.HitAnchor = -1;
+  Results.PlainText.clear();
+  // The plain text is never longer than the markup: one allocation at most.
+  Results.PlainText.reserve(Text.size());
+  Results.FocusHref.clear();
+  Results.HitPending = false;
+  Results.Hit = false;
+
   TRect L{AddClamped(Rect.Left, 1), Rect.Top, Rect.Right, Rect.Bottom};
-  TRemainingText Rest(Layout.Text);
+  TRemainingText Rest(Text);
   TRemainingText Walked;
   std::string TakenCopy;  // what the first pass took, when an unwrap left it apart in the text
   TMarkupState Snapshot;
@@ -125,8 +137,8 @@ void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOption
   TLineState Line;
 
   TLineBidi& Bidi = Context.Bidi;
-  const bool MayHoldRtl = MayHoldRightToLeft(Layout.Text);
-  Bidi.Direction = ParagraphDirection(Canvas, Layout.Text, MayHoldRtl, Options);
+  const bool MayHoldRtl = MayHoldRightToLeft(Text);
+  Bidi.Direction = ParagraphDirection(Canvas, Text, MayHoldRtl, Options);
   Bidi.Collecting = !WholeText && (MayHoldRtl || Bidi.Direction == tdRightToLeft);
   // Lines without an alignment of their own stand at the start edge.
   const bool StartRight = Bidi.Direction == tdRightToLeft || Options.LayoutDirection == tdRightToLeft;
@@ -155,43 +167,55 @@ void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOption
       // The second pass walks what the first took, as written: in place in
       // the text unless an unwrap removed bytes inside it.
       const std::string_view Taken = Rest.Between(LineStart, Context.TakenEnd, TakenCopy);
-      TMarkupLine& Kept = Layout.Lines.emplace_back();
       const int32_t Align = !State.AlignGiven && StartRight ? int32_t(taRightJustify) : State.Align;
-      Kept.Rect = TRect{AlignedLeft(L, Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
+      const TRect L2{AlignedLeft(L, Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
       if (Bidi.Collecting) Bidi.Resolve(Canvas, State.Font, W);
-      if (Bidi.Active) {
-        // The paint places the line's pieces as this pass does.
-        Kept.Bidi = int32_t(Layout.LineBidi.size());
-        Layout.LineBidi.push_back(Bidi);
-      }
-      Kept.Width = W;
-      Kept.Height = H;
-      Kept.SubExtent = Line.SubExtent;
-      Kept.SupExtent = Line.SupExtent;
-      Kept.ImageOffset = Line.ImageOffset;
-      Kept.HashFree = HashFree;
-      const bool InPlace = !Taken.empty() && Taken.data() >= Layout.Text.data() &&
-                           Taken.data() + Taken.size() <= Layout.Text.data() + Layout.Text.size();
       size_t Base = LineStart;
-      if (InPlace) {
-        Base = size_t(Taken.data() - Layout.Text.data());
-        Kept.TextBegin = Base;
-        Kept.TextEnd = Base + Taken.size();
-      } else {
-        Kept.OwnText.assign(Taken);
+      if (Layout) {
+        TMarkupLine& Kept = Layout->Lines.emplace_back();
+        Kept.Rect = L2;
+        if (Bidi.Active) {
+          // The paint places the line's pieces as this pass does.
+          Kept.Bidi = int32_t(Layout->LineBidi.size());
+          Layout->LineBidi.push_back(Bidi);
+        }
+        Kept.Width = W;
+        Kept.Height = H;
+        Kept.SubExtent = Line.SubExtent;
+        Kept.SupExtent = Line.SupExtent;
+        Kept.ImageOffset = Line.ImageOffset;
+        Kept.HashFree = HashFree;
+        const std::string& Own = Layout->Text;
+        const bool InPlace =
+            !Taken.empty() && Taken.data() >= Own.data() && Taken.data() + Taken.size() <= Own.data() + Own.size();
+        if (InPlace) {
+          Base = size_t(Taken.data() - Own.data());
+          Kept.TextBegin = Base;
+          Kept.TextEnd = Base + Taken.size();
+        } else {
+          Kept.OwnText.assign(Taken);
+        }
       }
       RestoreSnapshot(State, Snapshot, StartHref);
       Canvas.FontChanged();
       Walked.Assign(Taken, HashFree);
-      Recorder.StartLine(Layout.Lines.size() - 1, Base);
-      Context.Recorder = &Recorder;
-      DrawMarkupLine(Context, Walked, Kept.Rect, lmHitTest, Options, State, Line, Results);
+      if (Recorder) {
+        Recorder->StartLine(Layout->Lines.size() - 1, Base);
+        Context.Recorder = Recorder;
+      }
+      DrawMarkupLine(Context, Walked, L2, SecondMode, Options, State, Line, Results);
       Context.Recorder = nullptr;
-      Recorder.EndLine(Context, State, Line);
+      if (Recorder) Recorder->EndLine(Context, State, Line);
       // A hit counts only in the line's bottom text band.
-      TMarkupLine& Done = Layout.Lines.back();
-      Done.BandBottom = int64_t(Done.Rect.Bottom) - Line.ImageOffset;
-      Done.BandTop = Done.BandBottom - Canvas.FontHeight();
+      const int64_t B = int64_t(L2.Bottom) - Line.ImageOffset;
+      if (Layout) {
+        Layout->Lines.back().BandBottom = B;
+        Layout->Lines.back().BandTop = B - Canvas.FontHeight();
+      }
+      if (Line.LineHit) {
+        const int64_t Band = Canvas.FontHeight();
+        if (B - Band < Options.Y && Options.Y < B) Results.Hit = true;
+      }
     }
 
     L.Top = AddClamped(L.Top, LineHeight);
@@ -202,6 +226,7 @@ void WalkLines(TCanvas& TargetCanvas, TMarkupLayout& Layout, const TMarkupOption
 
   if (Results.TotalHeight == 0) Results.TotalHeight = Canvas.FontHeight();
   Results.AnchorCount = State.AnchorCount;
+  return Results.Hit;
 }
 
 }  // namespace
@@ -221,11 +246,10 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
   Layout.Options = Options;
   Layout.Extent = Extent;
   TMarkupResults Results;
-  // The plain text is never longer than the markup: one allocation at most.
-  Results.PlainText.reserve(Text.size());
   TLayoutRecorder Recorder(Layout);
   try {
-    WalkLines(Canvas, Layout, CallOptions(Options, Appearance), Recorder, Results);
+    WalkLines(Canvas, Layout.Text, Rect, CallOptions(Options, Appearance), lmHitTest, Extent == leWholeText, &Layout,
+              &Recorder, Results);
   } catch (...) {
     Layout.Error = std::current_exception();
   }
@@ -235,6 +259,12 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
   Layout.TotalHeight = Results.TotalHeight;
   Layout.AnchorCount = Results.AnchorCount;
   return Layout;
+}
+
+bool WalkMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect, TMarkupAction Action,
+                const TMarkupOptions& Options, TMarkupResults& Results) {
+  return WalkLines(Canvas, Text, Rect, Options, Action == maHitTest ? lmHitTest : lmPaint, Action == maMeasure,
+                   nullptr, nullptr, Results);
 }
 
 void PaintMarkup(TCanvas& TargetCanvas, const TMarkupLayout& Layout, const TMarkupPaintOptions& PaintOptions) {

@@ -3,8 +3,8 @@
 // value. LayoutMarkup walks the text once (the measuring pass of every line
 // and the pass at its aligned place); painting it, hit-testing a point against
 // it and reading its anchors are then queries over the value, as often as
-// they are asked, without laying the text out again. DrawMarkup is a layout
-// followed by one of these queries.
+// they are asked, without laying the text out again. DrawMarkup walks the
+// text the same way and does its one query in the walk, keeping nothing.
 //
 // What changes the layout (the canvas font the text starts in, the block, the
 // image list and image scaling) is given to LayoutMarkup; what only changes
