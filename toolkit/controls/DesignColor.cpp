@@ -16,7 +16,7 @@ QColor DesignQColor(TColor Color, const QPalette& Palette) {
 }
 
 TColor FromDesignQColor(TColor Current, const QColor& Value, const QPalette& Palette) {
-  // Compared as RGBA, so a colour given in another spec (HSV, say) that is
+  // Compared as RGBA, so a colour given in another model (HSV, say) that is
   // the same colour is still the same.
   if (Value.isValid() && Value.rgba() == DesignQColor(Current, Palette).rgba()) return Current;
   if (!Value.isValid() || Value.alpha() == 0) return clNone;
