@@ -4,7 +4,9 @@
 // offscreen into FILE (a PNG) and exits, on Qt's offscreen platform unless
 // QT_QPA_PLATFORM names another. --scale N shows (or renders) it with N
 // device pixels per pixel, as a HiDPI screen does (Qt's QT_SCALE_FACTOR):
-// the same layout, drawn with N times the pixels each way.
+// the same layout, drawn with N times the pixels each way. -reverse (Qt's
+// own option) lays the window out right to left, as for a right-to-left
+// language.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -20,15 +22,17 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: zendry-demo [--screenshot FILE] [--scale N]\n"
+    "usage: zendry-demo [--screenshot FILE] [--scale N] [-reverse]\n"
     "  without arguments  shows the demo window (needs a desktop session)\n"
     "  --screenshot FILE  renders the window offscreen into FILE (PNG) and exits\n"
-    "  --scale N          N device pixels per pixel (1 to 4; 2 for a HiDPI screen)\n";
+    "  --scale N          N device pixels per pixel (1 to 4; 2 for a HiDPI screen)\n"
+    "  -reverse           lays the window out right to left\n";
 
 struct TDemoOptions {
   std::optional<std::string> Screenshot;
   std::optional<double> Scale;
   bool Help = false;
+  bool Reverse = false;
 };
 
 // A scale from 1 to 4, in the C locale's notation ("2", "1.5").
@@ -46,6 +50,8 @@ bool ParseOptions(int argc, char** argv, TDemoOptions& Options) {
       Options.Screenshot = argv[++I];
     else if (std::strcmp(argv[I], "--scale") == 0 && I + 1 < argc && (Options.Scale = ScaleOf(argv[I + 1])))
       ++I;
+    else if (std::strcmp(argv[I], "-reverse") == 0 || std::strcmp(argv[I], "--reverse") == 0)
+      Options.Reverse = true;
     else if (std::strcmp(argv[I], "--help") == 0 || std::strcmp(argv[I], "-h") == 0)
       Options.Help = true;
     else
@@ -74,6 +80,7 @@ int main(int argc, char** argv) {
   }
   int QtArgc = 1;
   QApplication App(QtArgc, argv);
+  if (Options.Reverse) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   TForm1 Form1;
   // An exception from an event handler is shown in a message box; the
   // program goes on.

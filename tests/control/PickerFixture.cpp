@@ -71,8 +71,7 @@ void PickerTest::TearDown() {
 }
 
 TAnchorSpot PickerTest::FindAnchor(int32_t Index, const std::string& href) {
-  TRect Text = Zendry->ItemRect(Index);
-  Text.Left += Zendry->CheckAreaWidth(Index);
+  const TRect Text = Zendry->TextRect(Index);
   TCanvas& Canvas = Zendry->Canvas();
   auto HitAt = [&](int32_t X, int32_t Y, TRect& HitRect) {
     TMarkupOptions Options;
@@ -82,6 +81,7 @@ TAnchorSpot PickerTest::FindAnchor(int32_t Index, const std::string& href) {
     Options.KeepColors = true;
     Options.Selected = true;
     Options.ShadowOffset = 0;
+    Options.LayoutDirection = Zendry->ItemDirection();
     TMarkupResults Results;
     const bool Hit = DrawMarkup(Canvas, Zendry->ItemText(Index), Text, maHitTest, Options, Results);
     HitRect = Results.HitRect;
@@ -95,8 +95,10 @@ TAnchorSpot PickerTest::FindAnchor(int32_t Index, const std::string& href) {
   EXPECT_LT(X, Text.Right) << "no anchor " << href << " in item " << Index;
   Spot.Left = X;
   Spot.Inside = QPoint(X + 3, Middle);
-  Spot.HitRect = HitRect;
   TRect Ignored;
+  while (X < Text.Right && HitAt(X, Middle, Ignored)) ++X;
+  Spot.Right = X;
+  Spot.HitRect = HitRect;
   int32_t Y = Middle;
   while (Y < Text.Bottom && HitAt(Spot.Inside.x(), Y, Ignored)) ++Y;
   Spot.Bottom = Y;

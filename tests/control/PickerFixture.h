@@ -25,6 +25,7 @@ extern const std::vector<std::string> DemoProcessors;
 struct TAnchorSpot {
   QPoint Inside;   // a point on it
   int32_t Left;    // its first column
+  int32_t Right;   // one right of the last column the pointer finds it on
   int32_t Bottom;  // one below its last row that the pointer finds it on
   TRect HitRect;   // the rectangle the hit test reports
 };

@@ -264,8 +264,9 @@ TEST_F(MixedDirection, ArabicLettersSplitByATagKeepJoining) {
   EXPECT_EQ(Runs[1].Text, Zwj + Hba);
   EXPECT_TRUE(Runs[1].Font.Style.Contains(fsBold));
   EXPECT_EQ(Runs[3].Text, Mr);  // a word after a blank joins nothing
-  // The joiner takes no room.
-  EXPECT_EQ(Runs[1].Rect.Left + 18, Runs[0].Rect.Left);
+  // Joined pieces are placed as wide as the canvas measures them with their
+  // joiners (joined letters are narrower; this canvas gives the joiner 6 px).
+  EXPECT_EQ(Runs[1].Rect.Left + 6 + 18, Runs[0].Rect.Left);
 }
 
 }  // namespace

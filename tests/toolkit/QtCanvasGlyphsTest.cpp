@@ -81,8 +81,8 @@ QImage Expected(const TFont& Font, std::string_view Text, const QRect& Bounds, c
 // The run drawn twice on one canvas: once shaped, once from the cache, each
 // time by a new painter and canvas on C's image, as paint events do.
 void ExpectDrawnAsQt(TImageCanvas& C, const TFont& Font, std::string_view Text, const TRect& Bounds,
-                     const TSetUp& SetUp = AsItIs) {
-  const QImage Wanted = Expected(Font, Text, ToQ(Bounds), SetUp);
+                     const TSetUp& SetUp = AsItIs, const TSetUp& ReferenceSetUp = nullptr) {
+  const QImage Wanted = Expected(Font, Text, ToQ(Bounds), ReferenceSetUp ? ReferenceSetUp : SetUp);
   for (int Pass = 0; Pass < 2; ++Pass) {
     C.Canvas.reset();
     C.Painter.reset();
@@ -138,12 +138,15 @@ TEST(QtCanvasGlyphs, RunsLookAsQtDrawsThemInEveryFace) {
   ExpectDrawnAsQt(C, Face(8), "two\nlines\r", Wide);
 }
 
-// The painter's direction, and a scale such as a high-density screen's.
-TEST(QtCanvasGlyphs, RunsFollowThePaintersDirectionAndScale) {
+// Whatever the painter's direction, a run reads in its own (the engine places
+// the pieces of a line of mixed direction itself): as drawText draws it on a
+// painter of automatic direction. And a scale such as a high-density screen's.
+TEST(QtCanvasGlyphs, RunsReadInTheirOwnDirectionAndFollowThePaintersScale) {
   TImageCanvas C(ImageWidth, ImageHeight);
+  const auto Automatic = [](QPainter& P) { P.setLayoutDirection(Qt::LayoutDirectionAuto); };
   for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft})
     for (const char* Text : Texts)
-      ExpectDrawnAsQt(C, Face(8), Text, Wide, [Direction](QPainter& P) { P.setLayoutDirection(Direction); });
+      ExpectDrawnAsQt(C, Face(8), Text, Wide, [Direction](QPainter& P) { P.setLayoutDirection(Direction); }, Automatic);
   const auto Doubled = [](QPainter& P) { P.scale(2, 2); };
   for (const TFont& Font : {Face(8), Face(8, {fsUnderline})}) {
     ExpectDrawnAsQt(C, Font, "Keyboard : Cherry", Rect(10, 10, 120, 50), Doubled);

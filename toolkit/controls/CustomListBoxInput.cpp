@@ -252,9 +252,11 @@ void TCustomListBox::changeEvent(QEvent* Event) {
   if (Event->type() == QEvent::ActivationChange && !IsPopupWindow()) {
     const bool Active = isActiveWindow();
     RunGuarded([&] { ActivationChanged(Active); });
-  } else if (Event->type() == QEvent::EnabledChange || Event->type() == QEvent::PaletteChange) {
-    // Disabled items and system colours are drawn anew; a palette change
-    // comes with the application's too, unless this list has its own.
+  } else if (Event->type() == QEvent::EnabledChange || Event->type() == QEvent::PaletteChange ||
+             Event->type() == QEvent::LayoutDirectionChange) {
+    // Disabled items, system colours and a mirrored layout are drawn anew; a
+    // palette change comes with the application's too, unless this list has
+    // its own.
     Invalidate();
   } else if (Event->type() == QEvent::FontChange && FParentFont) {
     RunGuarded([&] { TakeWidgetFont(); });

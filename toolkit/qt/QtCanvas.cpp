@@ -44,6 +44,11 @@ void TQtCanvas::ResetPainter() {
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   FPainter.setBrushOrigin(0, 0);  // tiles are laid from their own origin
+  // A run reads in its own direction, whatever the widget's: the engine cuts
+  // lines where the direction changes and places the pieces itself, so a
+  // left-to-right word keeps its trailing blank at its right on a
+  // right-to-left widget, and a right-to-left piece keeps its marks at its left.
+  FPainter.setLayoutDirection(Qt::LayoutDirectionAuto);
   // Qt turns an intersection with no clipping in force into a replacement, so
   // this honours the painter's own clip when it has one.
   if (FClip) FPainter.setClipRect(ToQRect(*FClip), Qt::IntersectClip);

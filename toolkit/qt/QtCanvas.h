@@ -7,6 +7,10 @@
 // measures known words without asking Qt, and draws a run drawn before from
 // its glyphs, shaped once.
 //
+// Each run is drawn in the direction its first strong character gives (the
+// painter's layout direction is Qt::LayoutDirectionAuto while the canvas
+// lives), not the widget's: the engine orders the pieces of a line itself.
+//
 // The painter's own clipping at construction stands for "no clip": a clip set
 // here is intersected with it, and SetClipRect(nullopt) gives it back
 // exactly. The painter's state is saved at construction and restored at

@@ -15,9 +15,11 @@ TRect United(const TRect& A, const TRect& B) {
 
 // The item laid out as it is painted; an unreadable image raises here as
 // the paint would.
-TMarkupLayout ItemLayout(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images) {
+TMarkupLayout ItemLayout(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
+                         TTextDirection Direction) {
   TMarkupLayoutOptions Options;
   Options.Images = Images;
+  Options.LayoutDirection = Direction;
   TMarkupLayout Layout = LayoutMarkup(Canvas, Text, Rect, Options);
   if (Layout.Error) std::rethrow_exception(Layout.Error);
   return Layout;
@@ -25,14 +27,19 @@ TMarkupLayout ItemLayout(TCanvas& Canvas, std::string_view Text, const TRect& Re
 
 }  // namespace
 
-int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images) {
-  return ItemLayout(Canvas, Text, Rect, Images).AnchorCount;
+TRect ParamRect(const TMarkupResults& Hit, TTextDirection Layout) {
+  return Layout == tdRightToLeft ? Hit.HitBox : Hit.HitRect;
+}
+
+int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
+                        TTextDirection Direction) {
+  return ItemLayout(Canvas, Text, Rect, Images, Direction).AnchorCount;
 }
 
 bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
-                     int32_t Anchor, TItemParam& Param) {
+                     int32_t Anchor, TItemParam& Param, TTextDirection Direction) {
   if (Anchor < 0) return false;
-  const TMarkupLayout Layout = ItemLayout(Canvas, Text, Rect, Images);
+  const TMarkupLayout Layout = ItemLayout(Canvas, Text, Rect, Images, Direction);
   if (Anchor >= Layout.AnchorCount || size_t(Anchor) >= Layout.Anchors.size()) return false;
   const TMarkupAnchor& Laid = Layout.Anchors[size_t(Anchor)];
 
@@ -48,13 +55,14 @@ bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, 
     const int32_t Y = int32_t((int64_t(LastFrame.Top) + LastFrame.Bottom) / 2);
     TMarkupResults Hit;
     Hit.HitRect = Rect;
+    Hit.HitBox = Rect;
     // An anchor whose closing tag lies beyond the lines that show is hit
     // without a number or a rectangle: the press's rectangle is then the
     // item's text rectangle, as for the pointer.
     const bool Hits = HitTestMarkup(Layout, X, Y, Hit);
     if (Hits && (Hit.HitAnchor == Anchor + 1 || (Hit.HitAnchor == -1 && Anchor == Layout.AnchorCount - 1))) {
       Found.Hit = true;
-      Found.HitRect = Hit.HitRect;
+      Found.HitRect = ParamRect(Hit, Direction);
       // An anchor that holds only an image shows no text for its href.
       if (Found.Href.empty()) Found.Href = Hit.HitHref;
     }

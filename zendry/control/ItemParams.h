@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "toolkit/graphics/Canvas.h"
+#include "zendry/markup/MarkupTypes.h"
 
 struct TItemParam {
   std::string Href;  // as the markup gives it
@@ -24,17 +25,25 @@ struct TItemParam {
   // The engine's focus rectangle around it (its parts on several lines
   // united): one pixel wider than the anchor on either side, absolute.
   TRect Frame;
-  // A press in the middle of Frame finds this anchor, with HitRect as the
-  // hit test reports it (left edge the anchor's offset in its line, the rest
-  // absolute). False for an anchor that shows nothing to press.
+  // A press in the middle of Frame's last part finds this anchor, with
+  // HitRect as the control keeps it for a press (ParamRect: on a
+  // left-to-right list the left edge is the anchor's offset in its line, the
+  // rest absolute). False for an anchor that shows nothing to press.
   bool Hit = false;
   TRect HitRect;
 };
 
 // The number of anchors in the lines of Text that show in Rect.
-int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images);
+int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
+                        TTextDirection Layout = tdLeftToRight);
 
 // Anchor Anchor (counted from 0 in text order) among those; false, with
 // Param untouched, when there is no such anchor.
 bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
-                     int32_t Anchor, TItemParam& Param);
+                     int32_t Anchor, TItemParam& Param, TTextDirection Layout = tdLeftToRight);
+// The rectangle the control keeps for a hit anchor, where the pickers open:
+// on a left-to-right list HitRect (its left edge the offset of the anchor, or
+// of its piece under the point, from the line's start), on a right-to-left
+// list the absolute rectangle of that piece (HitBox). Results hold the
+// caller's rectangle in HitRect and HitBox when the engine wrote none.
+TRect ParamRect(const TMarkupResults& Hit, TTextDirection Layout);

@@ -109,7 +109,7 @@ void TPopupListBox::CloseToOwner() {
 }
 
 void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
-                         const std::string& Current) {
+                         const std::string& Current, bool EndAtX) {
   FFocusBack = Owner;
   // Made a popup window first, so that its position is that of the list
   // itself and not of a window frame around it.
@@ -126,6 +126,7 @@ void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBott
   // Entries cut short show whole as a hint.
   SetShowHint(true);
   FitListWidth();
+  if (EndAtX) SetLeft(X - Width());
   KeepOnScreen(AboveBottom);
   SetItemIndex(Items().IndexOf(Current));
   SetFocus();

@@ -78,9 +78,10 @@ class TPopupListBox : public TListBox {
   // Hides the list and gives the keyboard focus back to the control.
   void CloseToOwner();
 
-  // The steps of showing, shared by the control and ShowValues.
+  // The steps of showing, shared by the control and ShowValues. With EndAtX
+  // the list's right edge, not its left, is at X (a right-to-left layout).
   void Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
-            const std::string& Current);
+            const std::string& Current, bool EndAtX = false);
   // The selected entry to whoever opened the list.
   void Choose(const std::string& Value, bool Committed);
 

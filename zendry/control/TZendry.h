@@ -191,8 +191,13 @@ class TZendry : public TCustomListBox {
   void SelectParamValue(int32_t idx, const std::string& href, const std::string& value);
 
   // --- The parameters of an item, as it shows them (TZendryParamFocus.cpp) -------------------
-  // Item Index's text rectangle: its rectangle less its check area.
+  // Item Index's text rectangle: its rectangle less its check area, which
+  // stands at the item's right when the list is laid out right to left.
   TRect TextRect(int32_t Index);
+  // The layout direction the list's items follow (Qt's layoutDirection).
+  TTextDirection ItemDirection() const;
+  // The check cell beside text area R: the last cell of the check area.
+  TRect CheckCell(const TRect& R) const;
   // The item's text without its markup, as DrawMarkup measures it
   // (PlainText); empty for an index outside the list.
   std::string ItemPlainText(int32_t Index);
@@ -410,6 +415,12 @@ class TZendry : public TCustomListBox {
   int32_t FHoverItem = 0;
   int32_t FHoverAnchor = 0;
   TRect FHoverRect;
+  // Every piece of the anchor that FHoverRect belongs to, on its line (a line
+  // of mixed direction may split an anchor), and those of the anchor the
+  // last ParamAtPos found: what a hover repaint covers.
+  TRect FHoverBounds;
+  TRect FHitBounds;
+  void InvalidateHover(const TRect& Rect, const TRect& Bounds);
   std::unique_ptr<TPopupMenu> FParamMenu;
   // The parameter that the menu's entries edit, from its opening until the
   // next: kept apart from FHoverHref, which pointer input may change before

@@ -12,10 +12,13 @@
 // FHoverAnchor and FHoverRect say which anchor painting shows as hovered and
 // which rectangle to repaint when that changes; only that rectangle is
 // repainted, and only when the hover changes.
+#include <algorithm>
+
 #include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/Hint.h"
 #include "toolkit/controls/StringList.h"
 #include "zendry/control/CheckMetrics.h"
+#include "zendry/control/ItemParams.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ParamText.h"
@@ -41,22 +44,37 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   Href.clear();
   const int32_t Index = ItemFromPoint(X, Y).Index;
   if (Index < 0 || Index >= Count()) return -1;  // no item; FHoverAnchor stays
-  TRect R = ItemRect(Index);
-  R.Left += CheckAreaWidth(Index);
+  const TRect R = TextRect(Index);
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
   TMarkupOptions Options;
   Options.Images = FImages;
+  Options.LayoutDirection = ItemDirection();
   Options.X = X;
   Options.Y = Y;
   TMarkupResults Results;
   Results.HitRect = R;
+  Results.HitBox = R;
   const bool Hit = DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
   FHoverAnchor = Results.HitAnchor;
-  Rect = Results.HitRect;
+  Rect = ParamRect(Results, Options.LayoutDirection);
+  FHitBounds = Results.HitBounds;
   if (Hit) Href = Results.HitHref;
   return Index;
+}
+
+void TZendry::InvalidateHover(const TRect& Rect, const TRect& Bounds) {
+  // Bounds lies within Rect unless the anchor is in pieces or the list runs
+  // right to left; Rect alone is repainted otherwise.
+  TRect All = Rect;
+  if (!Bounds.IsEmpty()) {
+    All.Left = std::min(All.Left, Bounds.Left);
+    All.Top = std::min(All.Top, Bounds.Top);
+    All.Right = std::max(All.Right, Bounds.Right);
+    All.Bottom = std::max(All.Bottom, Bounds.Bottom);
+  }
+  InvalidateRect(All, true);
 }
 
 // --- Press ----------------------------------------------------------------------------------
@@ -71,7 +89,9 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
   if (Button == mbLeft) {
     const int32_t I = ItemAtPos(TPoint{X, Y}, true);
     if (I >= 0 && ItemEnabled(I) && !ItemHeader(I)) {
-      const int64_t D = int64_t(X) - ItemRect(I).Left;
+      // Measured from the item's right edge when the check area stands there.
+      const TRect Item = ItemRect(I);
+      const int64_t D = ItemDirection() == tdRightToLeft ? int64_t(Item.Right) - 1 - X : int64_t(X) - Item.Left;
       if (int64_t(ItemLevel(I)) * CheckCellWidth() < D && D < CheckAreaWidth(I)) ToggleItemState(I);
       if (!Self.Alive()) return;
     }
@@ -121,7 +141,10 @@ void TZendry::PressParam(int32_t Idx, const std::string& Href, const TRect& R, b
         TRect Now;
         std::string NowHref;
         ParamAtPos(P.X, P.Y, Now, NowHref);
-        if (!NowHref.empty()) FHoverRect = Now;
+        if (!NowHref.empty()) {
+          FHoverRect = Now;
+          FHoverBounds = FHitBounds;
+        }
       }
     }
   }
@@ -162,7 +185,7 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
 
   if (Href.empty()) {
     if (FHoverItem != -1 && FHover) {
-      InvalidateRect(FHoverRect, true);
+      InvalidateHover(FHoverRect, FHoverBounds);
       FHoverItem = -1;
     }
     if (Cursor() == crHandPoint && !FHoverHref.empty()) {
@@ -172,14 +195,15 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
       CancelHint();
       SetCursor(FSavedCursor);
       FHoverHref.clear();
-      if (FHover) InvalidateRect(FHoverRect, true);
+      if (FHover) InvalidateHover(FHoverRect, FHoverBounds);
     }
     return;
   }
 
   // The anchor hovered until now goes back to its plain look. With none
   // hovered (FHoverItem -1) its rectangle was repainted when it was left.
-  if (FHover && FHoverItem != -1 && (Idx != FHoverItem || R != FHoverRect)) InvalidateRect(FHoverRect, true);
+  if (FHover && FHoverItem != -1 && (Idx != FHoverItem || R != FHoverRect))
+    InvalidateHover(FHoverRect, FHoverBounds);
   FHoverItem = Idx;
   if (Href != FHoverHref) {
     if (!DoParamEnter(Idx, Href)) return;
@@ -193,8 +217,9 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
     PutUp = true;
   }
   if (PutUp || R != FHoverRect) {
-    if (FHover) InvalidateRect(R, true);
+    if (FHover) InvalidateHover(R, FHitBounds);
     FHoverRect = R;
+    FHoverBounds = FHitBounds;
   }
   FHoverHref = Href;
 }
@@ -205,7 +230,7 @@ void TZendry::MouseLeave() {
   const THandOff Self(this);
   TCustomListBox::MouseLeave();
   if (!Self.Alive()) return;
-  if (FHover && FHoverAnchor != -1) InvalidateRect(FHoverRect, true);
+  if (FHover && FHoverAnchor != -1) InvalidateHover(FHoverRect, FHoverBounds);
   FHoverAnchor = -1;
   // Nothing is hovered now, so the next move over plain text or onto an
   // anchor does not repaint this rectangle again.

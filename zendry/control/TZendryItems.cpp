@@ -120,7 +120,10 @@ void TZendry::SetItemEnabled(int32_t Index, bool Enabled) {
 
 void TZendry::RepaintCheckArea(int32_t Index) {
   TRect R = ItemRect(Index);
-  R.Right = R.Left + CheckAreaWidth(Index);
+  if (ItemDirection() == tdRightToLeft)
+    R.Left = R.Right - CheckAreaWidth(Index);
+  else
+    R.Right = R.Left + CheckAreaWidth(Index);
   if (R.IsEmpty()) return;
   InvalidateRect(R, true);
   Update();

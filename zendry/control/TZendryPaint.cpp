@@ -43,7 +43,12 @@ void TZendry::HandleDrawItem(const TDrawItemStruct& Request) {
   if (Request.ItemID < 0 || !Request.DC) return;
   const int32_t Index = Request.ItemID;
   TRect TextArea = Request.ItemRect;
-  if (!ItemHeader(Index)) TextArea.Left += CheckAreaWidth(Index);
+  if (!ItemHeader(Index)) {
+    if (ItemDirection() == tdRightToLeft)
+      TextArea.Right -= CheckAreaWidth(Index);
+    else
+      TextArea.Left += CheckAreaWidth(Index);
+  }
   TCanvasBinding Binding(*this, *Request.DC);
   TRect Own = Request.ItemRect;
   if (Index == Count() - 1) Own.Bottom = std::max(Own.Bottom, ClientRect().Bottom);
@@ -58,7 +63,7 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
 
   const bool LookEnabled = Enabled() && ItemEnabled(Index);
   if (!ItemHeader(Index))
-    PaintCheckBox(TRect{R.Left - CheckCellWidth(), R.Top, R.Left, R.Bottom}, ItemState(Index), LookEnabled);
+    PaintCheckBox(CheckCell(R), ItemState(Index), LookEnabled);
 
   const bool Selected = (State & odSelected) && FShowSelection;
   TFont Font = C.Font();
@@ -86,6 +91,7 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   // the focused, current, item only) and the selection's colours.
   TMarkupOptions Paint;
   Paint.Images = FImages;
+  Paint.LayoutDirection = ItemDirection();
   Paint.FocusAnchor = (State & odFocused) ? ParamFocus() : -1;
   Paint.HoverAnchor = Index == FHoverItem ? FHoverAnchor : -1;
   Paint.Hover = FHover;
@@ -216,7 +222,10 @@ bool TZendry::EraseCheckAreas(QPainter& DC, const TRect& Rect) {
     TRect Strip = ItemRect(I);
     if (Strip.Top >= Rect.Bottom) break;
     if (I == N - 1) Strip.Bottom = std::max(Strip.Bottom, ClientHeight());
-    Strip.Right = Strip.Left + CheckAreaWidth(I);
+    if (ItemDirection() == tdRightToLeft)
+      Strip.Left = Strip.Right - CheckAreaWidth(I);
+    else
+      Strip.Right = Strip.Left + CheckAreaWidth(I);
     Strip = Intersection(Strip, Rect);
     if (!Strip.IsEmpty()) TCustomListBox::EraseBackground(DC, Strip);
   }

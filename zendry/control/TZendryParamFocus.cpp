@@ -13,6 +13,7 @@
 
 #include "toolkit/controls/HandOff.h"
 #include "zendry/control/TZendry.h"
+#include "zendry/control/CheckMetrics.h"
 #include "zendry/control/ZendryAccessible.h"
 #include "zendry/markup/DrawMarkup.h"
 
@@ -20,8 +21,20 @@
 
 TRect TZendry::TextRect(int32_t Index) {
   TRect R = ItemRect(Index);
-  R.Left += CheckAreaWidth(Index);
+  if (ItemDirection() == tdRightToLeft)
+    R.Right -= CheckAreaWidth(Index);
+  else
+    R.Left += CheckAreaWidth(Index);
   return R;
+}
+
+TTextDirection TZendry::ItemDirection() const {
+  return layoutDirection() == Qt::RightToLeft ? tdRightToLeft : tdLeftToRight;
+}
+
+TRect TZendry::CheckCell(const TRect& R) const {
+  if (ItemDirection() == tdRightToLeft) return TRect{R.Right, R.Top, R.Right + CheckCellWidth(), R.Bottom};
+  return TRect{R.Left - CheckCellWidth(), R.Top, R.Left, R.Bottom};
 }
 
 std::string TZendry::ItemPlainText(int32_t Index) {
@@ -35,12 +48,12 @@ std::string TZendry::ItemPlainText(int32_t Index) {
 
 int32_t TZendry::ItemParamCount(int32_t Index) {
   if (Index < 0 || Index >= Count()) return 0;
-  return CountItemParams(Canvas(), ItemText(Index), TextRect(Index), FImages);
+  return CountItemParams(Canvas(), ItemText(Index), TextRect(Index), FImages, ItemDirection());
 }
 
 bool TZendry::ItemParam(int32_t Index, int32_t Anchor, TItemParam& Param) {
   if (Index < 0 || Index >= Count()) return false;
-  return LayoutItemParam(Canvas(), ItemText(Index), TextRect(Index), FImages, Anchor, Param);
+  return LayoutItemParam(Canvas(), ItemText(Index), TextRect(Index), FImages, Anchor, Param, ItemDirection());
 }
 
 bool TZendry::PressItemParam(int32_t Index, int32_t Anchor) {

@@ -2,6 +2,8 @@
 // write-back of a chosen value.
 #include <algorithm>
 
+#include <QMenu>
+
 #include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/MenuItem.h"
 #include "toolkit/controls/PopupMenu.h"
@@ -32,11 +34,12 @@ void CheckCurrentEntry(TPopupMenu& Menu, const std::string& Current) {
 
 }  // namespace
 
-// Both pickers open at the anchor's bottom-left: R.Left is the anchor's
-// offset from the start of its line, which starts after the item's check area.
+// Both pickers open under the anchor. On a left-to-right list at its
+// bottom-left: R.Left is the anchor's offset from the start of its line, which
+// starts after the item's check area. On a right-to-left list R is absolute
+// and the picker's right edge is the anchor's, as Qt's own views open theirs.
 
 void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R, const TStrings& values) {
-  const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
   // Deleting an entry takes it out of the menu (and drops a choice of it
   // that has not been delivered yet).
   while (FParamMenu->Count() > 0) delete FParamMenu->Items(0);
@@ -51,6 +54,15 @@ void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R
   FHoverHref = href;
   FParamMenuHref = href;
   FParamMenuItem.Track(*this, idx);
+  TPoint P;
+  if (ItemDirection() == tdRightToLeft) {
+    QMenu& Menu = *FParamMenu->Menu();
+    Menu.setLayoutDirection(layoutDirection());
+    P = ClientToScreen(TPoint{R.Right, R.Bottom});
+    P.X -= Menu.sizeHint().width();
+  } else {
+    P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
+  }
   // The menu's loop may delete the control: nothing of it is touched after.
   FParamMenu->Popup(P.X, P.Y);
 }
@@ -69,9 +81,11 @@ void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R
   List.FParamHref = href;
   List.FParamItem.Track(*this, idx);
   List.FChoice = nullptr;
-  const TPoint P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
+  const bool RightToLeft = ItemDirection() == tdRightToLeft;
+  const TPoint P =
+      ClientToScreen(RightToLeft ? TPoint{R.Right, R.Bottom} : TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
   // Near the bottom of the screen the list goes above the anchor.
-  List.Open(this, P.X, P.Y, ClientToScreen(TPoint{0, R.Top}).Y, values, current);
+  List.Open(this, P.X, P.Y, ClientToScreen(TPoint{0, R.Top}).Y, values, current, /*EndAtX*/ RightToLeft);
 }
 
 // Both write-backs follow the pressed item through what OnParamSelect does,

@@ -136,47 +136,54 @@ void TLineBidi::Resolve(TMarkupCanvas& Canvas, TFont& Font, int32_t Width) {
   FLevels.resize(FText.size(), Direction == tdRightToLeft ? 1 : 0);
 
   // Cut every text where its level changes; images and gaps stay whole.
-  bool FontSwapped = false;
-  TFont Saved;
   for (uint32_t I = 0; I < FItems.size(); ++I) {
     TBidiItem& Item = FItems[I];
     Item.FirstPiece = uint32_t(FPieces.size());
-    const std::string_view Text = std::string_view(FText).substr(Item.TextStart, Item.TextSize);
+    const uint32_t Size = Item.TextSize;
     uint32_t From = 0;
-    while (From < Text.size() || (Text.empty() && From == 0)) {
-      const uint8_t Level = Text.empty() ? (Direction == tdRightToLeft ? 1 : 0) : FLevels[Item.TextStart + From];
-      uint32_t To = From + 1;
-      if (Item.Kind == bkText)
-        while (To < Text.size() && FLevels[Item.TextStart + To] == Level) ++To;
-      else
-        To = uint32_t(Text.size());
+    do {
+      const uint8_t Level = Size == 0 ? (Direction == tdRightToLeft ? 1 : 0) : FLevels[Item.TextStart + From];
+      uint32_t To = Size;
+      if (Item.Kind == bkText) {
+        To = From + 1;
+        while (To < Size && FLevels[Item.TextStart + To] == Level) ++To;
+      }
       TBidiPiece Piece;
       Piece.Item = I;
       Piece.From = From;
-      Piece.Size = uint32_t(std::min<size_t>(To, Text.size())) - From;
+      Piece.Size = std::min(To, Size) - From;
       Piece.Level = Level;
       FPieces.push_back(Piece);
-      if (Text.empty()) break;
       From = To;
-    }
+    } while (From < Size);
     Item.PieceCount = uint32_t(FPieces.size()) - Item.FirstPiece;
-    if (Item.PieceCount == 1) {
-      FPieces.back().X = Item.X;
-      FPieces.back().Width = Item.Width;
+  }
+  MarkJoins();
+
+  // A piece is as wide as its run, unless the run is cut or joined to the
+  // next: then as wide as the canvas measures it, in the run's font, with
+  // its joiners (joined letters take their narrower forms).
+  bool FontSwapped = false;
+  TFont Saved;
+  for (TBidiItem& Item : FItems) {
+    const TBidiPiece& First = FPieces[Item.FirstPiece];
+    if (Item.PieceCount == 1 && !First.JoinBefore && !First.JoinAfter) {
+      FPieces[Item.FirstPiece].X = Item.X;
+      FPieces[Item.FirstPiece].Width = Item.Width;
       continue;
     }
-    // A run of several levels: each piece as wide as the canvas measures it.
     if (!FontSwapped) {
       Saved = Font;
       FontSwapped = true;
     }
     Font = Item.Font;
     Canvas.FontChanged();
+    const std::string_view Text = std::string_view(FText).substr(Item.TextStart, Item.TextSize);
     int32_t X = Item.X;
-    for (uint32_t P = Item.FirstPiece; P < FPieces.size(); ++P) {
+    for (uint32_t P = Item.FirstPiece; P < Item.FirstPiece + Item.PieceCount; ++P) {
       TBidiPiece& Piece = FPieces[P];
       Piece.X = X;
-      Piece.Width = Canvas.MeasureRun(Text.substr(Piece.From, Piece.Size)).cx;
+      Piece.Width = Canvas.MeasureRun(PieceText(Piece, Text)).cx;
       X = AddClamped(X, Piece.Width);
     }
   }
@@ -184,7 +191,6 @@ void TLineBidi::Resolve(TMarkupCanvas& Canvas, TFont& Font, int32_t Width) {
     Font = Saved;
     Canvas.FontChanged();
   }
-  MarkJoins();
 
   // Visual order: from the highest level down to the lowest odd one, every
   // stretch of pieces at that level or above is reversed.
