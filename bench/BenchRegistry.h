@@ -36,6 +36,12 @@ inline constexpr const char* bnImageHitNone = "image/hittest_without_image";
 inline constexpr const char* bnImageHitList = "image/hittest_list_image";
 inline constexpr const char* bnImageHitFile = "image/hittest_file_image";
 
+// Items of mixed direction, and their plain texts drawn by Qt.
+inline constexpr const char* bnBidiPaintDrawMarkup = "bidi/paint_DrawMarkup";
+inline constexpr const char* bnBidiPaintDrawText = "bidi/paint_QPainter_drawText";
+inline constexpr const char* bnBidiHitDrawMarkup = "bidi/hittest_DrawMarkup";
+
+void RegisterBidiBenchmarks();
 void RegisterPaintBenchmarks();
 void RegisterHitTestBenchmarks();
 void RegisterMeasureBenchmarks();

@@ -31,6 +31,8 @@ std::vector<TPeerComparison> Comparisons() {
       {"image: paint with a list image / without image", bnImagePaintList, bnImagePaintNone, 0, true},
       {"image: hit test with a file image / without image", bnImageHitFile, bnImageHitNone, 1.5, true},
       {"image: hit test with a list image / without image", bnImageHitList, bnImageHitNone, 0, true},
+      {"mixed direction: DrawMarkup / QPainter::drawText of the plain text", bnBidiPaintDrawMarkup,
+       bnBidiPaintDrawText, 0, true},
   };
 }
 
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
   RegisterFaceTableBenchmarks();
   RegisterTileBenchmarks();
   RegisterProblemsBenchmarks();
+  RegisterBidiBenchmarks();
   TPeerReporter Reporter(Comparisons(), bnMeasure);
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   benchmark::Shutdown();

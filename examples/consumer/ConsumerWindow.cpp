@@ -9,7 +9,8 @@ TConsumerWindow::TConsumerWindow() {
   Layout->addWidget(&FStatus);
   resize(260, 120);
 
-  FList.SetItemHeight(20);
+  // Rows as tall as the font needs, whatever font the desktop gives.
+  FList.SetAutoItemHeight(true);
   FList.Items().Add("Coffee, size : <U><A href=\"size\">Medium</A></U>");
   FList.Items().Add("<B>Sugar</B>");
   FList.SetItemChecked(0, true);

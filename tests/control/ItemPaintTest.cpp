@@ -159,6 +159,8 @@ TEST(ItemPaint, SelectionOnlyWithShowSelection) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     auto Zendry = ShowList({"Wg", "Case : <A href=\"case\">Desktop</A>", "Wg <A href=\"x\">W</A>"});
+    // The 8-pt font, whose glyphs leave the 16-pixel row's last pixels free.
+    Zendry->SetFont(TFont{});
     Zendry->SetParamColor(clRed);
     Zendry->setFocus();
     ASSERT_TRUE(Zendry->hasFocus());

@@ -55,6 +55,10 @@ TCustomListBox::TCustomListBox(QWidget* Owner)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   verticalScrollBar()->setSingleStep(1);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  // As any Qt widget, the list starts in the font its parent gives it (the
+  // application's when it has none); later changes come as FontChange.
+  // Nothing is shown yet: nothing to repaint.
+  FFont = FontFromQFont(font(), FFont);
 }
 
 TCustomListBox::~TCustomListBox() {
@@ -495,6 +499,11 @@ void TCustomListBox::SetFont(const TFont& Font) {
   FFont = Font;
   FontChanged();
   Invalidate();
+}
+
+void TCustomListBox::SetParentFont(bool Parent) {
+  FParentFont = Parent;
+  if (Parent) TakeWidgetFont();
 }
 
 void TCustomListBox::TakeWidgetFont() {

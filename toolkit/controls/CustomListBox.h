@@ -198,10 +198,13 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& Font);
   // While true, Font follows the widget's own font as the parent (a form)
-  // gives it: at each change of it, Font takes its face, size and style
-  // (pixel sizes read at 96 per inch) and keeps its colour.
+  // or, without one, the application gives it, as any Qt widget does: when
+  // the list is made and at each change of it, Font takes its face, size
+  // and style (pixel sizes read at 96 per inch) and keeps its colour.
+  // SetFont ends it.
   bool ParentFont() const { return FParentFont; }
-  void SetParentFont(bool Parent) { FParentFont = Parent; }
+  // True takes the widget's font at once.
+  void SetParentFont(bool Parent);
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool Show);  // also clears ParentShowHint
   bool ParentShowHint() const { return FParentShowHint; }

@@ -2,6 +2,8 @@
 // window's re-creation and the removal of its image list.
 #include "zendry/control/TZendry.h"
 
+#include <algorithm>
+
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/control/CheckMetrics.h"
 #include "zendry/control/PopupListBox.h"
@@ -33,6 +35,36 @@ TZendry::~TZendry() {
   FImages = nullptr;
   // The window goes now, while this control can still release its records.
   DestroyWindowHandle();
+}
+
+void TZendry::SetAutoItemHeight(bool Auto) {
+  FAutoItemHeight = Auto;
+  if (Auto) SetItemHeight(FontItemHeight());
+}
+
+namespace {
+
+// The line spacing of Font on the measuring canvas: its height and leading.
+int32_t LineSpacing(TCanvas& Canvas, const TFont& Font) {
+  Canvas.SetFont(Font);
+  return Canvas.MeasureRun("Wg").cy;
+}
+
+}  // namespace
+
+int32_t TZendry::FontItemHeight() {
+  TCanvas& C = Canvas();
+  const TFont Saved = C.Font();
+  const int32_t Room = TZendryDefaults::ItemHeight - LineSpacing(C, TFont{});
+  const int32_t Height = LineSpacing(C, Font()) + Room;
+  C.SetFont(Saved);
+  return std::max(TZendryDefaults::ItemHeight, Height);
+}
+
+void TZendry::FontChanged() {
+  TCustomListBox::FontChanged();
+  // A re-creation asks again with the height it was made for: no loop.
+  if (FAutoItemHeight) SetItemHeight(FontItemHeight());
 }
 
 void TZendry::SetHover(bool Hover) {

@@ -81,6 +81,7 @@ class TZendry : public TCustomListBox {
   Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection)
   Q_PROPERTY(bool Duplicates READ Duplicates WRITE SetDuplicates)
   Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
+  Q_PROPERTY(bool AutoItemHeight READ AutoItemHeight WRITE SetAutoItemHeight)
 
  public:
   explicit TZendry(QWidget* Owner = nullptr);
@@ -117,6 +118,14 @@ class TZendry : public TCustomListBox {
   void SetDuplicates(bool Duplicates);
   bool Flat() const { return FFlat; }
   void SetFlat(bool Flat);
+  // While true, ItemHeight follows Font: FontItemHeight(), set anew (a
+  // re-creation that keeps every item's state) whenever the font changes.
+  // False by default: ItemHeight is what it is set to.
+  bool AutoItemHeight() const { return FAutoItemHeight; }
+  void SetAutoItemHeight(bool Auto);
+  // The row height that fits Font: its line spacing plus the room that the
+  // 16-pixel default row gives the 8-point default font, never below 16.
+  int32_t FontItemHeight();
 
   // --- The colours as Designer edits them (toolkit/controls/DesignColor.h) -------------
   // Each writes its TColor property through that property's writer, and
@@ -309,6 +318,8 @@ class TZendry : public TCustomListBox {
   void DestroyWnd() override;
   void WMDestroy() override;
   void Notification(TFreeNotifier* Component, TOperation Operation) override;
+  // With AutoItemHeight, the item height of the new font.
+  void FontChanged() override;
 
   // --- Painting (TZendryPaint.cpp) ----------------------------------------------------------------
   void HandleDrawItem(const TDrawItemStruct& Request) override;
@@ -405,6 +416,7 @@ class TZendry : public TCustomListBox {
   TImageList* FImages = nullptr;
   bool FDuplicates = TZendryDefaults::Duplicates;
   bool FFlat = TZendryDefaults::Flat;
+  bool FAutoItemHeight = false;
 
   // The control's own state.
   std::string FHoverHref;
