@@ -40,6 +40,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
   setFont(DialogFont(font()));
   for (QLabel* Label : {Label1, Label2, Label3}) Label->adjustSize();
 
+  ChooseHoverColors();
   LoadDemoImages(ImageList1);
   Zendry1->SetImages(&ImageList1);
   BindZendryEvents();
@@ -48,6 +49,22 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     move(Screen->availableGeometry().center() - rect().center());
 
   FormCreate(this);
+}
+
+// clRed on clInfoBk, as the form stores them, on a light palette; where
+// the palette is dark (its text lighter than its ground), the tooltip's own
+// pair, which it sets to be read together: red on a dark tooltip ground
+// reads at 3:1.
+void TForm1::ChooseHoverColors() {
+  const QPalette& P = palette();
+  const bool Dark = P.color(QPalette::WindowText).lightness() > P.color(QPalette::Window).lightness();
+  Zendry1->SetHoverColor(clInfoBk);
+  Zendry1->SetHoverFontColor(Dark ? clInfoText : clRed);
+}
+
+void TForm1::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::PaletteChange) ChooseHoverColors();
 }
 
 void TForm1::BindZendryEvents() {

@@ -55,4 +55,11 @@ class TForm1 : public QWidget, public Ui::Form1 {
 
  private:
   void BindZendryEvents();
+  // The hovered parameter's colours for the palette in force.
+  void ChooseHoverColors();
+
+ protected:
+  void changeEvent(QEvent* Event) override;
+
+ private:
 };

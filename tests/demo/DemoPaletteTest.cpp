@@ -1,6 +1,7 @@
-// The demo's hovered parameter stays readable on a light and on a dark
-// palette: its text and ground are the tooltip's pair of system colours,
-// which every palette sets to be read together.
+// The demo's hovered parameter: red on the tooltip's ground on a light
+// palette, as the form stores it; on a dark palette, where red on a dark
+// ground is hard to read, the tooltip's own pair, which every palette sets
+// to be read together. A palette chosen at run time is followed.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,9 +24,11 @@ class DemoPaletteTest : public ::testing::TestWithParam<bool> {
 TEST_P(DemoPaletteTest, TheHoveredParameterIsReadable) {
   QApplication::setPalette(Palette());
   TForm1 Form;
+  EXPECT_EQ(Form.Zendry1->HoverColor(), clInfoBk);
+  EXPECT_EQ(Form.Zendry1->HoverFontColor(), GetParam() ? clInfoText : clRed);
   const QColor Ink = ResolveColor(Form.Zendry1->HoverFontColor(), QApplication::palette());
   const QColor Ground = ResolveColor(Form.Zendry1->HoverColor(), QApplication::palette());
-  EXPECT_GE(ContrastRatio(Ink, Ground), 4.5);
+  if (GetParam()) EXPECT_GE(ContrastRatio(Ink, Ground), 4.5);
 
   // And so it is drawn, the pointer on "Desktop".
   Form.show();
@@ -40,6 +43,16 @@ TEST_P(DemoPaletteTest, TheHoveredParameterIsReadable) {
   const QRect Inside = Frame.adjusted(2, 1, -2, -1);
   EXPECT_GT(CountIn(Image, Inside, Ground.rgb()), Inside.width() * Inside.height() / 3) << "on the tooltip's ground";
   EXPECT_GT(CountNear(Image, Inside, Ink.rgb(), 40), 15) << "in the tooltip's text colour";
+}
+
+TEST_P(DemoPaletteTest, APaletteChosenLaterIsFollowed) {
+  TForm1 Form;
+  QApplication::setPalette(GetParam() ? Saved : DarkPalette());
+  QApplication::processEvents();
+  EXPECT_EQ(Form.Zendry1->HoverFontColor(), GetParam() ? clRed : clInfoText);
+  QApplication::setPalette(Palette());
+  QApplication::processEvents();
+  EXPECT_EQ(Form.Zendry1->HoverFontColor(), GetParam() ? clInfoText : clRed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DemoPaletteTest, ::testing::Values(false, true),

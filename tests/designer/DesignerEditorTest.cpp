@@ -150,6 +150,6 @@ TEST(DesignerEditor, ASavedFormWritesOnlyTheQColorsAndGivesTheSameTColors) {
   EXPECT_EQ(Again->property("ParamColor").toUInt(), 0xFF0000u);      // the blue picked
   EXPECT_EQ(Again->property("ShadowColor").toUInt(), 0x1FFFFFFFu);   // clNone
   EXPECT_EQ(Again->property("HoverColor").toUInt(), 0x80000018u);    // clInfoBk, as it was
-  EXPECT_EQ(Again->property("HoverFontColor").toUInt(), 0x80000017u);  // clInfoText
+  EXPECT_EQ(Again->property("HoverFontColor").toUInt(), 0x0000FFu);  // clRed, as it was
   EXPECT_EQ(Again->property("Color").toUInt(), 0x80000005u);         // clWindow, never set
 }

@@ -63,7 +63,7 @@ TEST(DesignerForm, TheDemoFormOpensAndPreviews) {
   ASSERT_EQ(Items.size(), 9);
   EXPECT_EQ(Items[1], "Case : <U><A href=\"case\">Desktop</A></U>");
   EXPECT_EQ(Zendry->property("HoverColor"), QVariant(0x80000018u));
-  EXPECT_EQ(Zendry->property("HoverFontColor"), QVariant(0x80000017u));  // clInfoText
+  EXPECT_EQ(Zendry->property("HoverFontColor"), QVariant(0x0000FFu));  // clRed
   EXPECT_EQ(Zendry->property("ParamColor"), QVariant(0x008000u));
   EXPECT_EQ(Zendry->property("ShadowColor"), QVariant(0xC0C0C0u));
   EXPECT_EQ(Zendry->property("ParamHint"), QVariant(true));

@@ -71,7 +71,6 @@ const TProblemCase ProblemCases[] = {
     {"<HR width=\"50%\">", 4, mpUnreadAttribute, "<HR> reads no attributes"},
     // Values without double quotes.
     {"<IMG src=\"idx:0\" width=32 height=\"20\">", 17, mpUnquotedValue, "'width=32' is not in double quotes"},
-    {"<A href='case'>Desktop</A>", 3, mpUnquotedValue, "GetParam and SetParam cannot find"},
     {"<FONT size>", 6, mpUnquotedValue, "'size' has no value"},
     {"<FONT face=\"Arial>x", 11, mpUnquotedValue, "never closed"},
     // A ">" inside a quoted value.
@@ -96,6 +95,7 @@ const TProblemCase ProblemCases[] = {
     {"<A href=\"x\"><B>v</B></A>", 0, mpAnchorUnreadable, "GetParam reads only ''"},
     {"<A href=\"x\">v<B>w</B></A>", 0, mpAnchorUnreadable, "GetParam reads only 'v'"},
     {"<A href = \"x\">v</A>", 0, mpAnchorUnreadable, "without blanks"},
+    {"<A href='case'>Desktop</A>", 3, mpAnchorUnreadable, "'href='case'' is not in double quotes"},
     {"<A href=\"x\">1</A> <A HREF=\"X\">2</A>", 18, mpAnchorUnreadable, "comes first, at offset 3"},
     // Invisible text.
     {"<FONT size=\"0\">a</FONT>", 6, mpFontSize, "reads as 0"},

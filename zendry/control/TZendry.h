@@ -228,6 +228,12 @@ class TZendry : public TCustomListBox {
   // for none. It goes back to -1 when another item becomes current (by the
   // keyboard or a press) and at every press of the pointer.
   int32_t ParamFocus() const;
+  // True from the keyboard's entry (Tab, Backtab) or movement (arrows, page
+  // keys, Home, End) until the next press of the pointer: the current item
+  // then carries the style's focus frame while the list has the focus, also
+  // with ShowSelection False (with it True, the focus rectangle is drawn as
+  // always). While a parameter has the focus, its frame is drawn instead.
+  bool FocusVisible() const { return FFocusVisible; }
   // Anchor (from 0) of the current item, or -1; a value past its anchors
   // stops at the last one. Repaints the old and the new frame.
   void SetParamFocus(int32_t Anchor);
@@ -340,6 +346,8 @@ class TZendry : public TCustomListBox {
   // Left and Right move the parameter focus instead of the current item;
   // the other keys move the current item and end the parameter focus.
   void NavigateKey(uint16_t Key) override;
+  // Focus from Tab or Backtab makes the current item's focus frame visible.
+  void focusInEvent(QFocusEvent* Event) override;
   void KeyPress(char16_t& Key) override;
   bool HintShow(THintInfo& Info) override;
 
@@ -397,6 +405,13 @@ class TZendry : public TCustomListBox {
   // Whether the followed item still holds the parameter Href: its own
   // text alone is looked at, no walk over the items.
   bool HoldsParam(const TItemTracker& Pressed, std::string_view Href);
+  // The keyboard's mark on the current item, shown from keyboard entry or
+  // movement until the next press of the pointer (as a browser's
+  // :focus-visible): Visible false hides it. Repaints the current item when
+  // it changes.
+  void SetFocusVisible(bool Visible);
+  // The style's focus frame (QStyle::PE_FrameFocusRect) around R.
+  void DrawFocusFrame(const TRect& R);
   // The frame of the parameter focus in the current item, for a repaint.
   void RepaintParamFocus();
   // Reports a current item that the keyboard or a press made to assistive
@@ -445,6 +460,8 @@ class TZendry : public TCustomListBox {
   // FParamFocusItem, which counts only while that item is the current one.
   int32_t FParamFocus = -1;
   int32_t FParamFocusItem = -1;
+  // The current item shows the keyboard's focus frame (SetFocusVisible).
+  bool FFocusVisible = false;
   // The current item last reported to assistive technology.
   int32_t FReportedCurrent = -1;
   // The item texts whose painting failed, each reported once.

@@ -80,6 +80,7 @@ void TZendry::InvalidateHover(const TRect& Rect, const TRect& Bounds) {
 // --- Press ----------------------------------------------------------------------------------
 
 void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  SetFocusVisible(false);  // pointer use: the keyboard's mark goes
   const THandOff Self(this);
   TCustomListBox::MouseDown(Button, Shift, X, Y);
   if (!Self.Alive()) return;

@@ -17,6 +17,9 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QtGlobal>
 
 #include "toolkit/controls/CanvasBinding.h"
@@ -110,8 +113,28 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   }
 
   // The focus is on the item or on one of its parameters, not on both: the
-  // two dotted frames would cancel each other where they meet.
-  if ((State & odFocused) && FShowSelection && Focus < 0) C.DrawFocusRect(R);
+  // two dotted frames would cancel each other where they meet. Without
+  // ShowSelection, a keyboard user still sees the current item: the style's
+  // focus frame around its own row, until the pointer is used.
+  if (!(State & odFocused) || Focus >= 0) return;
+  if (FShowSelection)
+    C.DrawFocusRect(R);
+  else if (FFocusVisible)
+    DrawFocusFrame(Rect);
+}
+
+void TZendry::DrawFocusFrame(const TRect& R) {
+  QPainter* DC = CanvasPainter();
+  if (!DC) return;
+  // The style draws straight onto the painter: the canvas's clip first.
+  TCanvas& C = Canvas();
+  C.SetClipRect(C.ClipRect());
+  QStyleOptionFocusRect Option;
+  Option.initFrom(this);
+  Option.rect = QRect(R.Left, R.Top, R.Width(), R.Height());
+  Option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+  Option.backgroundColor = palette().color(QPalette::Base);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, DC, this);
 }
 
 void TZendry::ReportPaintFailure(int32_t Index, std::exception_ptr Error) {

@@ -11,6 +11,8 @@
 // dialog again (its default button) once no parameter has the focus.
 #include <algorithm>
 
+#include <QFocusEvent>
+
 #include "toolkit/controls/HandOff.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/control/CheckMetrics.h"
@@ -101,6 +103,13 @@ void TZendry::SetParamFocus(int32_t Anchor) {
 // --- Keys ----------------------------------------------------------------------------------------
 
 void TZendry::NavigateKey(uint16_t Key) {
+  switch (Key) {
+    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
+      SetFocusVisible(true);
+      break;
+    default:
+      break;
+  }
   if (Key == VK_RIGHT) {
     SetParamFocus(ParamFocus() + 1);
     return;
@@ -119,6 +128,19 @@ void TZendry::NavigateKey(uint16_t Key) {
   const THandOff Self(this);
   TCustomListBox::NavigateKey(Key);  // OnClick may delete the control
   if (Self.Alive()) ReportCurrentItem();
+}
+
+void TZendry::focusInEvent(QFocusEvent* Event) {
+  const Qt::FocusReason Reason = Event->reason();
+  if (Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason) FFocusVisible = true;
+  else if (Reason == Qt::MouseFocusReason) FFocusVisible = false;
+  TCustomListBox::focusInEvent(Event);  // repaints the current item
+}
+
+void TZendry::SetFocusVisible(bool Visible) {
+  if (Visible == FFocusVisible) return;
+  FFocusVisible = Visible;
+  if (ItemIndex() >= 0) RepaintItem(ItemIndex());
 }
 
 void TZendry::ReportCurrentItem() {

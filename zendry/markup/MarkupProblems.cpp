@@ -414,10 +414,14 @@ class TProblemWalk {
       Message = Quote(Content.substr(A.NameAt, A.ValueEnd + (A.Form == vfSingle ? 1 : 0) - A.NameAt)) +
                 " is not in double quotes, which values need";
     Message += ": the tag reads the next double-quoted text after the name, or nothing";
-    if (Kind == tkAnchor && SameAsciiText(ReadName, "href"))
+    if (Kind == tkAnchor && SameAsciiText(ReadName, "href")) {
+      // The anchor draws, but the parameter operations know it by no href.
       Message += "; GetParam and SetParam cannot find the anchor by this href";
+      Add(TagOffset(A.NameAt), mpAnchorUnreadable, std::move(Message));
+      FAnchor.HrefUnquoted = true;
+      return;
+    }
     Add(TagOffset(A.NameAt), mpUnquotedValue, std::move(Message));
-    if (Kind == tkAnchor) FAnchor.HrefUnquoted = true;
   }
 
   void CheckValues(TTagKind Kind, std::string_view Attributes, size_t AttributesAt,
