@@ -1,5 +1,6 @@
 // Fuzz target of the markup engine on the fixed-metric recording canvas:
-// DrawMarkup in its three modes and both call forms, properties that tie one
+// DrawMarkup in its three modes and both call forms, a kept layout's paint
+// and hit test against them, properties that tie one
 // text's calls together (DrawProperties.h), and the text operations against
 // their reference versions (TextOracles.h).
 //
@@ -34,12 +35,14 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "fuzz/DrawProperties.h"
 #include "fuzz/FixedCanvasDraw.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/TextOracles.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupProblems.h"
 #include "zendry/markup/MarkupText.h"
@@ -157,6 +160,46 @@ void CheckCallForms(const TFuzzDraw& Call) {
         "both forms of the call give the same results");
 }
 
+bool SameCall(const TRecordedCall& A, const TRecordedCall& B) {
+  return A.Kind == B.Kind && A.Text == B.Text && A.Rect == B.Rect && A.Placement == B.Placement && A.Font == B.Font &&
+         A.BrushColor == B.BrushColor && A.BrushStyle == B.BrushStyle && A.PenColor == B.PenColor &&
+         A.Index == B.Index && A.BitmapSize == B.BitmapSize && A.Origin == B.Origin && A.Clip == B.Clip;
+}
+
+// A layout made once, with the default paint options, paints with the
+// call's options exactly as DrawMarkup paints, and hit-tests at the call's
+// point as DrawMarkup's hit test finds: the paint options move nothing.
+void CheckKeptLayout(const TFuzzDraw& Call) {
+  const TDrawOutcome Painted = RunDraw(Call, maPaint);
+  const std::vector<TRecordedCall> Expected = FuzzCanvas().Calls;
+  const TMarkupLayout Layout = LayoutMarkup(PrepareCanvas(Call), Call.Text, Call.Rect, Call.Options);
+  TFixedMetricCanvas& Canvas = PrepareCanvas(Call);
+  bool Failed = false;
+  try {
+    PaintMarkup(Canvas, Layout, Call.Options);
+  } catch (const EInvalidGraphic&) {
+    Failed = true;
+  }
+  Check(Failed == Painted.Failed, "a kept layout fails to paint as DrawMarkup does");
+  Check(Canvas.Calls.size() == Expected.size() &&
+            std::equal(Expected.begin(), Expected.end(), Canvas.Calls.begin(), SameCall),
+        "a kept layout paints as DrawMarkup does");
+  if (!Failed) Check(Layout.FocusHref(Call.Options.FocusAnchor) == Painted.Results.FocusHref, "the same FocusHref");
+
+  const TMarkupResults Hit = RunDraw(Call, maHitTest).Results;
+  TMarkupResults Kept;
+  Kept.HitHref = std::string(UnchangedHref);
+  Kept.HitRect = UnchangedRect;
+  try {
+    HitTestMarkup(Layout, Call.Options.X, Call.Options.Y, Kept);
+  } catch (const EInvalidGraphic&) {
+    return;
+  }
+  Check(Kept.Hit == Hit.Hit && Kept.HitHref == Hit.HitHref && Kept.HitAnchor == Hit.HitAnchor &&
+            Kept.HitRect == Hit.HitRect,
+        "a kept layout is hit as DrawMarkup is");
+}
+
 class TTagRecorder : public TTagObserver {
  public:
   std::vector<TMarkupTagAt> Taken;
@@ -198,6 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const TInput In(Data, Size);
   const TFuzzDraw Call = ReadCall(In);
   CheckCallForms(Call);
+  CheckKeptLayout(Call);
   CheckDrawConsistency(Call, In.Byte(30));
 
   TTextOracleBytes Bytes;

@@ -6,6 +6,8 @@
 #                               QPainter::drawText and drawStaticText
 #   scripts/bench.sh --list     list_bench: TZendry with a million items beside
 #                               a QListWidget with an HTML item delegate
+#   scripts/bench.sh --view     view_bench: a QTreeView of 100,000 rows through
+#                               TZendryDelegate beside an HTML document delegate
 # Other arguments go to Google Benchmark, for example
 #   scripts/bench.sh --benchmark_filter=paint
 #   scripts/bench.sh --list --benchmark_repetitions=1     # one quick run of each
@@ -14,7 +16,11 @@ cd "$(dirname "$0")/.."
 program=build/bench/markup_bench
 args=()
 for arg in "$@"; do
-  if [ "$arg" = "--list" ]; then program=build/bench/list/list_bench; else args+=("$arg"); fi
+  case "$arg" in
+    --list) program=build/bench/list/list_bench ;;
+    --view) program=build/bench/view/view_bench ;;
+    *) args+=("$arg") ;;
+  esac
 done
 scripts/setup.sh
 scripts/build.sh release

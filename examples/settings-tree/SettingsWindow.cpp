@@ -120,7 +120,7 @@ TSettingsWindow::TSettingsWindow(QWidget* Parent) : QMainWindow(Parent) {
   FTableDelegate = new TZendryDelegate(FTable);
   FTable->setItemDelegate(FTableDelegate);
   FTable->horizontalHeader()->setStretchLastSection(true);
-  FTable->setColumnWidth(0, 190);
+  FTable->setColumnWidth(0, 150);
   FTable->setColumnWidth(1, 80);
 
   Hook(FTreeDelegate);

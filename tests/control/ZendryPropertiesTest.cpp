@@ -14,6 +14,7 @@ namespace {
 TEST(ZendryNew, HasTheDocumentedInitialValues) {
   TZendry Zendry;
   EXPECT_TRUE(Zendry.Flat());
+  EXPECT_FALSE(Zendry.Elide());
   EXPECT_TRUE(Zendry.Hover());
   EXPECT_TRUE(Zendry.Duplicates());
   EXPECT_EQ(Zendry.ParamColor(), clGreen);
@@ -124,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ZendryWriterRepaint,
     ::testing::Values(TRepaintCase{"FlatSame", [](TZendry& Z) { Z.SetFlat(true); }, false},
                       TRepaintCase{"FlatChanged", [](TZendry& Z) { Z.SetFlat(false); }, true},
+                      TRepaintCase{"ElideSame", [](TZendry& Z) { Z.SetElide(false); }, false},
+                      TRepaintCase{"ElideChanged", [](TZendry& Z) { Z.SetElide(true); }, true},
                       TRepaintCase{"ParamColorSame", [](TZendry& Z) { Z.SetParamColor(clGreen); }, true},
                       TRepaintCase{"ParamColorChanged", [](TZendry& Z) { Z.SetParamColor(clBlue); }, true},
                       TRepaintCase{"ShadowColor", [](TZendry& Z) { Z.SetShadowColor(clSilver); }, true},
@@ -184,6 +187,7 @@ TEST(ZendryForm, PropertiesCanBeSetByName) {
       {"ShadowOffset", 2},              {"ShowSelection", true},  {"Duplicates", false},
       {"Flat", false},                  {"Sorted", true},         {"Color", 0xFFFFFFu},
       {"IntegralHeight", true},         {"TabWidth", 4},          {"Hint", QString("a hint")},
+      {"Elide", true},
   };
   for (const auto& [Name, Value] : Values) {
     EXPECT_TRUE(Zendry.setProperty(Name, Value)) << Name;

@@ -386,3 +386,105 @@ TEST(DelegateAccessibility, TheViewReadsThePlainTextAsTheItemName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell the style has nothing to draw for is left to the markup alone: it
+// looks as it does when the style is asked (here by a background of the
+// cell's own that is transparent, which the style fills with nothing).
+TEST(DelegatePaint, APlainCellLooksTheSameWithOrWithoutTheStyle) {
+  ViewFixture F(TViewKind::Table);
+  F.View->setCurrentIndex(QModelIndex());
+  F.View->clearFocus();
+  F.Settle();
+  const QModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+  const QRect Cell = F.View->visualRect(Cpu);
+  const QImage Alone = F.Grab().copy(Cell);
+  F.Standard->itemFromIndex(Cpu)->setBackground(QBrush(Qt::transparent));
+  F.Settle();
+  EXPECT_EQ(F.Grab().copy(Cell), Alone);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DelegateElide, ACutParameterEndsInAnEllipsisAndIsPressedWhereItShows) {
+  ViewFixture F(TViewKind::Table);
+  auto* Table = static_cast<QTableView*>(F.View);
+  F.Standard->item(0, 1)->setText("Case <a href=\"case\">Desktop tower with a long name</a>");
+  Table->setColumnWidth(1, 90);
+  F.Settle();
+  const QModelIndex Case = F.CaseIndex();
+  const QRect Cell = F.View->visualRect(Case);
+  const QImage Picture = F.Grab();
+  // The green text stops short of the cell's edge, where "…" stands.
+  int Right = -1;
+  for (int X = Cell.left(); X <= Cell.right(); ++X)
+    for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
+      if (IsParamGreen(Picture.pixel(X, Y))) Right = X;
+  ASSERT_GE(Right, 0);
+  EXPECT_LT(Right, Cell.right());
+  EXPECT_LT(Right, Cell.right() - 8);
+  EXPECT_EQ(F.Delegate->ParamAt(QPoint(Right, Cell.center().y())), "case");  // the last letter that shows
+  EXPECT_EQ(F.Delegate->ParamAt(QPoint(Cell.right() - 6, Cell.center().y())), "");  // the "…"
+  const QPoint At = F.ParamPixel(Case);
+  EXPECT_EQ(F.Delegate->ParamAt(At), "case");
+  ChooseFromMenu(F, Case, 1);
+  F.Settle();
+  EXPECT_EQ(F.Events.back(), "changed case Desktop tower with a long name>Midi tower");
+}
+
+}  // namespace
+
+namespace {
+
+// Each index is laid out once in its cell: painting it again, pointing at
+// it and pressing keys there use that layout; only a change lays it out anew.
+TEST(DelegateLayouts, RepaintsAndPointerMovesUseTheLayoutMadeOnce) {
+  ViewFixture F(TViewKind::Tree);
+  const int64_t Made = F.Delegate->LayoutsMade();
+  ASSERT_GT(Made, 0);
+  F.View->viewport()->repaint();
+  const QPoint At = F.ParamPixel(F.CaseIndex());
+  F.Move(At);
+  F.Move(F.View->visualRect(F.PlainIndex()).center());
+  F.View->setCurrentIndex(F.CaseIndex());
+  F.Key(Qt::Key_Right, Qt::AltModifier);
+  F.View->viewport()->repaint();
+  EXPECT_EQ(F.Delegate->LayoutsMade(), Made);
+  F.Standard->itemFromIndex(F.CaseIndex())->setText("Case <a href=\"case\">Other</a>");
+  F.View->viewport()->repaint();
+  EXPECT_GT(F.Delegate->LayoutsMade(), Made);
+}
+
+}  // namespace
+
+namespace {
+
+// A hook may remove what was pressed: the row, or the delegate itself.
+// Nothing of either is touched afterwards.
+TEST(DelegateOwners, AClickHookThatRemovesTheRowOrTheDelegateEndsThePress) {
+  for (const bool WholeView : {false, true}) {
+    ViewFixture F(TViewKind::List);
+    const QPoint At = F.ParamPixel(F.CaseIndex());
+    bool Asked = false;
+    F.Delegate->OnParamClick = [&](QObject*, const QModelIndex& Index, const std::string&, std::string& value) {
+      if (WholeView)
+        delete F.Delegate;
+      else
+        F.Model->removeRow(Index.row());
+      value = "changed";
+    };
+    F.Delegate->OnParamPopup = [&](QObject*, const QModelIndex&, const std::string&, TStrings&, bool&) { Asked = true; };
+    F.Move(At);
+    F.Press(At);
+    F.Release(At);
+    EXPECT_FALSE(Asked);
+    if (!WholeView) {
+      EXPECT_EQ(F.Text(F.CaseIndex()), "Plain row");
+    }
+  }
+}
+
+}  // namespace

@@ -152,9 +152,14 @@ void ViewFixture::Release(QPoint At, Qt::MouseButton Button) const {
 }
 
 void ViewFixture::Key(Qt::Key Key, Qt::KeyboardModifiers Mods) const {
-  // Offscreen there is no window manager to give the activation back when a
-  // popup closes: the test does, as a desktop would.
-  if (!QGuiApplication::focusWindow()) {
+  // A person presses the next key once the menu has gone. Offscreen there is
+  // no window manager to give the activation back when a popup closes: the
+  // test does, as a desktop would.
+  QElapsedTimer Clock;
+  Clock.start();
+  while (QApplication::activePopupWidget() && !QApplication::activePopupWidget()->isVisible() && Clock.elapsed() < 2000)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  if (!QApplication::activePopupWidget() && QGuiApplication::focusWindow() != Window->windowHandle()) {
     Window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
   }

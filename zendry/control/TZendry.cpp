@@ -130,6 +130,12 @@ void TZendry::SetFlat(bool Flat) {
   Invalidate();
 }
 
+void TZendry::SetElide(bool Elide) {
+  if (Elide == FElide) return;
+  FElide = Elide;
+  Invalidate();
+}
+
 void TZendry::Notification(TFreeNotifier* Component, TOperation Operation) {
   if (Operation == opRemove && FImages && Component == static_cast<TFreeNotifier*>(FImages)) FImages = nullptr;
   TCustomListBox::Notification(Component, Operation);

@@ -39,6 +39,7 @@
 #include "zendry/control/HrefIndex.h"
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/ItemRecords.h"
+#include "zendry/control/KeptLayouts.h"
 #include "zendry/control/ZendryDefaults.h"
 #include "zendry/markup/ParamText.h"
 
@@ -81,6 +82,7 @@ class TZendry : public TCustomListBox {
   Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection)
   Q_PROPERTY(bool Duplicates READ Duplicates WRITE SetDuplicates)
   Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
+  Q_PROPERTY(bool Elide READ Elide WRITE SetElide)
   Q_PROPERTY(bool AutoItemHeight READ AutoItemHeight WRITE SetAutoItemHeight)
 
  public:
@@ -118,6 +120,11 @@ class TZendry : public TCustomListBox {
   void SetDuplicates(bool Duplicates);
   bool Flat() const { return FFlat; }
   void SetFlat(bool Flat);
+  // True: an item too wide for the list ends in "…" (in the font and colours
+  // of the run it cuts) instead of wrapping, and its anchors are hit where
+  // they show. Repaints the whole control.
+  bool Elide() const { return FElide; }
+  void SetElide(bool Elide);
   // While true, ItemHeight follows Font: FontItemHeight(), set anew (a
   // re-creation that keeps every item's state) whenever the font changes.
   // False by default: ItemHeight is what it is set to.
@@ -373,6 +380,14 @@ class TZendry : public TCustomListBox {
   void CheckWriteIndex(int32_t Index) const;
   // Item Index's row, repainted at once (SetParam's rewrite done).
   void RepaintRewrittenItem(int32_t Index);
+  // Item Index's layout in its text rectangle R on canvas C: the kept one
+  // when it was made for what the item is now, else laid out (and kept).
+  // Valid until the next layout is asked for.
+  const TMarkupLayout& ItemLayout(int32_t Index, TCanvas& C, const TRect& R,
+                                  const TMarkupPaintOptions& Appearance = {});
+  TLayoutBasis LayoutBasis(const TCanvas& C, const TRect& R) const;
+  // Every kept layout goes.
+  void ForgetLayouts();
   // The first item that holds Href (its anchor in Match), or -1.
   int32_t FindParamItem(std::string_view Href, TParamMatch& Match) const;
   void RemoveDuplicates();
@@ -431,6 +446,7 @@ class TZendry : public TCustomListBox {
   TImageList* FImages = nullptr;
   bool FDuplicates = TZendryDefaults::Duplicates;
   bool FFlat = TZendryDefaults::Flat;
+  bool FElide = TZendryDefaults::Elide;
   bool FAutoItemHeight = false;
 
   // The control's own state.
@@ -489,6 +505,7 @@ class TZendry : public TCustomListBox {
 
   TZendryRecordPool FRecords;
   // The first holder of each href, for GetParam and SetParam.
+  TKeptLayouts FKeptLayouts;
   // Mutable: a question brings a pending deletion's positions up to date.
   mutable THrefIndex FHrefIndex;
 };

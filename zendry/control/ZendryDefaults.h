@@ -22,6 +22,8 @@ struct TZendryDefaults {
   static constexpr bool Duplicates = true;
   static constexpr bool Flat = true;
   static constexpr int32_t ItemHeight = 16;
+  // Items wrap; true cuts one too wide with "…".
+  static constexpr bool Elide = false;
 };
 
 // The markup options with which a new TZendry paints an item that is neither

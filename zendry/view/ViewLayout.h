@@ -29,10 +29,11 @@ inline TMarkupOptions MeasureOptions(const TImageList* Images, int32_t ShadowOff
 }
 
 // The rectangle the markup is drawn into inside the item's text rectangle
-// Text: a text that fits is centred vertically, as a view centres its own
-// items' text; one wider than the rectangle starts at its top.
-inline TRect MarkupRect(const QRect& Text, int32_t MaxWidth, int32_t TotalHeight) {
+// Text: a text that keeps its lines (it fits, or is cut with "…") is
+// centred vertically, as a view centres its own items' text; one that wraps
+// starts at the top.
+inline TRect MarkupRect(const QRect& Text, int32_t MaxWidth, int32_t TotalHeight, bool Elide) {
   TRect R = ToTRect(Text);
-  if (MaxWidth <= Text.width() && TotalHeight < Text.height()) R.Top += (Text.height() - TotalHeight) / 2;
+  if ((Elide || MaxWidth <= Text.width()) && TotalHeight < Text.height()) R.Top += (Text.height() - TotalHeight) / 2;
   return R;
 }

@@ -17,6 +17,7 @@
 #include "zendry/control/PopupListBox.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 #include "zendry/view/ViewLayout.h"
 
 namespace {
@@ -35,6 +36,19 @@ int TextMargin(const QStyleOptionViewItem& Option) {
 
 const QStyle* StyleOf(const QStyleOptionViewItem& Option) {
   return Option.widget ? Option.widget->style() : QApplication::style();
+}
+
+// True when the style would draw nothing for a cell without its text: not
+// selected, hovered or focused, no check box, icon or background of its
+// own, and no style sheet (which may give any cell a look). Most cells of a
+// large view are such; the style is not asked to draw them.
+bool NothingForTheStyle(const QStyleOptionViewItem& O) {
+  constexpr QStyle::State Marked = QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus;
+  constexpr QStyleOptionViewItem::ViewItemFeatures Drawn =
+      QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+  if ((O.state & Marked) || (O.features & Drawn) || O.backgroundBrush.style() != Qt::NoBrush) return false;
+  if (!O.widget || !O.widget->styleSheet().isEmpty()) return false;
+  return qApp->styleSheet().isEmpty();
 }
 
 }  // namespace
@@ -93,6 +107,9 @@ void TZendryDelegate::SetShadowColor(TColor Color) {
 void TZendryDelegate::SetShadowOffset(int32_t Offset) {
   if (Change(FShadowOffset, Offset)) DropLayouts(), Repaint(QModelIndex());
 }
+void TZendryDelegate::SetElide(bool Elide) {
+  if (Change(FElide, Elide)) DropLayouts(), Repaint(QModelIndex());
+}
 void TZendryDelegate::SetImages(const TImageList* Images) {
   if (Change(FImages, Images)) DropLayouts(), Repaint(QModelIndex());
 }
@@ -134,9 +151,10 @@ void TZendryDelegate::WatchModel(const QAbstractItemModel* Model) const {
 
 void TZendryDelegate::DropLayouts() const { FLayouts.clear(); }
 
-const TZendryDelegate::TLayout& TZendryDelegate::LayoutOf(const QModelIndex& Index, const QFont& Font) const {
+TZendryDelegate::TLayout& TZendryDelegate::LayoutOf(const QModelIndex& Index, const QFont& Font,
+                                                    const QString* Given) const {
   WatchModel(Index.model());
-  const QString Source = MarkupOf(Index);
+  const QString Source = Given ? *Given : MarkupOf(Index);
   auto Found = FLayouts.find(Index);
   if (Found != FLayouts.end() && Found->Source == Source && Found->Font == Font) return *Found;
   if (Found == FLayouts.end() && FLayouts.size() >= KeptLayoutLimit) FLayouts.clear();
@@ -144,15 +162,17 @@ const TZendryDelegate::TLayout& TZendryDelegate::LayoutOf(const QModelIndex& Ind
   L.Source = Source;
   L.Text = Source.toStdString();
   L.Font = Font;
+  L.Drawn = FontFromQFont(Font);
   const QPaintDevice* Device = FView ? FView->viewport() : nullptr;
   TQtMeasureCanvas Canvas(Device);
-  Canvas.SetFont(FontFromQFont(Font));
-  TMarkupOptions Options = MeasureOptions(FImages, FShadowOffset);
-  TMarkupResults Results;
-  DrawMarkup(Canvas, L.Text, UnboundedRect(), maMeasure, Options, Results);
-  L.MaxWidth = Results.MaxWidth;
-  L.TotalHeight = Results.TotalHeight;
-  L.Plain = std::move(Results.PlainText);
+  Canvas.SetFont(L.Drawn);
+  TMarkupLayoutOptions Options;
+  Options.Images = FImages;
+  // Its size only: the whole text, unwrapped.
+  TMarkupLayout Whole = LayoutMarkup(Canvas, L.Text, UnboundedRect(), Options, {}, leWholeText);
+  L.MaxWidth = Whole.MaxWidth;
+  L.TotalHeight = Whole.TotalHeight;
+  L.Plain = std::move(Whole.PlainText);
   return *FLayouts.insert(Index, std::move(L));
 }
 
@@ -181,16 +201,70 @@ QStyleOptionViewItem TZendryDelegate::OptionFor(const QModelIndex& Index) const 
   O.showDecorationSelected = FView->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, FView);
   O.widget = FView;
   O.rect = FView->visualRect(Index);
+  initStyleOption(&O, Index);
+  O.text.clear();
   return O;
 }
 
-QRect TZendryDelegate::TextRect(const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
-  QStyleOptionViewItem O = Option;
-  initStyleOption(&O, Index);
-  O.text.clear();
-  const QRect R = StyleOf(O)->subElementRect(QStyle::SE_ItemViewItemText, &O, O.widget);
-  const int M = TextMargin(O);
-  return R.adjusted(M, 0, -M, 0);
+const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOptionViewItem& Option,
+                                                               const QModelIndex& Index, const QString* Source) const {
+  TLayout& L = LayoutOf(Index, Option.font, Source);
+  if (L.Placed && L.Cell == Option.rect) return L;
+  if (L.Placed && L.Cell.size() == Option.rect.size()) {
+    // The same cell moved: the same layout, somewhere else.
+    const QPoint By = Option.rect.topLeft() - L.Cell.topLeft();
+    L.Cell = Option.rect;
+    L.TextRect.translate(By);
+    L.Origin += By;
+    return L;
+  }
+  const QRect R = StyleOf(Option)->subElementRect(QStyle::SE_ItemViewItemText, &Option, Option.widget);
+  const int M = TextMargin(Option);
+  L.TextRect = R.adjusted(M, 0, -M, 0);
+  L.Cell = Option.rect;
+  L.Elided = FElide && L.MaxWidth > L.TextRect.width() && Option.direction == Qt::LeftToRight;
+  const TRect Block = MarkupRect(L.TextRect, L.MaxWidth, L.TotalHeight, L.Elided);
+  L.Origin = QPoint(Block.Left, Block.Top);
+  const TRect Local{0, 0, Block.Right - Block.Left, Block.Bottom - Block.Top};
+  TQtMeasureCanvas Canvas(FView ? FView->viewport() : nullptr);
+  Canvas.SetFont(L.Drawn);
+  TMarkupLayoutOptions Options;
+  Options.Images = FImages;
+  Options.LayoutDirection = Option.direction == Qt::RightToLeft ? tdRightToLeft : tdLeftToRight;
+  L.Laid = LayoutMarkup(Canvas, L.Text, L.Elided ? UnwrappedBlock(Local) : Local, Options);
+  L.Shown = Local.Right;
+  if (L.Elided) {
+    try {
+      L.Shown = ElidedRight(Canvas, L.Laid, Local.Right);
+    } catch (...) {
+      // An image that cannot be read: the cut is where the text ends.
+    }
+  }
+  L.Placed = true;
+  ++FLayoutsMade;
+  return L;
+}
+
+const TZendryDelegate::TLayout& TZendryDelegate::LayoutInView(const QModelIndex& Index) const {
+  const auto Found = FLayouts.constFind(Index);
+  if (Found != FLayouts.cend() && Found->Placed && Found->Cell == FView->visualRect(Index) &&
+      Found->Source == MarkupOf(Index))
+    return *Found;
+  return PlacedLayout(OptionFor(Index), Index);
+}
+
+bool TZendryDelegate::HitTest(const TLayout& L, QPoint Point, TMarkupResults& Results) const {
+  const int32_t X = Point.x() - L.Origin.x(), Y = Point.y() - L.Origin.y();
+  if (L.Elided && X >= L.Shown) return false;
+  // An anchor whose closing tag lies beyond the lines that show is hit
+  // without a rectangle: the text rectangle then covers it.
+  Results.HitRect = ToTRect(L.TextRect.translated(-L.Origin));
+  if (!HitTestMarkup(L.Laid, X, Y, Results)) return false;
+  TRect& H = Results.HitRect;
+  if (L.Elided) H.Right = std::min(H.Right, L.Shown);
+  // Back in the viewport; the left edge is the anchor's offset in its line.
+  H = TRect{H.Left + L.Origin.x(), H.Top + L.Origin.y(), H.Right + L.Origin.x(), H.Bottom + L.Origin.y()};
+  return true;
 }
 
 // --- Painting --------------------------------------------------------------------------------------
@@ -198,18 +272,17 @@ QRect TZendryDelegate::TextRect(const QStyleOptionViewItem& Option, const QModel
 void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
   QStyleOptionViewItem O = Option;
   initStyleOption(&O, Index);
-  const QRect Text = TextRect(Option, Index);
   // The style draws what a plain item has (background, selection, check box,
   // icon, focus frame) but no text: the markup is drawn over it.
+  const QString Display = std::move(O.text);
   O.text.clear();
-  const QStyle* Style = StyleOf(O);
-  Style->drawControl(QStyle::CE_ItemViewItem, &O, Painter, O.widget);
+  if (!NothingForTheStyle(O)) StyleOf(O)->drawControl(QStyle::CE_ItemViewItem, &O, Painter, O.widget);
 
-  const TLayout& L = LayoutOf(Index, O.font);
+  const TLayout& L = PlacedLayout(O, Index, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
+  const QRect Text = L.TextRect;
   const bool Selected = O.state & QStyle::State_Selected;
   const bool Enabled = O.state & QStyle::State_Enabled;
-  TMarkupOptions Options;
-  Options.Images = FImages;
+  TMarkupPaintOptions Options;
   Options.Selected = Selected;
   Options.ShadowColor = FShadowColor;
   Options.ShadowOffset = FShadowOffset;
@@ -231,33 +304,41 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
     Options.HoverFontColor = FHoverFontColor;
   }
 
-  Painter->save();
-  TQtCanvas Canvas(*Painter);
-  Canvas.SetPalette(O.palette);
-  TFont Font = FontFromQFont(O.font);
-  Font.Color = !Enabled ? clGrayText : Selected ? clHighlightText : clWindowText;
-  Canvas.SetFont(Font);
-  Canvas.SetBrushStyle(bsClear);
-  Canvas.SetBrushColor(clNone);
-  const TRect R = MarkupRect(Text, L.MaxWidth, L.TotalHeight);
-  Canvas.SetClipRect(ToTRect(Text));
-  TMarkupResults Results;
-  try {
-    DrawMarkup(Canvas, L.Text, R, maPaint, Options, Results);
-  } catch (...) {
-    // A bitmap file that cannot be read: the item keeps what was drawn and
-    // the other items paint.
+  // The layout's block has its corner at L.Origin.
+  Painter->translate(L.Origin);
+  {
+    TQtCanvas Canvas(*Painter);
+    Canvas.SetPalette(O.palette);
+    TFont Font = L.Drawn;
+    Font.Color = !Enabled ? clGrayText : Selected ? clHighlightText : clWindowText;
+    Canvas.SetFont(Font);
+    Canvas.SetBrushStyle(bsClear);
+    Canvas.SetBrushColor(clNone);
+    // A text that fits its rectangle stays in it; a wider or taller one is
+    // kept out of the cells beside it.
+    if (L.MaxWidth + std::abs(FShadowOffset) > Text.width() || L.TotalHeight > Text.height())
+      Canvas.SetClipRect(ToTRect(Text.translated(-L.Origin)));
+    try {
+      if (L.Elided)
+        PaintMarkupElided(Canvas, L.Laid, Text.x() + Text.width() - L.Origin.x(), Options);
+      else
+        PaintMarkup(Canvas, L.Laid, Options);
+    } catch (...) {
+      // A bitmap file that cannot be read: the item keeps what was drawn and
+      // the other items paint.
+    }
   }
-  Painter->restore();
+  Painter->translate(-L.Origin);
 }
 
 QSize TZendryDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
   QStyleOptionViewItem O = Option;
   initStyleOption(&O, Index);
+  const QString Display = std::move(O.text);
   O.text.clear();
   const QStyle* Style = StyleOf(O);
   QSize Size = Style->sizeFromContents(QStyle::CT_ItemViewItem, &O, QSize(), O.widget);
-  const TLayout& L = LayoutOf(Index, O.font);
+  const TLayout& L = LayoutOf(Index, O.font, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
   const int M = TextMargin(O);
   Size.rwidth() += L.MaxWidth + 2 * M;
   const int VMargin = Style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, O.widget);

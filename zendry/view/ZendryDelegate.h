@@ -33,6 +33,9 @@
 //  - hints: over an anchor, with ParamHint, its href or what OnParamHint
 //    answers; over an item the delegate had to cut, its whole plain text.
 //
+// A text too wide for its cell ends in "…" (Elide), its whole plain text
+// the cell's tooltip; a parameter partly cut is pressed where it shows.
+//
 // On a selected row the text that has no colour of its own takes the
 // palette's highlighted-text colour; every parameter is drawn in that colour
 // too and underlined, so that it stays told apart from the text around it
@@ -56,6 +59,7 @@
 #include <QStyledItemDelegate>
 
 #include "toolkit/graphics/Types.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/control/TZendry.h"
 
@@ -83,6 +87,7 @@ class TZendryDelegate : public QStyledItemDelegate {
   Q_PROPERTY(bool ParamHint READ ParamHint WRITE SetParamHint)
   Q_PROPERTY(uint ShadowColor READ ShadowColor WRITE SetShadowColor)
   Q_PROPERTY(int ShadowOffset READ ShadowOffset WRITE SetShadowOffset)
+  Q_PROPERTY(bool Elide READ Elide WRITE SetElide)
 
  public:
   // Serves View: parented to it, watching it and its viewport.
@@ -106,6 +111,11 @@ class TZendryDelegate : public QStyledItemDelegate {
   void SetShadowColor(TColor Color);
   int32_t ShadowOffset() const { return FShadowOffset; }
   void SetShadowOffset(int32_t Offset);
+  // True: a text too wide for its cell ends in "…" on its line (in the
+  // font and colours it is cut in), and shows whole as the tooltip; false:
+  // it wraps, and what does not fit the cell is not drawn.
+  bool Elide() const { return FElide; }
+  void SetElide(bool Elide);
   // The image list of "idx:" images; not owned.
   const TImageList* Images() const { return FImages; }
   void SetImages(const TImageList* Images);
@@ -128,8 +138,10 @@ class TZendryDelegate : public QStyledItemDelegate {
   void SetParamFocus(int32_t Anchor);
   // The index's markup without its tags, as drawn (entities decoded).
   std::string PlainText(const QModelIndex& Index) const;
-  // How many layouts are kept (for tests of when they are dropped).
+  // How many layouts are kept (for tests of when they are dropped), and how
+  // many times the delegate has laid an index out in its cell.
   int32_t KeptLayouts() const { return int32_t(FLayouts.size()); }
+  int64_t LayoutsMade() const { return FLayoutsMade; }
   // Where the anchor under the viewport point lies: its href (empty for
   // none), its number (from 1) and its rectangle in the viewport.
   std::string ParamAt(const QPoint& Point, QModelIndex* Index = nullptr, int32_t* Anchor = nullptr,
@@ -159,18 +171,42 @@ class TZendryDelegate : public QStyledItemDelegate {
     QString Source;  // the markup as the model gave it
     std::string Text;  // the same as UTF-8
     QFont Font;
-    int32_t Width = 0;  // the width of the text rectangle it was laid out for
+    TFont Drawn;  // Font as the canvases take it
     int32_t MaxWidth = 0;  // the widest line, the whole text laid out unwrapped
     int32_t TotalHeight = 0;
     std::string Plain;
+    // Where it was placed last: the cell, and the rectangle the style gives
+    // its text in it (a pointer move over the same cell asks the style
+    // nothing); the markup laid out for it, in a block whose corner (0, 0)
+    // stands at Origin of the viewport, so that a cell that only moves (the
+    // view scrolls) keeps it.
+    bool Placed = false;
+    QRect Cell, TextRect;
+    QPoint Origin;
+    TMarkupLayout Laid;
+    // Cut with "…" (Elide, and too wide for TextRect), from Shown on in the
+    // block: laid out with no right edge, painted cut at the text's right.
+    bool Elided = false;
+    int32_t Shown = 0;
   };
 
   // The layout of Index's markup in Font; made or taken from those kept.
-  const TLayout& LayoutOf(const QModelIndex& Index, const QFont& Font) const;
+  // Source is the markup when the caller has read it already.
+  TLayout& LayoutOf(const QModelIndex& Index, const QFont& Font, const QString* Source = nullptr) const;
+  // The same, placed in Option's cell; Option is initialised for Index,
+  // without its text.
+  const TLayout& PlacedLayout(const QStyleOptionViewItem& Option, const QModelIndex& Index,
+                              const QString* Source = nullptr) const;
+  // The layout as Index shows in the view now.
+  const TLayout& LayoutInView(const QModelIndex& Index) const;
+  // The anchors of L that show: those of its lines, and when it is cut with
+  // "…", those that begin before the cut.
+  int32_t ShownAnchors(const TLayout& L) const;
+  // The anchor at the viewport point in L: as HitTestMarkup, in viewport coordinates.
+  bool HitTest(const TLayout& L, QPoint Point, TMarkupResults& Results) const;
   QString MarkupOf(const QModelIndex& Index) const;
-  // The style option the view paints Index with, and the rectangle its text goes in.
+  // The style option the view paints Index with (initialised for it, its text left out).
   QStyleOptionViewItem OptionFor(const QModelIndex& Index) const;
-  QRect TextRect(const QStyleOptionViewItem& Option, const QModelIndex& Index) const;
   void DropLayouts() const;
   void WatchModel(const QAbstractItemModel* Model) const;
   void Repaint(const QModelIndex& Index, const QRect& Rect = QRect()) const;
@@ -199,8 +235,10 @@ class TZendryDelegate : public QStyledItemDelegate {
   TColor FShadowColor = TZendryDefaults::ShadowColor;
   int32_t FShadowOffset = TZendryDefaults::ShadowOffset;
   const TImageList* FImages = nullptr;
+  bool FElide = true;
 
   mutable QHash<QModelIndex, TLayout> FLayouts;
+  mutable int64_t FLayoutsMade = 0;
   mutable QPointer<const QAbstractItemModel> FModel;
   mutable QMetaObject::Connection FModelConnections[8];
 

@@ -17,9 +17,9 @@
 #include "toolkit/controls/StringList.h"
 #include "toolkit/qt/QtFonts.h"
 #include "toolkit/qt/QtMeasureCanvas.h"
-#include "zendry/control/ItemParams.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/markup/DrawMarkup.h"
+#include "zendry/markup/ElideMarkup.h"
 #include "zendry/markup/ParamText.h"
 #include "zendry/markup/ValueText.h"
 #include "zendry/view/ViewLayout.h"
@@ -46,33 +46,23 @@ std::string TZendryDelegate::ParamAt(const QPoint& Point, QModelIndex* IndexOut,
   if (!FView) return std::string();
   const QModelIndex Index = FView->indexAt(Point);
   if (!Index.isValid() || FView->itemDelegateForIndex(Index) != this) return std::string();
-  const QStyleOptionViewItem O = OptionFor(Index);
-  const QRect Text = TextRect(O, Index);
-  if (!Text.contains(Point)) return std::string();
-  const TLayout& L = LayoutOf(Index, O.font);
-  const TRect R = MarkupRect(Text, L.MaxWidth, L.TotalHeight);
-  TQtMeasureCanvas Canvas(FView->viewport());
-  Canvas.SetFont(FontFromQFont(O.font));
-  TMarkupOptions Options = MeasureOptions(FImages, 0);
-  Options.X = Point.x();
-  Options.Y = Point.y();
+  const TLayout& L = LayoutInView(Index);
+  if (!L.TextRect.contains(Point)) return std::string();
   TMarkupResults Results;
-  // An anchor whose closing tag lies beyond the lines that show is hit
-  // without a rectangle: the text rectangle then covers it.
-  Results.HitRect = R;
-  if (!DrawMarkup(Canvas, L.Text, R, maHitTest, Options, Results)) return std::string();
+  if (!HitTest(L, Point, Results)) return std::string();
   if (IndexOut) *IndexOut = Index;
   if (AnchorOut) *AnchorOut = Results.HitAnchor;
-  if (RectOut) {
-    // The hit rectangle's left edge is the anchor's offset in its line.
-    TRect H = Results.HitRect;
-    if (Results.HitAnchor >= 0) {
-      H.Left += R.Left;
-      if (H.Right < H.Left) H.Right = R.Right;
-    }
-    *RectOut = ToQRect(H);
-  }
+  if (RectOut) *RectOut = ToQRect(Results.HitRect);
   return Results.HitHref;
+}
+
+int32_t TZendryDelegate::ShownAnchors(const TLayout& L) const {
+  int32_t N = 0;
+  for (const TMarkupAnchor& Anchor : L.Laid.Anchors) {
+    if (L.Elided && !Anchor.Frames.empty() && Anchor.Frames.front().Left >= L.Shown) break;
+    ++N;
+  }
+  return N;
 }
 
 // --- Pointer ------------------------------------------------------------------------------------
@@ -135,7 +125,7 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
       FView->setCurrentIndex(Index);
       FFocusAnchor = -1;
       PressParam(Index, Href, Rect);
-      return true;
+      return true;  // the press is the parameter's, also when the hooks removed the row
     }
   }
   return QStyledItemDelegate::editorEvent(Event, Model, Option, Index);
@@ -143,28 +133,36 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
 
 void TZendryDelegate::PressParam(const QModelIndex& Pressed, const std::string& Href, const QRect& Rect) {
   // Held across the application's hooks and the pickers' loops, which may
-  // remove the row: every step looks whether it is still there.
+  // remove the row, or the view with this delegate: every step looks whether
+  // both are still there.
   const QPersistentModelIndex Index(Pressed);
+  const QPointer<TZendryDelegate> Self(this);
+  auto Gone = [&] { return !Self || !FView || !Index.isValid(); };
   Q_EMIT paramClicked(Index, ToQString(Href));
-  if (!Index.isValid()) return;
-  const std::string Old = ShownParam(MarkupOf(Index), Href);
+  if (Gone()) return;
   if (OnParamClick) {
+    const std::string Old = ShownParam(MarkupOf(Index), Href);
     std::string Value = Old;
     OnParamClick(this, Index, Href, Value);
+    if (Gone()) return;
     if (Value != Old) WriteBack(Index, Href, Value);
+    if (Gone()) return;
   }
-  if (OnParamPopup && Index.isValid()) {
+  if (OnParamPopup) {
     TStringList Values;
     bool DoPopup = false;
     OnParamPopup(this, Index, Href, Values, DoPopup);
-    if (DoPopup && Index.isValid()) ShowParamMenu(Index, Href, Rect, Values);
+    if (Gone()) return;
+    if (DoPopup) ShowParamMenu(Index, Href, Rect, Values);
+    if (Gone()) return;
   }
-  if (OnParamList && Index.isValid()) {
+  if (OnParamList) {
     const std::string Current = ShownParam(MarkupOf(Index), Href);
     TStringList Values;
     bool DoPopup = false;
     OnParamList(this, Index, Href, Values, DoPopup);
-    if (DoPopup && Index.isValid()) ShowParamList(Index, Href, Rect, Values, Current);
+    if (Gone()) return;
+    if (DoPopup) ShowParamList(Index, Href, Rect, Values, Current);
   }
 }
 
@@ -229,12 +227,7 @@ void TZendryDelegate::SetParamFocus(int32_t Anchor) {
   const QModelIndex Current = FView->currentIndex();
   int32_t Count = 0;
   if (Current.isValid()) {
-    const QStyleOptionViewItem O = OptionFor(Current);
-    const QRect Text = TextRect(O, Current);
-    const TLayout& L = LayoutOf(Current, O.font);
-    TQtMeasureCanvas Canvas(FView->viewport());
-    Canvas.SetFont(FontFromQFont(O.font));
-    Count = CountItemParams(Canvas, L.Text, MarkupRect(Text, L.MaxWidth, L.TotalHeight), FImages);
+    Count = ShownAnchors(LayoutInView(Current));
   }
   const int32_t Now = std::clamp(Anchor, int32_t(-1), Count - 1);
   if (FFocusIndex.isValid()) Repaint(FFocusIndex);
@@ -259,17 +252,18 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
   }
   if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return false;
   const QModelIndex Current = FView->currentIndex();
-  const QStyleOptionViewItem O = OptionFor(Current);
-  const QRect Text = TextRect(O, Current);
-  const TLayout& L = LayoutOf(Current, O.font);
-  const TRect R = MarkupRect(Text, L.MaxWidth, L.TotalHeight);
-  TQtMeasureCanvas Canvas(FView->viewport());
-  Canvas.SetFont(FontFromQFont(O.font));
-  TItemParam Param;
-  if (!LayoutItemParam(Canvas, L.Text, R, FImages, Focus, Param) || !Param.Hit) return true;
-  TRect H = Param.HitRect;
-  H.Left += R.Left;
-  PressParam(Current, Param.Href, ToQRect(H));
+  const TLayout& L = LayoutInView(Current);
+  if (Focus >= ShownAnchors(L)) return true;
+  const TMarkupAnchor& Anchor = L.Laid.Anchors[size_t(Focus)];
+  // Pressed where a press on it lands: its hit rectangle, whose left edge
+  // is its offset in its line; one that closes beyond the lines shown is
+  // pressed on the text rectangle.
+  QRect At = L.TextRect;
+  if (Anchor.Closed) {
+    const TRect& H = Anchor.HitRect;
+    At = QRect(QPoint(H.Left, H.Top) + L.Origin, QPoint(H.Right - 1, H.Bottom - 1) + L.Origin);
+  }
+  PressParam(Current, Anchor.Href, At);
   return true;
 }
 
@@ -324,9 +318,8 @@ bool TZendryDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, cons
     // An item cut at its cell's edge shows its whole text, unless the model
     // has a tooltip of its own.
     if (!Index.data(Qt::ToolTipRole).isValid()) {
-      const QRect Text = TextRect(Option, Index);
-      const TLayout& L = LayoutOf(Index, Option.font);
-      if (L.MaxWidth > Text.width() && !L.Plain.empty()) {
+      const TLayout& L = LayoutInView(Index);
+      if (L.Elided && !L.Plain.empty()) {
         QToolTip::showText(Event->globalPos(), ToQString(L.Plain), View->viewport());
         return true;
       }
