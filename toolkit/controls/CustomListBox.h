@@ -191,10 +191,6 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void setColor(const QColor& Value);
   TNamedColor::TName colorName() const { return DesignColorName(FColor); }
   void setColorName(TNamedColor::TName Name);
-  bool ParentColor() const { return FParentColor; }
-  void SetParentColor(bool Parent) { FParentColor = Parent; }
-  bool ParentCtl3D() const { return FParentCtl3D; }
-  void SetParentCtl3D(bool Parent) { FParentCtl3D = Parent; }
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& Font);
   // While true, Font follows the widget's own font as the parent (a form)
@@ -207,13 +203,31 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void SetParentFont(bool Parent);
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool Show);  // also clears ParentShowHint
-  bool ParentShowHint() const { return FParentShowHint; }
-  void SetParentShowHint(bool Parent) { FParentShowHint = Parent; }
   const std::string& Hint() const { return FHint; }
   void SetHint(const std::string& Hint) { FHint = Hint; }
   // The pointer's shape over the client area; takes effect at once.
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor Cursor);
+  // Shown by a right click (the context-menu request); cleared when it is destroyed.
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Menu);
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool Enabled);
+  bool Visible() const { return !isHidden(); }
+  void SetVisible(bool Visible);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool TabStop);
+
+  // --- Stored for forms only ----------------------------------------------------
+  // A form may set these, and reads them back as it set them; the host never
+  // reads them, and nothing it does changes with them. (Setting Color or
+  // Ctl3D clears ParentColor or ParentCtl3D, as a form expects.)
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool Parent) { FParentColor = Parent; }
+  bool ParentCtl3D() const { return FParentCtl3D; }
+  void SetParentCtl3D(bool Parent) { FParentCtl3D = Parent; }
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool Parent) { FParentShowHint = Parent; }
   TCursor DragCursor() const { return FDragCursor; }
   void SetDragCursor(TCursor Cursor) { FDragCursor = Cursor; }
   TDragMode DragMode() const { return FDragMode; }
@@ -224,15 +238,6 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void SetImeMode(TImeMode Mode) { FImeMode = Mode; }
   const std::string& ImeName() const { return FImeName; }
   void SetImeName(const std::string& Name) { FImeName = Name; }
-  // Shown by a right click (the context-menu request); cleared when it is destroyed.
-  TPopupMenu* PopupMenu() const { return FPopupMenu; }
-  void SetPopupMenu(TPopupMenu* Menu);
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool Enabled);
-  bool Visible() const { return !isHidden(); }
-  void SetVisible(bool Visible);
-  bool TabStop() const { return FTabStop; }
-  void SetTabStop(bool TabStop);
   int32_t TabOrder() const { return FTabOrder; }
   void SetTabOrder(int32_t Order) { FTabOrder = Order; }
 
@@ -558,21 +563,22 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   bool FIntegralHeight = false;
   int32_t FTabWidth = 0;
   TColor FColor = clWindow;
-  bool FParentColor = false;
-  bool FParentCtl3D = true;
   TFont FFont;
   bool FParentFont = true;
   bool FShowHint = false;
-  bool FParentShowHint = true;
   std::string FHint;
   TCursor FCursor = crDefault;
+  TPopupMenu* FPopupMenu = nullptr;
+  bool FTabStop = true;
+  // Stored for forms only: never read by the host.
+  bool FParentColor = false;
+  bool FParentCtl3D = true;
+  bool FParentShowHint = true;
   TCursor FDragCursor = crDrag;
   TDragMode FDragMode = dmManual;
   TAlign FAlign = alNone;
   TImeMode FImeMode = imDontCare;
   std::string FImeName;
-  TPopupMenu* FPopupMenu = nullptr;
-  bool FTabStop = true;
   int32_t FTabOrder = -1;
 
   // Painting.
