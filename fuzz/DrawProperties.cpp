@@ -113,9 +113,16 @@ void CheckPaintAgainstMeasure(const TFuzzDraw& Whole, const TMarkupResults& M, c
   size_t At = 0;
   int32_t LineTop = Whole.Rect.Top;
   for (const TRecordedCall& Run : DrawnRuns(FuzzCanvas().Calls, Whole.Options)) {
-    const size_t Found = P.PlainText.find(Run.Text, At);
+    // A piece of an Arabic word that a tag cuts is drawn with a zero-width
+    // joiner at the cut, which the text does not hold.
+    std::string_view Text = Run.Text;
+    constexpr std::string_view Joiner = "\xE2\x80\x8D";
+    if (Text.substr(0, Joiner.size()) == Joiner) Text.remove_prefix(Joiner.size());
+    if (Text.size() >= Joiner.size() && Text.substr(Text.size() - Joiner.size()) == Joiner)
+      Text.remove_suffix(Joiner.size());
+    const size_t Found = P.PlainText.find(Text, At);
     Check(Found != std::string::npos, "PlainText holds every run that painting drew, in order");
-    At = Found + Run.Text.size();
+    At = Found + Text.size();
     Check(Run.Rect.Top >= LineTop && Run.Rect.Top < int64_t(Whole.Rect.Top) + P.TotalHeight,
           "runs are drawn line by line, from the top, within the text's height");
     LineTop = Run.Rect.Top;

@@ -252,7 +252,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Bytes.MarkEvery = In.Byte(29);
   Bytes.NewValue = In.Byte(11);
   CheckPrimitives(Bytes, In.Text());
-  CheckRemainingText(Bytes, In.Text());
+  // The plain-string walk beside the cursor erases from its front at every
+  // step, which is quadratic: long texts are walked over their first 8 KB.
+  CheckRemainingText(Bytes, In.Text().substr(0, 8192));
   CheckParameters(Bytes, In.Text());
   CheckMarkupProblems(In.Text());
   return 0;

@@ -67,7 +67,7 @@ bool SameOptions(const TRenderOptions& A, const TRenderOptions& B) {
          M.KeepColors == N.KeepColors && M.Selected == N.Selected && M.ScaleImages == N.ScaleImages &&
          SameDouble(M.ImageScale, N.ImageScale) && A.ImagesPath == B.ImagesPath && A.ImageWidth == B.ImageWidth &&
          A.ImageHeight == B.ImageHeight && A.OutputPath == B.OutputPath && A.OutputFormat == B.OutputFormat &&
-         A.Measure == B.Measure &&
+         A.Measure == B.Measure && A.Check == B.Check &&
          A.HitTest == B.HitTest && A.HitX == B.HitX && A.HitY == B.HitY && A.Help == B.Help;
 }
 
@@ -96,7 +96,7 @@ void CheckParse(const std::vector<std::string>& Args, const TParse& P) {
     Check(ValidColor(Color), "every colour is RGB, a system colour of the table, or clNone");
   if (P.Ok && !O.Help) {
     Check(O.Text.empty() || O.TextFile.empty(), "an accepted command line has one text, not two");
-    Check(!O.OutputPath.empty() || O.Measure || O.HitTest, "an accepted command line has something to do");
+    Check(!O.OutputPath.empty() || O.Measure || O.HitTest || O.Check, "an accepted command line has something to do");
     Check((O.ImageWidth == 0) == (O.ImageHeight == 0), "an image size gives both sides or neither");
     if (!O.OutputPath.empty()) {
       Check(O.OutputFormat == FileSuffix(O.OutputPath).value_or("png"), "the output format is the output's suffix");

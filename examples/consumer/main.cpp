@@ -1,5 +1,6 @@
 // zendry-consumer: shows the window; --screenshot FILE draws it into a PNG
-// instead; --self-test chooses a size from the menu as a user would and
+// instead; --beside FILE POINTS [dark] draws the list beside a QListWidget
+// in a POINTS-point application font (Beside.h); --self-test chooses a size from the menu as a user would and
 // checks what the window shows then. Both run without a display on Qt's
 // offscreen platform (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "Beside.h"
 #include "ConsumerWindow.h"
 #include "zendry/view/ZendryDelegate.h"
 
@@ -89,6 +91,8 @@ int SelfTest(TConsumerWindow& Window) {
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   const QStringList Args = App.arguments();
+  if ((Args.size() == 4 || Args.size() == 5) && Args[1] == "--beside")
+    return DrawBeside(Args[2], Args[3].toInt(), Args.size() == 5 && Args[4] == "dark") ? 0 : 1;
   TConsumerWindow Window;
   Window.show();
 
@@ -105,7 +109,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (Args.size() != 1) {
-    std::fprintf(stderr, "usage: zendry-consumer [--self-test | --screenshot FILE]\n");
+    std::fprintf(stderr, "usage: zendry-consumer [--self-test | --screenshot FILE | --beside FILE POINTS [dark]]\n");
     return 2;
   }
   return App.exec();

@@ -55,7 +55,7 @@ class TSoak {
  public:
   explicit TSoak(unsigned Seed) : FRandom(Seed) {
     FForm.show();
-    QTest::qWaitForWindowExposed(&FForm);
+    if (!QTest::qWaitForWindowExposed(&FForm)) std::puts("demo_soak: the window was not exposed");
     QObject::connect(&FAnswerer, &QTimer::timeout, [this] { Answer(); });
     // What the input reached, for the report.
     QObject::connect(FForm.Zendry1, &TZendry::paramEntered, [this] { ++FEntered; });

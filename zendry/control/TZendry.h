@@ -39,6 +39,7 @@
 #include "zendry/control/HrefIndex.h"
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/ItemRecords.h"
+#include "zendry/control/KeptLayouts.h"
 #include "zendry/control/ZendryDefaults.h"
 #include "zendry/markup/ParamText.h"
 
@@ -379,6 +380,14 @@ class TZendry : public TCustomListBox {
   void CheckWriteIndex(int32_t Index) const;
   // Item Index's row, repainted at once (SetParam's rewrite done).
   void RepaintRewrittenItem(int32_t Index);
+  // Item Index's layout in its text rectangle R on canvas C: the kept one
+  // when it was made for what the item is now, else laid out (and kept).
+  // Valid until the next layout is asked for.
+  const TMarkupLayout& ItemLayout(int32_t Index, TCanvas& C, const TRect& R,
+                                  const TMarkupPaintOptions& Appearance = {});
+  TLayoutBasis LayoutBasis(const TCanvas& C, const TRect& R) const;
+  // Every kept layout goes.
+  void ForgetLayouts();
   // The first item that holds Href (its anchor in Match), or -1.
   int32_t FindParamItem(std::string_view Href, TParamMatch& Match) const;
   void RemoveDuplicates();
@@ -496,6 +505,7 @@ class TZendry : public TCustomListBox {
 
   TZendryRecordPool FRecords;
   // The first holder of each href, for GetParam and SetParam.
+  TKeptLayouts FKeptLayouts;
   // Mutable: a question brings a pending deletion's positions up to date.
   mutable THrefIndex FHrefIndex;
 };

@@ -22,6 +22,7 @@
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ElideMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/markup/ParamText.h"
 
 namespace {
@@ -49,20 +50,24 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
   // rectangle is then the item's text rectangle, which covers it.
-  TMarkupOptions Options;
-  Options.Images = FImages;
-  Options.LayoutDirection = ItemDirection();
-  Options.X = X;
-  Options.Y = Y;
   TMarkupResults Results;
   Results.HitRect = R;
   Results.HitBox = R;
-  // Cut with "…" (Elide), an anchor is hit where it shows, not under the
-  // "…" or beyond it.
-  const bool Hit = FElide ? DrawMarkupElided(Canvas(), ItemText(Index), R, maHitTest, Options, Results)
-                          : DrawMarkup(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
+  bool Hit = false;
+  if (FElide) {
+    // Cut with "…" (Elide), an anchor is hit where it shows, not under the
+    // "…" or beyond it.
+    TMarkupOptions Options;
+    Options.Images = FImages;
+    Options.LayoutDirection = ItemDirection();
+    Options.X = X;
+    Options.Y = Y;
+    Hit = DrawMarkupElided(Canvas(), ItemText(Index), R, maHitTest, Options, Results);
+  } else {
+    Hit = HitTestMarkup(ItemLayout(Index, Canvas(), R), X, Y, Results);
+  }
   FHoverAnchor = Results.HitAnchor;
-  Rect = ParamRect(Results, Options.LayoutDirection);
+  Rect = ParamRect(Results, ItemDirection());
   FHitBounds = Results.HitBounds;
   if (Hit) Href = Results.HitHref;
   return Index;

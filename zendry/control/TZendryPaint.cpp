@@ -30,6 +30,7 @@
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ElideMarkup.h"
+#include "zendry/markup/MarkupLayout.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
 
   // The item is painted with the hover, the keyboard's parameter focus (on
   // the focused, current, item only) and the selection's colours.
-  TMarkupOptions Paint;
-  Paint.Images = FImages;
-  Paint.LayoutDirection = ItemDirection();
+  TMarkupPaintOptions Paint;
   Paint.FocusAnchor = (State & odFocused) ? ParamFocus() : -1;
   Paint.HoverAnchor = Index == FHoverItem ? FHoverAnchor : -1;
   Paint.Hover = FHover;
@@ -107,11 +106,16 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
   Paint.ShadowOffset = FShadowOffset;
   const int32_t Focus = Paint.FocusAnchor;
   try {
-    TMarkupResults Results;
-    if (FElide)
-      DrawMarkupElided(C, ItemText(Index), R, maPaint, Paint, Results);
-    else
-      DrawMarkup(C, ItemText(Index), R, maPaint, Paint, Results);
+    if (FElide) {
+      TMarkupOptions Options;
+      static_cast<TMarkupPaintOptions&>(Options) = Paint;
+      Options.Images = FImages;
+      Options.LayoutDirection = ItemDirection();
+      TMarkupResults Results;
+      DrawMarkupElided(C, ItemText(Index), R, maPaint, Options, Results);
+    } else {
+      PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
+    }
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
   }

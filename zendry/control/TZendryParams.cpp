@@ -16,18 +16,27 @@
 
 // --- The href index -------------------------------------------------------------------------
 
+// The href index and the kept layouts follow every change of the items.
 void TZendry::StringInserted(int32_t Index) {
   FHrefIndex.Inserted(Index, ItemText(Index), Count());
+  FKeptLayouts.Inserted(Index);
   TellMarkupProblems(Index);
 }
 
-void TZendry::StringDeleting(int32_t Index) { FHrefIndex.Deleting(Index, ItemText(Index)); }
+void TZendry::StringDeleting(int32_t Index) {
+  FHrefIndex.Deleting(Index, ItemText(Index));
+  FKeptLayouts.Deleting(Index);
+}
 
 void TZendry::MarkedStringsDeleting(const std::vector<uint8_t>& Marked) {
   FHrefIndex.DeletingMarked(Marked, [this](int32_t I) { return ItemText(I); });
+  FKeptLayouts.Clear();
 }
 
-void TZendry::ContentCleared() { FHrefIndex.Clear(); }
+void TZendry::ContentCleared() {
+  FHrefIndex.Clear();
+  FKeptLayouts.Clear();
+}
 
 int32_t TZendry::FindParamItem(std::string_view Href, TParamMatch& Match) const {
   return FHrefIndex.FindFirst(Href, [&](int32_t I) {

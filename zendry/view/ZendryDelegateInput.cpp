@@ -270,8 +270,25 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
 // --- Events of the view and its viewport --------------------------------------------------------------------
 
 bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
-  if (!FView) return false;
+  // Only the events below are looked at; a widget being destroyed sends
+  // others (QEvent::Destroy) while it is no longer a view.
   const QEvent::Type Type = Event->type();
+  switch (Type) {
+    case QEvent::MouseMove:
+    case QEvent::Leave:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::StyleChange:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      break;
+    default:
+      return false;
+  }
+  if (!FView) return false;
   bool Taken = false;
   RunGuarded([&] {
     if (Watched == FView->viewport()) {

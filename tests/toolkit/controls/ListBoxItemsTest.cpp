@@ -88,8 +88,9 @@ TEST_P(ListBoxTracker, FollowsTheItemThroughTheChange) {
   GetParam().Change(Box);
   ASSERT_EQ(Tracker.Index(), GetParam().Expected);
   // Replaced, the item keeps its place but not its text.
-  if (Tracker.Index() >= 0 && std::string(GetParam().Name) != "ItsTextReplaced")
+  if (Tracker.Index() >= 0 && std::string(GetParam().Name) != "ItsTextReplaced") {
     EXPECT_EQ(Box.Items().Strings(Tracker.Index()), Text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

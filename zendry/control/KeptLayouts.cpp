@@ -1,0 +1,49 @@
+#include "zendry/control/KeptLayouts.h"
+
+#include <algorithm>
+
+bool TLayoutBasis::Same(const TLayoutBasis& O) const {
+  return Rect == O.Rect && Options.Images == O.Options.Images && Options.ScaleImages == O.Options.ScaleImages &&
+         Options.ImageScale == O.Options.ImageScale && Options.Direction == O.Options.Direction &&
+         Options.LayoutDirection == O.Options.LayoutDirection && Font.Size == O.Font.Size &&
+         Font.Style == O.Font.Style && Font.Rotation == O.Font.Rotation && Font.Name == O.Font.Name &&
+         ImageWidth == O.ImageWidth && ImageHeight == O.ImageHeight && ImageCount == O.ImageCount &&
+         Ratio == O.Ratio && SourcesRead == O.SourcesRead;
+}
+
+const TMarkupLayout* TKeptLayouts::Find(int32_t Index, std::string_view Text, const TLayoutBasis& Basis) const {
+  for (const TEntry& E : FEntries)
+    if (E.Index == Index) return E.Basis.Same(Basis) && E.Layout.Text == Text ? &E.Layout : nullptr;
+  return nullptr;
+}
+
+const TMarkupLayout& TKeptLayouts::Keep(int32_t Index, TMarkupLayout&& Layout, const TLayoutBasis& Basis,
+                                        int32_t First, int32_t Last, size_t Capacity) {
+  std::erase_if(FEntries, [&](const TEntry& E) { return E.Index == Index; });
+  if (Layout.Error) {
+    // An item whose layout raised is laid out again at the next question.
+    return Unkept(std::move(Layout));
+  }
+  if (FEntries.size() >= Capacity && !FEntries.empty()) {
+    // The layouts farthest from the rows that show go first.
+    const auto Distance = [&](const TEntry& E) {
+      return E.Index < First ? int64_t(First) - E.Index : E.Index > Last ? int64_t(E.Index) - Last : 0;
+    };
+    std::sort(FEntries.begin(), FEntries.end(),
+              [&](const TEntry& A, const TEntry& B) { return Distance(A) < Distance(B); });
+    FEntries.resize(Capacity - 1);
+  }
+  FEntries.push_back(TEntry{Index, Basis, std::move(Layout)});
+  return FEntries.back().Layout;
+}
+
+void TKeptLayouts::Inserted(int32_t Index) {
+  for (TEntry& E : FEntries)
+    if (E.Index >= Index) ++E.Index;
+}
+
+void TKeptLayouts::Deleting(int32_t Index) {
+  std::erase_if(FEntries, [&](const TEntry& E) { return E.Index == Index; });
+  for (TEntry& E : FEntries)
+    if (E.Index > Index) --E.Index;
+}

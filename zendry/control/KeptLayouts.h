@@ -1,0 +1,63 @@
+#pragma once
+// TKeptLayouts: the layouts of the items a control shows (and a bounded
+// margin around them), so that a paint, a pointer move, a press or a hint
+// query reads an item's layout instead of laying its text out again.
+//
+// A layout is kept with what it was made for (TLayoutBasis): the item's text,
+// its text rectangle (which follows the client width, the item height, the
+// scroll position, the level and the header flag), the layout options (the
+// image list, the direction), the font's face, size and style, the image
+// list's size and count, the device pixel ratio and how many image sources the
+// process has read. A text that names an image file is not kept: it is laid
+// out at every question, which looks at the file on disk as before. A question with
+// any of these different lays the item out again. The kept layouts follow
+// their items through insertions and deletions, and go when the list is
+// cleared, re-created, sorted or has its duplicates removed.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/graphics/Font.h"
+#include "toolkit/graphics/Types.h"
+#include "zendry/markup/MarkupLayout.h"
+
+struct TLayoutBasis {
+  TRect Rect;
+  TMarkupLayoutOptions Options;
+  TFont Font;  // its colour does not count
+  int32_t ImageWidth = 0, ImageHeight = 0, ImageCount = 0;
+  double Ratio = 1;
+  uint64_t SourcesRead = 0;
+  bool Same(const TLayoutBasis& Other) const;
+};
+
+class TKeptLayouts {
+ public:
+  // The kept layout of item Index for Text and Basis, or null.
+  const TMarkupLayout* Find(int32_t Index, std::string_view Text, const TLayoutBasis& Basis) const;
+  // The layout of a text that is not to be kept, held until the next one.
+  const TMarkupLayout& Unkept(TMarkupLayout&& Layout) {
+    FUnkept = std::move(Layout);
+    return FUnkept;
+  }
+  // Keeps Layout for item Index, letting go of the layouts farthest from the
+  // rows First .. Last when more than Capacity are kept. A layout that raised
+  // (Error) is not kept. Returns what is kept (or Layout itself).
+  const TMarkupLayout& Keep(int32_t Index, TMarkupLayout&& Layout, const TLayoutBasis& Basis, int32_t First,
+                            int32_t Last, size_t Capacity);
+
+  void Inserted(int32_t Index);
+  void Deleting(int32_t Index);
+  void Clear() { FEntries.clear(); }
+  size_t Size() const { return FEntries.size(); }
+
+ private:
+  struct TEntry {
+    int32_t Index;
+    TLayoutBasis Basis;
+    TMarkupLayout Layout;
+  };
+  std::vector<TEntry> FEntries;
+  TMarkupLayout FUnkept;  // the last layout that could not be kept
+};

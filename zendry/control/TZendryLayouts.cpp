@@ -1,0 +1,51 @@
+// TZendry: the layouts kept for the items that show (KeptLayouts.h). Painting,
+// the hit test and everything that asks where an item's parameters are read
+// an item's layout from here; it is laid out only when none is kept for what
+// the item is now.
+#include <QWidget>
+
+#include "toolkit/qt/QtBitmapCache.h"
+#include "zendry/control/TZendry.h"
+#include "zendry/markup/MarkupText.h"
+
+namespace {
+
+// Rows kept beyond those that show, for a scroll of a few rows or a pointer
+// that moves over the rows just painted.
+constexpr size_t KeptMargin = 16;
+
+}  // namespace
+
+TLayoutBasis TZendry::LayoutBasis(const TCanvas& C, const TRect& R) const {
+  TLayoutBasis Basis;
+  Basis.Rect = R;
+  Basis.Options.Images = FImages;
+  Basis.Options.LayoutDirection = ItemDirection();
+  Basis.Font = C.Font();
+  if (FImages) {
+    Basis.ImageWidth = FImages->Width();
+    Basis.ImageHeight = FImages->Height();
+    Basis.ImageCount = FImages->Count();
+  }
+  Basis.Ratio = viewport()->devicePixelRatioF();
+  Basis.SourcesRead = TBitmapCache::Instance().Use().Reads;
+  return Basis;
+}
+
+const TMarkupLayout& TZendry::ItemLayout(int32_t Index, TCanvas& C, const TRect& R,
+                                         const TMarkupPaintOptions& Appearance) {
+  TLayoutBasis Basis = LayoutBasis(C, R);
+  // A file on disk may change at any time: such a text is laid out afresh at
+  // every question, which looks at the file again.
+  if (PosText("file://", ItemText(Index)) != 0)
+    return FKeptLayouts.Unkept(LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance));
+  if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, ItemText(Index), Basis)) return *Kept;
+  TMarkupLayout Layout = LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance);
+  // Laying out may have read an image source for the first time.
+  Basis.SourcesRead = TBitmapCache::Instance().Use().Reads;
+  const int32_t Shown = VisibleItemCount() + 1;
+  return FKeptLayouts.Keep(Index, std::move(Layout), Basis, TopIndex(), TopIndex() + Shown,
+                           size_t(Shown) + KeptMargin);
+}
+
+void TZendry::ForgetLayouts() { FKeptLayouts.Clear(); }
