@@ -61,7 +61,8 @@ for target in "${targets[@]}"; do
     # an input quickly up to that length.
     markup)  run markup markup_fuzz 65600 10 markup.dict -len_control=10 || failed+=(markup) ;;
     qt)      run qt qt_canvas_fuzz 4096 10 markup.dict || failed+=(qt) ;;
-    control) run control control_fuzz 512 20 "" || failed+=(control) ;;
+    # Sequences of up to about a hundred operations from the start.
+    control) run control control_fuzz 512 20 "" -len_control=0 || failed+=(control) ;;
     options) run options render_options_fuzz 1024 5 options.dict || failed+=(options) ;;
   esac
 done

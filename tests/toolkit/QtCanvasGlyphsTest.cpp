@@ -279,3 +279,94 @@ TEST(QtCanvasGlyphs, OtherThreadsDrawTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run's advance as QFontMetrics gives it: each stretch between tabs
+// measured alone, tabs every eight average character widths.
+int32_t MetricsWidth(const TFont& Font, std::string_view Text) {
+  const QFontMetrics Metrics(QFontOf(Font));
+  const int Stop = 8 * Metrics.averageCharWidth();
+  int64_t X = 0;
+  for (;;) {
+    const size_t Tab = Text.find('\t');
+    const std::string_view Part = Text.substr(0, Tab);
+    X += Metrics.horizontalAdvance(QString::fromUtf8(Part.data(), qsizetype(Part.size())));
+    if (Tab == std::string_view::npos) break;
+    X = (X / Stop + 1) * Stop;
+    Text.remove_prefix(Tab + 1);
+  }
+  return int32_t(X);
+}
+
+// Texts of characters drawn from a pool that mixes what moves advances:
+// kerning pairs, ligatures, spaces, marks, other scripts, both directions,
+// soft hyphens, zero-width and bidi controls, tabs, characters the face lacks.
+std::vector<std::string> MixedTexts(size_t Count) {
+  const char* const Pool[] = {"a", "W", "f", "i", "l", "T", "o", "V", "A", "Y", "'", ".", ",", " ", "  ", "\t",
+                              "\xc3\xa9", "\xcc\x81", "\xce\xb1", "\xd0\xbf", "\xd7\xa9", "\xd9\x84", "\xd8\xa7",
+                              "\xd9\xa3", "\xe0\xa4\x95", "\xe0\xa5\x8d", "\xe4\xb8\xad", "\xf0\x9f\x98\x80",
+                              "\xc2\xad", "\xe2\x80\x8b", "\xe2\x80\x8d", "\xe2\x80\x8f", "\xe2\x80\xae",
+                              "\xe2\x81\xa6", "\xe2\x80\x93", "\xe2\x80\xa6", "\xef\xbb\xbf", "1", "(", ")"};
+  uint32_t Seed = 21;
+  const auto Next = [&Seed] { return (Seed = Seed * 1664525u + 1013904223u) >> 8; };
+  std::vector<std::string> Result;
+  for (size_t I = 0; I < Count; ++I) {
+    std::string Text;
+    for (uint32_t N = 1 + Next() % 12; N > 0; --N) Text += Pool[Next() % std::size(Pool)];
+    Result.push_back(Text);
+  }
+  return Result;
+}
+
+// The painting canvas shapes a new run when it measures it, and the advance
+// it takes from that shaping is QFontMetrics's to the pixel, for every text
+// and face; the glyphs held from the measure draw the run as drawText does.
+TEST(QtCanvasGlyphs, ARunShapedOnceMeasuresAsQFontMetrics) {
+  std::vector<std::string> Cases(std::begin(Texts), std::end(Texts));
+  const std::vector<std::string> Mixed = MixedTexts(600);
+  Cases.insert(Cases.end(), Mixed.begin(), Mixed.end());
+  const TFont Faces[] = {Face(7), Face(9, {fsBold}), Face(11, {fsItalic}), Face(13, {fsBold, fsItalic}),
+                         Face(10, {}, "DejaVu Serif"), Face(17, {fsUnderline}, "DejaVu Sans Mono")};
+  TImageCanvas C(ImageWidth, ImageHeight);
+  TTextCache& Cache = TTextCache::Current();
+  for (const TFont& Font : Faces) {
+    Cache.ClearRuns();
+    C.Canvas->SetFont(Font);
+    const TFaceInfo* Info = Cache.FindFace(Font.PixelSize(), Font.Style, Font.Name);
+    ASSERT_NE(Info, nullptr);
+    const uint32_t Id = Info->Id;
+    for (const std::string& Text : Cases) {
+      ASSERT_EQ(C.Canvas->TextWidth(Text), MetricsWidth(Font, Text))
+          << "\"" << Text << "\" at " << Font.PixelSize() << " px, style " << int(Font.Style.Mask());
+      const TTextCache::TRun* Run = Cache.FindRun(Id, Text);
+      ASSERT_NE(Run, nullptr) << Text;
+      EXPECT_NE(Cache.Shaped(*Run), nullptr) << "\"" << Text << "\" measured but not shaped";
+    }
+  }
+  // Measured first, then drawn from the glyphs of that measure.
+  const TFont Font = Face(11, {fsUnderline});
+  for (const char* Text : {"Desktop", "AVAVA To. Wolf", "col\tumn\t\tend", "abc \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7"}) {
+    Cache.ClearRuns();
+    C.Canvas->SetFont(Font);
+    C.Canvas->TextWidth(Text);
+    ExpectDrawnAsQt(C, Font, Text, Wide);
+  }
+}
+
+// The measuring canvas, which draws nothing, measures without shaping.
+TEST(QtCanvasGlyphs, TheMeasuringCanvasShapesNothing) {
+  TTextCache& Cache = TTextCache::Current();
+  Cache.ClearRuns();
+  TQtMeasureCanvas Measure(nullptr);
+  const TFont Font = Face(9);
+  Measure.SetFont(Font);
+  EXPECT_EQ(Measure.TextWidth("Pentium 750"), MetricsWidth(Font, "Pentium 750"));
+  const TFaceInfo* Info = Cache.FindFace(Font.PixelSize(), Font.Style, Font.Name);
+  ASSERT_NE(Info, nullptr);
+  const TTextCache::TRun* Run = Cache.FindRun(Info->Id, "Pentium 750");
+  ASSERT_NE(Run, nullptr);
+  EXPECT_EQ(Cache.Shaped(*Run), nullptr);
+}
+
+}  // namespace

@@ -24,6 +24,7 @@ constexpr qsizetype SliceUnits = 1024;
 }  // namespace
 
 TQtCanvas::TQtCanvas(QPainter& Painter) : TQtMeasuringCanvas(Painter.device()), FPainter(Painter) {
+  FShapesRuns = true;  // what it measures it draws
   FOwnClipOnly = !FPainter.hasClipping();
   FGlyphsToPixels = FPainter.deviceTransform().type() <= QTransform::TxTranslate;
   FPainter.save();
@@ -112,7 +113,8 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
   if (Ink.isValid() && Run) {
     Glyphs = FCache.Shaped(*Run);
     if (!Glyphs && FCache.HoldsGlyphs())
-      Glyphs = &FCache.SetShaped(*Run, ShapeRun(CurrentQFont(), Metrics(), FInfo.TabWidth, Text));
+      Glyphs = &FCache.SetShaped(*Run, ShapeRun(
+          CurrentQFont(), [this]() -> const QFontMetrics& { return Metrics(); }, FInfo.TabWidth, Text));
     // The glyphs are laid out left to right, as drawText lays them out on a
     // painter that reads so, or that takes the direction from such a text.
     const Qt::LayoutDirection Direction = FPainter.layoutDirection();

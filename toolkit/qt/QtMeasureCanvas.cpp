@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "toolkit/qt/QtBidi.h"
 #include "toolkit/qt/QtBitmapLoader.h"
@@ -104,6 +105,14 @@ const QFontMetricsF& TQtMeasuring::MetricsF() {
 TTextCache::TRun* TQtMeasuring::HeldRun(std::string_view Text) {
   if (Text.size() > TTextCache::MaxRunText) return nullptr;
   if (TTextCache::TRun* Run = FCache.FindRun(FInfo.Id, Text)) return Run;
+  if (FShapesRuns && FCache.HoldsGlyphs()) {
+    // One shaping gives the new run's advance and the glyphs that draw it.
+    TShapedRun Glyphs = ShapeRun(
+        CurrentQFont(), [this]() -> const QFontMetrics& { return Metrics(); }, FInfo.TabWidth, Text);
+    TTextCache::TRun* Run = FCache.AddRun(FInfo.Id, Text, Glyphs.Advance);
+    if (Run) FCache.SetShaped(*Run, std::move(Glyphs));
+    return Run;
+  }
   return FCache.AddRun(FInfo.Id, Text, WalkTabs(Metrics(), FInfo.TabWidth, Text, [](int32_t, std::string_view) {}));
 }
 

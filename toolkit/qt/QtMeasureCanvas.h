@@ -70,8 +70,8 @@ class TQtMeasuring {
   const QFontMetricsF& MetricsF();
   // The run's advance in the current face, saturated to INT32_MAX.
   int32_t Advance(std::string_view Text);
-  // The held run of Text in the current face, measured and held first when
-  // new; nullptr for a run too long to be held.
+  // The held run of Text in the current face, measured (and shaped, where
+  // FShapesRuns) and held first when new; nullptr for a run too long to be held.
   TTextCache::TRun* HeldRun(std::string_view Text);
   // Walks a long run (QtLongRuns.h) in the current face; returns its advance
   // in pixels, not saturated.
@@ -83,6 +83,11 @@ class TQtMeasuring {
   }
 
   const QPaintDevice* FDevice;
+  // Whether a new run is shaped when it is measured, its glyphs held beside
+  // its advance (on the application's thread): set by a canvas that draws
+  // what it measures. Otherwise a new run is measured with QFontMetrics alone
+  // and shaped when it is first drawn.
+  bool FShapesRuns = false;
   TFont FFont;
   TTextCache& FCache;
   TFaceInfo FInfo;

@@ -20,19 +20,37 @@ bool HasLayoutControls(std::string_view Text) {
   return false;
 }
 
+// Whether the one-line layout's advance of String may differ from
+// QFontMetrics::horizontalAdvance: the metrics lay a text out in the direction
+// of its first strong character where the run's layout reads left to right
+// (which moves kerning and mirrored punctuation), and a layout that ends in a
+// soft hyphen shows it. Right-to-left letters, Arabic digits and marks, bidi
+// controls and soft hyphens are measured with the metrics.
+bool AdvanceMayDiffer(const QString& String) {
+  for (const QChar Unit : String) {
+    const char16_t U = Unit.unicode();
+    if (U == 0xAD || (U >= 0x0590 && U <= 0x08FF) || (U >= 0xFB1D && U <= 0xFDFF) || (U >= 0xFE70 && U <= 0xFEFF) ||
+        U == 0x200E || U == 0x200F || (U >= 0x202A && U <= 0x202E) || (U >= 0x2066 && U <= 0x2069) ||
+        (U >= 0xD802 && U <= 0xD803) || (U >= 0xD83A && U <= 0xD83B))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-TShapedRun ShapeRun(const QFont& Font, const QFontMetrics& Metrics, int32_t TabWidth, std::string_view Text) {
+TShapedRun ShapeRun(const QFont& Font, const std::function<const QFontMetrics&()>& Metrics, int32_t TabWidth,
+                    std::string_view Text) {
   TShapedRun Result;
   bool Drawable = true;
   QRectF Ink;
-  WalkTabs(Metrics, TabWidth, Text, [&](int32_t Offset, std::string_view Part) {
-    if (!Drawable) return;
-    if (HasLayoutControls(Part)) {
-      Drawable = false;
-      return;
-    }
+  // Shapes one stretch between tabs at Offset; returns its advance.
+  const auto Stretch = [&](int32_t Offset, std::string_view Part) -> int32_t {
     const QString String = QStringOfUtf8(Part);
+    if (!Drawable || HasLayoutControls(Part)) {
+      Drawable = false;
+      return Metrics().horizontalAdvance(String);
+    }
     Result.RightToLeft = Result.RightToLeft || String.isRightToLeft();
     QTextLayout Layout(String, Font);
     QTextOption Option;
@@ -44,7 +62,7 @@ TShapedRun ShapeRun(const QFont& Font, const QFontMetrics& Metrics, int32_t TabW
     Layout.endLayout();  // lays the line out over the whole text
     if (!Line.isValid() || Layout.lineCount() != 1 || Line.textStart() != 0 || Line.textLength() != String.size()) {
       Drawable = false;
-      return;
+      return Metrics().horizontalAdvance(String);
     }
     const QList<QGlyphRun> Runs = Layout.glyphRuns();
     // Glyph positions come relative to the layout's top: moved to the baseline.
@@ -61,9 +79,27 @@ TShapedRun ShapeRun(const QFont& Font, const QFontMetrics& Metrics, int32_t TabW
       Run.setBoundingRect(QRectF());
       Result.Glyphs.push_back(Run);
     }
-  });
-  if (!Drawable) return TShapedRun{};
+    // The metrics round the same sum of advances the line holds.
+    return AdvanceMayDiffer(String) ? Metrics().horizontalAdvance(String) : qRound(Line.horizontalAdvance());
+  };
+  // Tabs stop as WalkTabs stops them.
+  int64_t X = 0;
+  for (;;) {
+    const size_t Tab = Text.find('\t');
+    const std::string_view Part = Text.substr(0, Tab);
+    if (!Part.empty()) X += Stretch(int32_t(std::min<int64_t>(X, INT32_MAX)), Part);
+    if (Tab == std::string_view::npos) break;
+    X = (X / TabWidth + 1) * TabWidth;
+    Text.remove_prefix(Tab + 1);
+  }
+  const int32_t Advance = int32_t(std::min<int64_t>(X, INT32_MAX));
+  if (!Drawable) {
+    TShapedRun Measured;
+    Measured.Advance = Advance;
+    return Measured;
+  }
   Result.Drawable = true;
+  Result.Advance = Advance;
   Result.Ink = Ink.isEmpty() ? QRect() : Ink.toAlignedRect().adjusted(-1, -1, 1, 1);
   return Result;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include <QFontMetrics>
@@ -50,12 +51,19 @@ struct TShapedRun {
   // character, which drawText follows on a painter of automatic direction.
   bool RightToLeft = false;
   QList<QGlyphRun> Glyphs;
+  // The run's advance, exactly as WalkTabs measures it with the font's
+  // metrics, so the one shaping serves the measure too.
+  int32_t Advance = 0;
   // Every pixel the glyphs can touch, relative to the baseline's left end,
   // with a pixel to spare on each side.
   QRect Ink;
 };
 
-// Shapes Text in Font once. Metrics and TabWidth are those of Font. The font
-// draws no underline or strike-out: the canvas draws those over the run's
-// whole cell.
-TShapedRun ShapeRun(const QFont& Font, const QFontMetrics& Metrics, int32_t TabWidth, std::string_view Text);
+// Shapes Text in Font once and measures it. Metrics gives Font's metrics and
+// TabWidth is Font's; the metrics are asked only for the stretches whose
+// shaped advance could differ from QFontMetrics::horizontalAdvance (those
+// holding right-to-left characters, bidi controls, soft hyphens or layout
+// controls), so a run of other text is shaped once for both. The font draws
+// no underline or strike-out: the canvas draws those over the run's whole cell.
+TShapedRun ShapeRun(const QFont& Font, const std::function<const QFontMetrics&()>& Metrics, int32_t TabWidth,
+                    std::string_view Text);
