@@ -301,9 +301,6 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void BindCanvas(QPainter& DC);
   void ReleaseCanvas();
   bool CanvasBound() const { return FBoundCanvas != nullptr; }
-  // Counts the paints of the client area: what is read once per paint is
-  // read again when it changes.
-  uint64_t PaintSerial() const { return FPaintSerial; }
   // The painter the canvas is bound to during an owner-draw request, for what
   // the canvas does not draw itself (the style's glyphs); null otherwise.
   QPainter* CanvasPainter() const;
@@ -597,7 +594,6 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // canvas waits in FOuterCanvases) or reused the one bound to its painter.
   std::vector<bool> FBindings;
   std::vector<std::unique_ptr<TQtCanvas>> FOuterCanvases;
-  uint64_t FPaintSerial = 0;
   // Measures with the viewport's fonts, as the painting canvas does, so a
   // hit test outside a paint lays an item out exactly as it is drawn.
   std::unique_ptr<TQtMeasureCanvas> FMeasureCanvas;

@@ -188,7 +188,6 @@ void TCustomListBox::paintEvent(QPaintEvent* Event) {
   if (FPendingUpdate.isEmpty()) FErasePending = false;
   QPainter Painter(viewport());
   const TRect Area = ToTRect(Event->rect());
-  ++FPaintSerial;
   RunGuarded([&] {
     const TCanvasBinding Binding(*this, Painter);
     if (Erase) EraseBackground(Painter, Area);
