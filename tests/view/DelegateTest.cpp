@@ -114,6 +114,21 @@ TEST_P(DelegateTest, AMenuChoiceIsWrittenIntoTheModelAndReported) {
   EXPECT_EQ(F.View->currentIndex(), F.CaseIndex());
 }
 
+TEST_P(DelegateTest, TheMenuMarksTheCurrentValueOnly) {
+  const QPoint At = F.ParamPixel(F.CaseIndex());
+  ASSERT_GE(At.x(), 0);
+  F.Move(At);
+  std::vector<bool> Checked;
+  F.AnswerMenu([&Checked](QMenu& Menu) {
+    for (const QAction* Action : Menu.actions()) Checked.push_back(Action->isChecked());
+    QTest::keyClick(&Menu, Qt::Key_Escape);
+  });
+  F.Press(At);
+  F.Release(At);
+  F.Settle();
+  EXPECT_EQ(Checked, (std::vector<bool>{true, false, false}));  // "Desktop", the value shown
+}
+
 TEST_P(DelegateTest, ChoosingTheValueThatIsThereWritesAndReportsNothing) {
   QSignalSpy Changes(F.Model, &QAbstractItemModel::dataChanged);
   ChooseFromMenu(F, F.CaseIndex(), 0);

@@ -7,6 +7,7 @@
 #include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/MenuItem.h"
 #include "toolkit/controls/PopupMenu.h"
+#include "zendry/control/ParamMenu.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/control/TZendry.h"
 #include "zendry/markup/MarkupText.h"
@@ -20,19 +21,15 @@ std::string WithoutAmpersands(std::string Caption) {
   return Caption;
 }
 
-// Checks the first entry of Menu that shows what the item shows for its
-// value (Current, markup), ASCII letters compared without regard to case as
-// the drop-down list selects its entry.
-void CheckCurrentEntry(TPopupMenu& Menu, const std::string& Current) {
-  const std::string Shown = ShownValue(Current);
+}  // namespace
+
+void CheckShownValue(TPopupMenu& Menu, const std::string& Shown) {
   for (int32_t I = 0; I < Menu.Count(); ++I)
     if (SameAsciiText(Menu.Items(I)->ShownCaption(), Shown)) {
       Menu.Items(I)->SetChecked(true);
       return;
     }
 }
-
-}  // namespace
 
 // Both pickers open under the anchor. On a left-to-right list at its
 // bottom-left: R.Left is the anchor's offset from the start of its line, which
@@ -50,7 +47,7 @@ void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R
     Entry->OnClick = [this](QObject* Sender) { ParamMenuClick(Sender); };
     FParamMenu->Add(Entry);
   }
-  if (idx >= 0 && idx < Count()) CheckCurrentEntry(*FParamMenu, FindParamValue(ItemText(idx), href).Value);
+  if (idx >= 0 && idx < Count()) CheckShownValue(*FParamMenu, ShownValue(FindParamValue(ItemText(idx), href).Value));
   FHoverHref = href;
   FParamMenuHref = href;
   FParamMenuItem.Track(*this, idx);

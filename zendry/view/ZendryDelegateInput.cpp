@@ -17,6 +17,7 @@
 #include "toolkit/controls/StringList.h"
 #include "toolkit/qt/QtFonts.h"
 #include "toolkit/qt/QtMeasureCanvas.h"
+#include "zendry/control/ParamMenu.h"
 #include "zendry/control/PopupListBox.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ElideMarkup.h"
@@ -186,6 +187,7 @@ void TZendryDelegate::ShowParamMenu(const QPersistentModelIndex& Index, const st
     };
     FParamMenu->Add(Entry);
   }
+  CheckShownValue(*FParamMenu, ShownParam(MarkupOf(Index), Href));
   FMenuIndex = Index;
   FMenuHref = Href;
   const QPoint P = FView->viewport()->mapToGlobal(Rect.bottomLeft() + QPoint(0, 1));
