@@ -1,3 +1,4 @@
+#include "tests/support/MenuAnswer.h"
 #include "tests/support/DemoOrder.h"
 #include "PickerFixture.h"
 
@@ -143,23 +144,7 @@ void PickerTest::Key(Qt::Key Key) {
 }
 
 void PickerTest::AnswerMenu(std::function<void(QMenu& Menu)> Answer) {
-  auto* Poll = new QTimer(&Form);
-  auto Tries = std::make_shared<int>(0);
-  QObject::connect(Poll, &QTimer::timeout, [Poll, Tries, Answer] {
-    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (Menu && Menu->isVisible()) {
-      Poll->stop();
-      Poll->deleteLater();
-      Answer(*Menu);
-      return;
-    }
-    if (++*Tries > 500) {
-      Poll->stop();
-      Poll->deleteLater();
-      ADD_FAILURE() << "no menu opened";
-    }
-  });
-  Poll->start(10);
+  AnswerActiveMenu(&Form, 500, std::move(Answer));
   // The safety net: whatever the answer did, the menu's loop ends.
   QTimer::singleShot(5000, &Form, [] {
     if (auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

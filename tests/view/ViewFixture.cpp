@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "tests/support/MenuAnswer.h"
 #include "toolkit/controls/Strings.h"
 
 std::string ViewName(TViewKind Kind) {
@@ -170,21 +171,5 @@ void ViewFixture::Key(Qt::Key Key, Qt::KeyboardModifiers Mods) const {
 }
 
 void ViewFixture::AnswerMenu(std::function<void(QMenu& Menu)> Answer) {
-  auto* Poll = new QTimer(Window.get());
-  auto Tries = std::make_shared<int>(0);
-  QObject::connect(Poll, &QTimer::timeout, [Poll, Tries, Answer] {
-    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (Menu && Menu->isVisible()) {
-      Poll->stop();
-      Poll->deleteLater();
-      Answer(*Menu);
-      return;
-    }
-    if (++*Tries > 300) {
-      Poll->stop();
-      Poll->deleteLater();
-      ADD_FAILURE() << "no menu opened";
-    }
-  });
-  Poll->start(10);
+  AnswerActiveMenu(Window.get(), 300, std::move(Answer));
 }
