@@ -171,4 +171,28 @@ TEST(KeptLayout, PaintsAndHitsAsDrawMarkupForEveryCase) {
   EXPECT_EQ(Failures, 0);
 }
 
+// Texts whose "<#" groups read otherwise the second time a line is walked:
+// the line's measuring pass and its pass at its place meet different anchor
+// closings, and a focus frame that began before the line starts from what
+// the measuring pass left (found by the markup fuzz target).
+TEST(KeptLayout, FocusFramesWhereTheTwoPassesMeetDifferentClosings) {
+  const std::string Texts[] = {
+      "&LT;&gt;&amp;&qu,t;&Amp;#<#<#1>>> <#1 <B>ycolor=\"<#FF0empty.pngFONT> <#12> <#<#lt; "
+      "<A href=\"p\">&lt;v&gt;</a> <a HREF=\"q\">w</A>&lt",
+      "<#<#1>>> <A href=\"p\">a</A> <#<#lt; <A href=\"q\">b</A></A>",
+  };
+  for (const std::string& Text : Texts)
+    for (const TEngineVariant& V : EngineVariants()) {
+      const TMarkupLayout Layout = LayoutMarkup(PrepareRecordCanvas(V), Text, V.Block, V.Options);
+      for (int32_t Focus = -1; Focus <= 2; ++Focus) {
+        TMarkupOptions Options = V.Options;
+        Options.FocusAnchor = Focus;
+        const TOutcome Expected = Draw(V, Text, Options, maPaint);
+        const TOutcome Kept = PaintKept(V, Layout, Options);
+        EXPECT_EQ(Kept.Calls, Expected.Calls) << "block width " << V.Block.Right - V.Block.Left << " focus " << Focus << " \"" << Text << "\"";
+        EXPECT_EQ(Kept.Results, Expected.Results);
+      }
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "zendry/markup/MarkupBidi.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/markup/MarkupCanvas.h"
 #include "zendry/markup/MarkupTypes.h"
 
@@ -38,6 +39,8 @@ struct TMarkupContext {
   // While a layout is made: told of the runs, images and anchors of the
   // pass at the line's place.
   TLayoutRecorder* Recorder = nullptr;
+  // While a layout is made: the anchor closings of each line's measuring pass.
+  std::vector<TMeasureClose>* MeasureCloses = nullptr;
   // The boxes of the first image tags the line's measuring pass read in
   // place in Text (the call's markup), by where the tag's bytes stand there:
   // the pass at the line's place that hit-tests or lays out takes a box from

@@ -157,7 +157,10 @@ bool WalkLines(TCanvas& TargetCanvas, std::string_view Text, const TRect& Rect, 
     const bool HashFree = Rest.HashFree();
     Bidi.StartLine();
     Context.ImageBoxCount = 0;
+    const size_t FirstClose = Layout ? Layout->MeasureCloses.size() : 0;
+    Context.MeasureCloses = Layout && !WholeText ? &Layout->MeasureCloses : nullptr;
     DrawMarkupLine(Context, Rest, L, lmMeasure, Options, State, Line, Results);
+    Context.MeasureCloses = nullptr;
     const int32_t W = Line.Width;
     const int32_t H = Line.Height;
     const int64_t LineHeight = int64_t(H) + Line.SubExtent + Line.SupExtent;
@@ -176,6 +179,8 @@ bool WalkLines(TCanvas& TargetCanvas, std::string_view Text, const TRect& Rect, 
       if (Layout) {
         TMarkupLine& Kept = Layout->Lines.emplace_back();
         Kept.Rect = L2;
+        Kept.FirstClose = FirstClose;
+        Kept.CloseCount = Layout->MeasureCloses.size() - FirstClose;
         if (Bidi.Active) {
           // The paint places the line's pieces as this pass does.
           Kept.Bidi = int32_t(Layout->LineBidi.size());
@@ -289,13 +294,18 @@ void PaintMarkup(TCanvas& TargetCanvas, const TMarkupLayout& Layout, const TMark
       Line.SupExtent = Kept.SupExtent;
       Line.ImageOffset = Kept.ImageOffset;
       Canvas.FontChanged();
-      // The line's measuring pass, which a paint no longer runs, moved the
-      // focus frame's left edge a pixel left at each closing of the focused
-      // anchor; a frame that starts before the line keeps those pixels.
-      for (size_t I = Kept.FirstStep; I < Kept.FirstStep + Kept.StepCount; ++I) {
-        const TMarkupHitStep& Step = Layout.HitSteps[I];
-        if (Step.Kind == TMarkupHitStep::hsClose && int64_t(Step.Anchor) - 1 == Options.FocusAnchor)
-          Results.FocusRect.Left = SubClamped(Results.FocusRect.Left, 1);
+      // The line's measuring pass, which a paint no longer runs, set the
+      // focus frame's right, top and bottom and moved its left edge a pixel
+      // left at each closing of the focused anchor; a frame that starts
+      // before the line keeps what they did.
+      for (size_t I = Kept.FirstClose; I < Kept.FirstClose + Kept.CloseCount; ++I) {
+        const TMeasureClose& Close = Layout.MeasureCloses[I];
+        if (int64_t(Close.Anchor) - 1 != Options.FocusAnchor) continue;
+        TRect& Focus = Results.FocusRect;
+        Focus.Right = Close.Right;
+        Focus.Top = Close.Top;
+        Focus.Bottom = Close.Bottom;
+        Focus.Left = SubClamped(Focus.Left, 1);
       }
       Walked.Assign(LineText(Layout, Kept), Kept.HashFree);
       if (Kept.Bidi >= 0)

@@ -72,6 +72,18 @@ struct TMarkupLine {
   int64_t BandTop = 0, BandBottom = 0;
   // A line of mixed direction: its pieces in visual order (LineBidi[Bidi]); -1 for none.
   int32_t Bidi = -1;
+  // Its measuring pass's anchor closings (MeasureCloses[FirstClose, FirstClose + CloseCount)).
+  size_t FirstClose = 0, CloseCount = 0;
+};
+
+// A closing of an anchor as a line's measuring pass met it: the anchor count
+// then, and the focus frame's right, top and bottom that closing sets when
+// that anchor has the focus. The pass at the line's place may meet other
+// closings (an unwrapped "<#" group reads differently the second time), and
+// a paint of the layout starts each line's focus frame from these.
+struct TMeasureClose {
+  int32_t Anchor = 0;
+  int32_t Right = 0, Top = 0, Bottom = 0;
 };
 
 struct TMarkupAnchor {
@@ -115,6 +127,7 @@ struct TMarkupLayout {
   std::vector<TMarkupAnchor> Anchors;
   std::vector<TMarkupHitStep> HitSteps;
   std::vector<TLineBidi> LineBidi;
+  std::vector<TMeasureClose> MeasureCloses;
   std::string PlainText;    // the text of the lines laid out, without tags, a CR for every BR
   int32_t MaxWidth = 0;     // the widest line, without its trailing blank
   int32_t TotalHeight = 0;  // the lines' heights; the canvas font's "gh" height for none

@@ -129,6 +129,15 @@ void CloseAnchor(TTagContext& T) {
     Results.HitAnchor = State.AnchorCount;
     Results.HitPending = false;
   }
+  if (T.Mode == lmMeasure && T.Context.MeasureCloses) {
+    // What the frame would take from this closing, whichever anchor has the focus.
+    TMeasureClose Close;
+    Close.Anchor = State.AnchorCount;
+    Close.Right = AddClamped(Line.PenX, 1);
+    Close.Bottom = SubClamped(Line.TextBottom, Line.ImageOffset);
+    Close.Top = SubClamped(Close.Bottom, T.Canvas.FontHeight());
+    T.Context.MeasureCloses->push_back(Close);
+  }
   if (int64_t(Options.FocusAnchor) == int64_t(State.AnchorCount) - 1) {
     TRect& Focus = Results.FocusRect;
     Focus.Right = Line.PenX;
