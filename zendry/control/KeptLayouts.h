@@ -10,7 +10,8 @@
 // list's size and count, the device pixel ratio and how many image sources the
 // process has read. A text that names an image file is not kept: it is laid
 // out at every question, which looks at the file on disk as before. A question with
-// any of these different lays the item out again. The kept layouts follow
+// any of these different lays the item out again, but for a rectangle moved only
+// up or down (a scroll): the kept layout is moved there. The kept layouts follow
 // their items through insertions and deletions, and go when the list is
 // cleared, re-created, sorted or has its duplicates removed.
 
