@@ -12,7 +12,10 @@
 # time the same way. Extra libFuzzer flags go in FUZZ_ARGS (for example
 # FUZZ_ARGS="-jobs=4 -workers=4"). Every target runs even when one fails; any
 # crash, leak, timeout, out-of-memory or violated property fails the run, and
-# the input that caused it is kept under out/fuzz/.
+# the input that caused it is kept under out/fuzz/. Each target's output goes
+# by as it runs; a failed target's own report (libFuzzer's and the sanitizer's
+# lines, the property that broke) and the input that broke it, in base64, are
+# printed again at the very end, where a CI log's tail shows them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -48,10 +51,26 @@ run() {
   [ "$time" -ge 1 ] || time=1
   cp -R "fuzz/corpus/$target" "$work/$target"
   echo "== fuzz $target: $time s" >&2
+  local status=0
   # shellcheck disable=SC2086
   "build-fuzz/fuzz/$exe" "$work/$target" ${dict:+-dict="$root/fuzz/$dict"} -max_len="$max_len" \
     -max_total_time="$time" -timeout="$timeout" -rss_limit_mb=2048 -artifact_prefix="$root/out/fuzz/$target-" \
-    -print_final_stats=1 "$@" ${FUZZ_ARGS:-}
+    -print_final_stats=1 "$@" ${FUZZ_ARGS:-} 2>&1 | tee "$work/$target.log" >&2 || status=$?
+  return "$status"
+}
+
+# What a failed target said about its failure, and the inputs it kept.
+report() {
+  local target=$1
+  echo "== fuzz $target failed; what it reported:" >&2
+  grep -a -E 'property violated|ERROR|SUMMARY|==[0-9]+==|deadly signal|Test unit written|timeout|out-of-memory|leak|Slowest unit|runtime error|#[0-9]+ 0x' \
+    "$work/$target.log" | head -n 60 >&2 || true
+  local artifact
+  for artifact in "$root/out/fuzz/$target-"*; do
+    [ -f "$artifact" ] || continue
+    echo "== input kept as ${artifact#"$root/"} ($(wc -c <"$artifact") bytes), its first 8 KB in base64:" >&2
+    head -c 8192 "$artifact" | base64 -w 100 >&2
+  done
 }
 
 failed=()
@@ -67,6 +86,7 @@ for target in "${targets[@]}"; do
   esac
 done
 if [ ${#failed[@]} -gt 0 ]; then
+  for target in "${failed[@]}"; do report "$target"; done
   echo "fuzz: failed: ${failed[*]} (inputs under out/fuzz/)" >&2
   exit 1
 fi

@@ -36,6 +36,7 @@
 #include "toolkit/controls/CustomListBox.h"
 #include "toolkit/controls/ItemTracker.h"
 #include "toolkit/graphics/ImageList.h"
+#include "zendry/control/HoverStep.h"
 #include "zendry/control/HrefIndex.h"
 #include "zendry/control/ItemParams.h"
 #include "zendry/control/ItemRecords.h"
@@ -342,7 +343,13 @@ class TZendry : public TCustomListBox {
   bool EraseBackground(QPainter& DC, const TRect& Rect) override;
 
   // --- Input (TZendryInput.cpp) ---------------------------------------------------------------------
-  // The item at (X, Y) or -1; with an anchor there, its rectangle and href.
+  // What lies at (X, Y): the nearest item, and the anchor there with its
+  // rectangles and href. Changes nothing of the control (an item's layout
+  // may be laid out and kept).
+  TParamHit ParamAt(int32_t X, int32_t Y);
+  // ParamAt's hit as a pointer step takes it: an item under the point makes
+  // its anchor FHoverAnchor. Returns the item or -1; Rect (left as it was
+  // without an item) and Href (empty off an anchor) as the hit has them.
   int32_t ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href);
   void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
@@ -459,11 +466,19 @@ class TZendry : public TCustomListBox {
   int32_t FHoverAnchor = 0;
   TRect FHoverRect;
   // Every piece of the anchor that FHoverRect belongs to, on its line (a line
-  // of mixed direction may split an anchor), and those of the anchor the
-  // last ParamAtPos found: what a hover repaint covers.
+  // of mixed direction may split an anchor): what a hover repaint covers.
   TRect FHoverBounds;
-  TRect FHitBounds;
-  void InvalidateHover(const TRect& Rect, const TRect& Bounds);
+  // An item under the hit makes its anchor the hovered one (FHoverAnchor).
+  void MarkHitAnchor(const TParamHit& Hit) {
+    if (Hit.Item >= 0) FHoverAnchor = Hit.Anchor;
+  }
+  // The hover as HoverMove and HoverLeave take it.
+  THoverState HoverState() const;
+  // Carries Step out (HoverStep.h), raising the exit and enter events; false
+  // when a handler deleted the control. A handler that sets a cursor of its
+  // own keeps it: the hand goes up only over another cursor than the hand,
+  // the saved one comes back only over the hand.
+  bool ApplyHover(const THoverStep& Step);
   std::unique_ptr<TPopupMenu> FParamMenu;
   // The parameter that the menu's entries edit, from its opening until the
   // next: kept apart from FHoverHref, which pointer input may change before

@@ -11,8 +11,10 @@
 // is up and FSavedCursor holds the cursor to go back to. FHoverItem,
 // FHoverAnchor and FHoverRect say which anchor painting shows as hovered and
 // which rectangle to repaint when that changes; only that rectangle is
-// repainted, and only when the hover changes.
-#include <algorithm>
+// repainted, and only when the hover changes. ParamAt says what lies under
+// the pointer; HoverMove and HoverLeave (HoverStep.h) what that changes, and
+// ApplyHover does it.
+#include <utility>
 
 #include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/Hint.h"
@@ -42,10 +44,10 @@ std::string ParamValueIn(const TCustomListBox& List, int32_t Index, std::string_
 
 // --- The hit test -----------------------------------------------------------------------
 
-int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href) {
-  Href.clear();
+TParamHit TZendry::ParamAt(int32_t X, int32_t Y) {
+  TParamHit Out;
   const int32_t Index = ItemFromPoint(X, Y).Index;
-  if (Index < 0 || Index >= Count()) return -1;  // no item; FHoverAnchor stays
+  if (Index < 0 || Index >= Count()) return Out;
   const TRect R = TextRect(Index);
   // The engine writes HitRect only together with HitAnchor. An anchor whose
   // closing tag lies beyond the lines that fit is hit without either: its
@@ -66,24 +68,55 @@ int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href
   } else {
     Hit = HitTestMarkup(ItemLayout(Index, Canvas(), R), X, Y, Results);
   }
-  FHoverAnchor = Results.HitAnchor;
-  Rect = ParamRect(Results, ItemDirection());
-  FHitBounds = Results.HitBounds;
-  if (Hit) Href = Results.HitHref;
-  return Index;
+  Out.Item = Index;
+  Out.Anchor = Results.HitAnchor;
+  Out.Rect = ParamRect(Results, ItemDirection());
+  Out.Bounds = Results.HitBounds;
+  if (Hit) Out.Href = std::move(Results.HitHref);
+  return Out;
 }
 
-void TZendry::InvalidateHover(const TRect& Rect, const TRect& Bounds) {
-  // Bounds lies within Rect unless the anchor is in pieces or the list runs
-  // right to left; Rect alone is repainted otherwise.
-  TRect All = Rect;
-  if (!Bounds.IsEmpty()) {
-    All.Left = std::min(All.Left, Bounds.Left);
-    All.Top = std::min(All.Top, Bounds.Top);
-    All.Right = std::max(All.Right, Bounds.Right);
-    All.Bottom = std::max(All.Bottom, Bounds.Bottom);
+int32_t TZendry::ParamAtPos(int32_t X, int32_t Y, TRect& Rect, std::string& Href) {
+  TParamHit Hit = ParamAt(X, Y);
+  MarkHitAnchor(Hit);
+  if (Hit.Item >= 0) Rect = Hit.Rect;
+  Href = std::move(Hit.Href);
+  return Hit.Item;
+}
+
+// --- The hover ------------------------------------------------------------------------------
+
+THoverState TZendry::HoverState() const {
+  THoverState State;
+  State.Item = FHoverItem;
+  State.Anchor = FHoverAnchor;
+  State.Rect = FHoverRect;
+  State.Bounds = FHoverBounds;
+  State.Href = FHoverHref;
+  State.HandUp = Cursor() == crHandPoint;
+  State.Paint = FHover;
+  return State;
+}
+
+bool TZendry::ApplyHover(const THoverStep& Step) {
+  for (int I = 0; I < Step.RepaintsBefore; ++I) InvalidateRect(Step.Repaints[I], true);
+  FHoverItem = Step.Next.Item;
+  FHoverAnchor = Step.Next.Anchor;
+  // The href left is copied: the handler may change the hover.
+  if (!Step.Left.empty() && !DoParamExit(Step.EventItem, std::string(Step.Left))) return false;
+  if (Step.Entered && !DoParamEnter(Step.EventItem, *Step.Entered)) return false;
+  if (Step.CancelHint) CancelHint();
+  if (Step.Cursor == THoverCursor::Hand && Cursor() != crHandPoint) {
+    FSavedCursor = Cursor();
+    SetCursor(crHandPoint);
+  } else if (Step.Cursor == THoverCursor::Back && Cursor() == crHandPoint) {
+    SetCursor(FSavedCursor);
   }
-  InvalidateRect(All, true);
+  for (int I = Step.RepaintsBefore; I < Step.RepaintCount; ++I) InvalidateRect(Step.Repaints[I], true);
+  FHoverRect = Step.Next.Rect;
+  FHoverBounds = Step.Next.Bounds;
+  FHoverHref.assign(Step.Next.Href);
+  return true;
 }
 
 // --- Press ----------------------------------------------------------------------------------
@@ -111,11 +144,10 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
   SetParamFocus(-1);
   if (Button == mbLeft) ReportCurrentItem();
 
-  TRect R;
-  std::string Href;
-  const int32_t Idx = ParamAtPos(X, Y, R, Href);
-  if (Href.empty()) return;
-  PressParam(Idx, Href, R, /*FromPointer*/ true);
+  const TParamHit Hit = ParamAt(X, Y);
+  MarkHitAnchor(Hit);
+  if (Hit.Href.empty()) return;
+  PressParam(Hit.Item, Hit.Href, Hit.Rect, /*FromPointer*/ true);
 }
 
 bool TZendry::HoldsParam(const TItemTracker& Pressed, std::string_view Href) {
@@ -148,12 +180,11 @@ void TZendry::PressParam(int32_t Idx, const std::string& Href, const TRect& R, b
         // The new value may be wider or narrower: the anchor under the
         // pointer is found again, so that the hover follows its new extent.
         const TPoint P = ScreenToClient(CursorPos());
-        TRect Now;
-        std::string NowHref;
-        ParamAtPos(P.X, P.Y, Now, NowHref);
-        if (!NowHref.empty()) {
-          FHoverRect = Now;
-          FHoverBounds = FHitBounds;
+        const TParamHit Now = ParamAt(P.X, P.Y);
+        MarkHitAnchor(Now);
+        if (!Now.Href.empty()) {
+          FHoverRect = Now.Rect;
+          FHoverBounds = Now.Bounds;
         }
       }
     }
@@ -189,49 +220,8 @@ void TZendry::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   const THandOff Self(this);
   TCustomListBox::MouseMove(Shift, X, Y);
   if (!Self.Alive()) return;
-  TRect R;
-  std::string Href;
-  const int32_t Idx = ParamAtPos(X, Y, R, Href);
-
-  if (Href.empty()) {
-    if (FHoverItem != -1 && FHover) {
-      InvalidateHover(FHoverRect, FHoverBounds);
-      FHoverItem = -1;
-    }
-    if (Cursor() == crHandPoint && !FHoverHref.empty()) {
-      // Idx is the item nearest to the pointer, not necessarily the one
-      // whose anchor was left.
-      if (!DoParamExit(Idx, std::string(FHoverHref))) return;
-      CancelHint();
-      SetCursor(FSavedCursor);
-      FHoverHref.clear();
-      if (FHover) InvalidateHover(FHoverRect, FHoverBounds);
-    }
-    return;
-  }
-
-  // The anchor hovered until now goes back to its plain look. With none
-  // hovered (FHoverItem -1) its rectangle was repainted when it was left.
-  if (FHover && FHoverItem != -1 && (Idx != FHoverItem || R != FHoverRect))
-    InvalidateHover(FHoverRect, FHoverBounds);
-  FHoverItem = Idx;
-  if (Href != FHoverHref) {
-    if (!DoParamEnter(Idx, Href)) return;
-    // The toolkit asks again, for this anchor, after its hint delay.
-    CancelHint();
-  }
-  bool PutUp = false;
-  if (Cursor() != crHandPoint) {
-    FSavedCursor = Cursor();
-    SetCursor(crHandPoint);
-    PutUp = true;
-  }
-  if (PutUp || R != FHoverRect) {
-    if (FHover) InvalidateHover(R, FHitBounds);
-    FHoverRect = R;
-    FHoverBounds = FHitBounds;
-  }
-  FHoverHref = Href;
+  const TParamHit Hit = ParamAt(X, Y);
+  (void)ApplyHover(HoverMove(HoverState(), Hit));
 }
 
 // --- Leave ---------------------------------------------------------------------------------------
@@ -240,16 +230,7 @@ void TZendry::MouseLeave() {
   const THandOff Self(this);
   TCustomListBox::MouseLeave();
   if (!Self.Alive()) return;
-  if (FHover && FHoverAnchor != -1) InvalidateHover(FHoverRect, FHoverBounds);
-  FHoverAnchor = -1;
-  // Nothing is hovered now, so the next move over plain text or onto an
-  // anchor does not repaint this rectangle again.
-  FHoverItem = -1;
-  if (!FHoverHref.empty()) {
-    if (!DoParamExit(-1, std::string(FHoverHref))) return;
-    if (Cursor() == crHandPoint) SetCursor(FSavedCursor);
-  }
-  FHoverHref.clear();
+  (void)ApplyHover(HoverLeave(HoverState()));
 }
 
 // --- Key ------------------------------------------------------------------------------------------
@@ -266,9 +247,9 @@ bool TZendry::HintShow(THintInfo& Info) {
   TCustomListBox::HintShow(Info);
   bool Show = true;
   if (!FParamHint) return Show;
-  TRect R;
-  std::string Href;
-  ParamAtPos(Info.CursorPos.X, Info.CursorPos.Y, R, Href);
+  const TParamHit Hit = ParamAt(Info.CursorPos.X, Info.CursorPos.Y);
+  MarkHitAnchor(Hit);
+  const std::string& Href = Hit.Href;
   if (Href.empty()) return Show;
   const TPoint P = ClientToScreen(Info.CursorPos);
   Info.HintPos = TPoint{P.X + ParamHintOffsetX, P.Y + ParamHintOffsetY};
