@@ -118,6 +118,8 @@ TEST_F(QtBitmapFiles, ReadsPngAndBmpThroughTheCanvas) {
     EXPECT_EQ(B->Width(), 3);
     EXPECT_EQ(B->Height(), 2);
     EXPECT_EQ(B->Pixel(0, 0), 0xFF2040C0u) << Name;
+    // The size alone, as laying out asks it.
+    EXPECT_EQ(Canvas.BitmapFileSize(PathOf(Name)), (TSize{3, 2})) << Name;
   }
   EXPECT_EQ(Canvas.LoadBitmapFile(PathOf("a.png"))->Pixel(2, 1), 0u);  // PNG keeps its alpha
 }
@@ -128,16 +130,24 @@ TEST_F(QtBitmapFiles, MissingIsNothingButUnreadableThrows) {
   TImageCanvas C(4, 4);
   TCanvas& Canvas = *C.Canvas;
   for (const std::string& Missing : {PathOf("none.bmp"), std::string(), Dir.path().toStdString(),
-                                     PathOf("garbage.bmp").insert(3, 1, '\0')})
+                                     PathOf("garbage.bmp").insert(3, 1, '\0')}) {
     EXPECT_EQ(Canvas.LoadBitmapFile(Missing), std::nullopt) << Missing;
-  for (const char* Name : {"garbage.bmp", "empty.png"}) {
-    try {
-      Canvas.LoadBitmapFile(PathOf(Name));
-      ADD_FAILURE() << Name << " loaded";
-    } catch (const EInvalidGraphic& Error) {
-      EXPECT_STREQ(Error.what(), "Bitmap image is not valid");
-    }
+    EXPECT_EQ(Canvas.BitmapFileSize(Missing), std::nullopt) << Missing;
   }
+  // Asked for its size first or its bitmap first, an unreadable file raises alike.
+  for (const bool SizeFirst : {true, false})
+    for (const char* Name : {"garbage.bmp", "empty.png"})
+      for (int Ask = 0; Ask < 2; ++Ask) {
+        try {
+          if ((Ask == 0) == SizeFirst)
+            Canvas.BitmapFileSize(PathOf(Name));
+          else
+            Canvas.LoadBitmapFile(PathOf(Name));
+          ADD_FAILURE() << Name << " loaded";
+        } catch (const EInvalidGraphic& Error) {
+          EXPECT_STREQ(Error.what(), "Bitmap image is not valid");
+        }
+      }
 }
 
 TEST(QtBitmapResources, ByNameWithTheSameRules) {

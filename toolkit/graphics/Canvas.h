@@ -131,6 +131,16 @@ class TCanvas {
   // when there is no such file or resource; throws EInvalidGraphic when it
   // exists but cannot be read as a bitmap.
   virtual std::optional<TBitmap> LoadBitmapFile(const std::string& Path) = 0;
+  // The size of the bitmap LoadBitmapFile(Path) gives, nullopt and
+  // EInvalidGraphic alike, without a copy of its pixels where the canvas
+  // keeps them: what laying out and hit-testing need of a file image. A
+  // canvas that stands between the engine and the files (one that tells of
+  // the images it loads, say) overrides both.
+  virtual std::optional<TSize> BitmapFileSize(const std::string& Path) {
+    const std::optional<TBitmap> Bitmap = LoadBitmapFile(Path);
+    if (!Bitmap) return std::nullopt;
+    return TSize{Bitmap->Width(), Bitmap->Height()};
+  }
   virtual std::optional<TBitmap> LoadBitmapResource(const std::string& Name) = 0;
   // The desktop's small (16 px) or large (32 px) system icon list.
   virtual const TImageList& SystemIcons(bool Large) = 0;

@@ -164,12 +164,16 @@ class TResourceEntry : public QResource {
 
 }  // namespace
 
-std::optional<TBitmap> LoadBitmapFromFile(const std::string& Path) {
+namespace {
+
+// The kept bitmap of a file (null for one that cannot be read), looked at
+// on disk when it is due; nullopt when there is no such file.
+std::optional<TSharedBitmap> FileBitmap(const std::string& Path) {
   if (Path.empty() || HasNul(Path)) return std::nullopt;
   TBitmapCache& Cache = TBitmapCache::Instance();
   const int64_t Now = MonotonicNow();
   const std::optional<TBitmapCache::TKnown> Known = Cache.Find(TBitmapSource::File, Path, Now);
-  if (Known && Known->Fresh) return Deliver(Known->Bitmap);
+  if (Known && Known->Fresh) return Known->Bitmap;
 
   // A folder, a device or a name that does not exist is no bitmap file.
   struct stat Status {};
@@ -179,9 +183,24 @@ std::optional<TBitmap> LoadBitmapFromFile(const std::string& Path) {
   }
   if (Known && Known->Settled && Known->Stamp == StampOf(Status)) {
     Cache.Confirm(TBitmapSource::File, Path, Now);
-    return Deliver(Known->Bitmap);
+    return Known->Bitmap;
   }
-  return Deliver(ReadFile(Path, Now));
+  return ReadFile(Path, Now);
+}
+
+}  // namespace
+
+std::optional<TBitmap> LoadBitmapFromFile(const std::string& Path) {
+  const std::optional<TSharedBitmap> Bitmap = FileBitmap(Path);
+  if (!Bitmap) return std::nullopt;
+  return Deliver(*Bitmap);
+}
+
+std::optional<TSize> BitmapSizeFromFile(const std::string& Path) {
+  const std::optional<TSharedBitmap> Bitmap = FileBitmap(Path);
+  if (!Bitmap) return std::nullopt;
+  if (!*Bitmap) throw EInvalidGraphic();
+  return TSize{(*Bitmap)->Width(), (*Bitmap)->Height()};
 }
 
 std::optional<TBitmap> LoadBitmapFromResource(const std::string& Name) {

@@ -33,6 +33,7 @@
 #include <QSize>
 
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Types.h"
 #include "toolkit/qt/QtBitmapCache.h"
 
 // Item images are icons and small pictures: an image of more pixels than this
@@ -56,6 +57,8 @@ QSize DecodedBitmapSize(QIODevice& Device);
 // be read as an image, including an image too large (MaxBitmapPixels, or
 // Qt's own allocation limit).
 std::optional<TBitmap> LoadBitmapFromFile(const std::string& Path);
+// The size of that bitmap, without copying it.
+std::optional<TSize> BitmapSizeFromFile(const std::string& Path);
 
 // A bitmap compiled into the program with Qt's resource system, by its name
 // below ":/" ("icons/check.png" reads ":/icons/check.png"); same rules as files.

@@ -131,6 +131,8 @@ void TQtMeasuring::MovePen(int32_t X, int32_t Y) { FPenPos = TPoint{ClampCoordin
 
 std::optional<TBitmap> TQtMeasuring::BitmapFile(const std::string& Path) { return LoadBitmapFromFile(Path); }
 
+std::optional<TSize> TQtMeasuring::BitmapFileExtent(const std::string& Path) { return BitmapSizeFromFile(Path); }
+
 std::optional<TBitmap> TQtMeasuring::BitmapResource(const std::string& Name) {
   return LoadBitmapFromResource(Name);
 }

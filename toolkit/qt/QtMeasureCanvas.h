@@ -59,6 +59,7 @@ class TQtMeasuring {
   std::optional<TTextDirection> TextStrongDirection(std::string_view Text);
   void TextBidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels);
   std::optional<TBitmap> BitmapFile(const std::string& Path);
+  std::optional<TSize> BitmapFileExtent(const std::string& Path);
   std::optional<TBitmap> BitmapResource(const std::string& Name);
   const TImageList& IconList(bool Large);
   int32_t IconIndex(const std::string& Path, bool Large);
@@ -137,6 +138,7 @@ class TQtMeasuringCanvas : public TBase, protected TQtMeasuring {
   std::optional<TRect> ClipRect() const override { return FClip; }
 
   std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override { return BitmapFile(Path); }
+  std::optional<TSize> BitmapFileSize(const std::string& Path) override { return BitmapFileExtent(Path); }
   std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override { return BitmapResource(Name); }
   const TImageList& SystemIcons(bool Large) override { return IconList(Large); }
   int32_t SystemIconIndex(const std::string& Path, bool Large) override { return IconIndex(Path, Large); }

@@ -25,6 +25,8 @@ class TRenderCanvas : public TQtCanvas {
   // goes on to the caller, a missing one before nothing is returned.
   std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override;
   std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override;
+  // Through LoadBitmapFile, so that a file image only measured is told of too.
+  std::optional<TSize> BitmapFileSize(const std::string& Path) override { return TCanvas::BitmapFileSize(Path); }
 
   // The image whose loading raised EInvalidGraphic last.
   const std::optional<TImageProblem>& Unreadable() const { return FUnreadable; }

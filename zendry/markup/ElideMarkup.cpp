@@ -105,6 +105,7 @@ class TElidingCanvas : public TCanvas {
     if (FDraws) FInner.TileBitmap(Clipped(Rect), Origin, Bitmap);
   }
   std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override { return FInner.LoadBitmapFile(Path); }
+  std::optional<TSize> BitmapFileSize(const std::string& Path) override { return FInner.BitmapFileSize(Path); }
   std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override {
     return FInner.LoadBitmapResource(Name);
   }

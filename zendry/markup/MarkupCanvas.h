@@ -116,6 +116,7 @@ class TMarkupCanvas {
 
   // --- Resources: looked up only, nothing measured or drawn --------------------
   std::optional<TBitmap> LoadBitmapFile(const std::string& Path) { return FCanvas.LoadBitmapFile(Path); }
+  std::optional<TSize> BitmapFileSize(const std::string& Path) { return FCanvas.BitmapFileSize(Path); }
   std::optional<TBitmap> LoadBitmapResource(const std::string& Name) { return FCanvas.LoadBitmapResource(Name); }
   const TImageList& SystemIcons(bool Large) { return FCanvas.SystemIcons(Large); }
   int32_t SystemIconIndex(const std::string& Path, bool Large) { return FCanvas.SystemIconIndex(Path, Large); }

@@ -4,9 +4,11 @@
 // results): the canvas it measures and draws through, and its own bookkeeping.
 // It lives for the call and is never handed out.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "zendry/markup/MarkupBidi.h"
 #include "zendry/markup/MarkupCanvas.h"
@@ -27,13 +29,29 @@ struct TMarkupContext {
   uint64_t FocusHrefId = 0;
   // Measuring: the rest's offset just past the last word or tag the line took.
   size_t TakenEnd = 0;
-  // Scratch for the decoded run, kept to spare an allocation per word.
+  // Scratch for the decoded run, kept to spare an allocation per word, and
+  // for the path of a file image.
   std::string RunBuffer;
+  std::string PathBuffer;
   // The visual order of the line being laid out, when it has mixed directions.
   TLineBidi Bidi;
   // While a layout is made: told of the runs, images and anchors of the
   // pass at the line's place.
   TLayoutRecorder* Recorder = nullptr;
+  // The boxes of the first image tags the line's measuring pass read in
+  // place in Text (the call's markup), by where the tag's bytes stand there:
+  // the pass at the line's place that hit-tests or lays out takes a box from
+  // here instead of reading the tag's source (and loading its bitmap) again.
+  // Emptied as each line begins; unused while Text is empty.
+  std::string_view Text;
+  struct TImageTagBox {
+    const char* Tag = nullptr;
+    size_t Size = 0;
+    int32_t Width = 0, Height = 0;
+    TImageAlign Align = iaNone;
+  };
+  std::array<TImageTagBox, 8> ImageBoxes{};
+  size_t ImageBoxCount = 0;
 };
 
 // Copies the state's href into a result unless that result already holds this

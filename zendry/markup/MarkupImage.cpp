@@ -108,13 +108,21 @@ void ApplyResourceImage(TMarkupCanvas& Canvas, std::string_view Rest, bool Paint
 }
 
 void ApplyFileImage(TMarkupCanvas& Canvas, std::string_view Rest, bool Paint, const TMarkupOptions& Options, int32_t X,
-                    int32_t Y, int32_t RequestedWidth, int32_t RequestedHeight, TImageBox& Box) {
-  const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapFile(std::string(Rest));
-  if (!Bitmap) return;
+                    int32_t Y, int32_t RequestedWidth, int32_t RequestedHeight, std::string& Path, TImageBox& Box) {
+  Path.assign(Rest);
   const bool Requested = RequestedWidth > 0 && RequestedHeight > 0;
+  if (!Paint) {
+    // Only the box: the canvas need not copy the bitmap.
+    const std::optional<TSize> Size = Canvas.BitmapFileSize(Path);
+    if (!Size) return;
+    Box = Requested ? TImageBox{ClampExtent(RequestedWidth), ClampExtent(RequestedHeight)}
+                    : TImageBox{ClampExtent(Size->cx), ClampExtent(Size->cy)};
+    return;
+  }
+  const std::optional<TBitmap> Bitmap = Canvas.LoadBitmapFile(Path);
+  if (!Bitmap) return;
   Box = Requested ? TImageBox{ClampExtent(RequestedWidth), ClampExtent(RequestedHeight)}
                   : TImageBox{ClampExtent(Bitmap->Width()), ClampExtent(Bitmap->Height())};
-  if (!Paint) return;
   if (Options.ScaleImages)
     StretchBitmap(Canvas,
                   RectFrom(X, Y, ScaledExtent(Box.Width, Options.ImageScale), ScaledExtent(Box.Height, Options.ImageScale)),
@@ -127,12 +135,39 @@ void ApplyFileImage(TMarkupCanvas& Canvas, std::string_view Rest, bool Paint, co
 
 // Text aligned against the line's images: "top" puts the text's bottom one
 // text height below the line's top, "middle" centres it in the line.
-void ApplyImageAlign(TMarkupCanvas& Canvas, std::string_view Attributes, TLineState& Line) {
-  if (!HasAttribute(Attributes, "align")) return;
-  if (PosText("\"top", Attributes) > 0)
+TImageAlign ReadImageAlign(std::string_view Attributes) {
+  if (!HasAttribute(Attributes, "align")) return iaNone;
+  if (PosText("\"top", Attributes) > 0) return iaTop;
+  if (PosText("\"middle", Attributes) > 0) return iaMiddle;
+  return iaNone;
+}
+
+void ApplyImageAlign(TMarkupCanvas& Canvas, TImageAlign Align, TLineState& Line) {
+  if (Align == iaTop)
     Line.ImageOffset = Line.Height - Canvas.FontHeight();
-  else if (PosText("\"middle", Attributes) > 0)
+  else if (Align == iaMiddle)
     Line.ImageOffset = (Line.Height - Canvas.FontHeight()) / 2;  // toward zero
+}
+
+// The box of an image of Source (drawn at X, Y when Paint). Each source test
+// works on the value as the tests before it left it: idx:, ssys:, lsys:,
+// res://, file://.
+TImageBox SourceBox(TMarkupCanvas& Canvas, std::string_view Source, bool Paint, const TMarkupOptions& Options,
+                    int32_t X, int32_t Y, int32_t RequestedWidth, int32_t RequestedHeight, std::string& Path) {
+  TImageBox Box;
+  if (TakePrefix(Source, ImageSourcePrefixes[0])) ApplyListImage(Canvas, Source, Paint, Options, X, Y, Box);
+  if (TakePrefix(Source, ImageSourcePrefixes[1])) {
+    const TSize Size = DrawSystemIcon(Canvas, X, Y, Source, false, Paint, Options.ScaleImages, Options.ImageScale);
+    Box = TImageBox{ClampExtent(Size.cx), ClampExtent(Size.cy)};
+  }
+  if (TakePrefix(Source, ImageSourcePrefixes[2])) {
+    const TSize Size = DrawSystemIcon(Canvas, X, Y, Source, true, Paint, Options.ScaleImages, Options.ImageScale);
+    Box = TImageBox{ClampExtent(Size.cx), ClampExtent(Size.cy)};
+  }
+  if (TakePrefix(Source, ImageSourcePrefixes[3])) ApplyResourceImage(Canvas, Source, Paint, Options, X, Y, Box);
+  if (TakePrefix(Source, ImageSourcePrefixes[4]))
+    ApplyFileImage(Canvas, Source, Paint, Options, X, Y, RequestedWidth, RequestedHeight, Path, Box);
+  return Box;
 }
 
 }  // namespace
@@ -153,9 +188,6 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
                    TMarkupState& State, TLineState& Line, TMarkupResults& Results) {
   TMarkupCanvas& Canvas = Context.Canvas;
   const std::string_view Attributes = AttributeText(Tag, AttributeStart(tkImage));
-  std::string_view Source = AttributeValue(Attributes, "src");
-  const int32_t RequestedWidth = RequestedExtent(Attributes, "width");
-  const int32_t RequestedHeight = RequestedExtent(Attributes, "height");
 
   // Images stand at the top of the line; text sits at its bottom. On a line
   // of mixed direction an image stands where its piece is placed.
@@ -166,21 +198,33 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
   const int32_t Y = Line.LineRect.Top;
   const bool Paint = Mode == lmPaint;
 
-  // Each source test works on the value as the tests before it left it:
-  // idx:, ssys:, lsys:, res://, file://.
+  // The pass at the line's place that only hit-tests or lays out takes the
+  // box its measuring pass found for these very bytes.
   TImageBox Box;
-  if (TakePrefix(Source, ImageSourcePrefixes[0])) ApplyListImage(Canvas, Source, Paint, Options, X, Y, Box);
-  if (TakePrefix(Source, ImageSourcePrefixes[1])) {
-    const TSize Size = DrawSystemIcon(Canvas, X, Y, Source, false, Paint, Options.ScaleImages, Options.ImageScale);
-    Box = TImageBox{ClampExtent(Size.cx), ClampExtent(Size.cy)};
+  const TMarkupContext::TImageTagBox* Known = nullptr;
+  // A tag is known by its attribute text, which both passes see alike.
+  const bool InText = !Attributes.empty() && !Context.Text.empty() && Attributes.data() >= Context.Text.data() &&
+                      Attributes.data() + Attributes.size() <= Context.Text.data() + Context.Text.size();
+  if (Mode == lmHitTest && InText)
+    for (size_t I = 0; I < Context.ImageBoxCount; ++I)
+      if (Context.ImageBoxes[I].Tag == Attributes.data() && Context.ImageBoxes[I].Size == Attributes.size()) {
+        Known = &Context.ImageBoxes[I];
+        break;
+      }
+  TImageAlign Align = iaNone;
+  if (Known) {
+    Box = TImageBox{Known->Width, Known->Height};
+    Align = Known->Align;
+  } else {
+    const std::string_view Source = AttributeValue(Attributes, "src");
+    const int32_t RequestedWidth = RequestedExtent(Attributes, "width");
+    const int32_t RequestedHeight = RequestedExtent(Attributes, "height");
+    Box = SourceBox(Canvas, Source, Paint, Options, X, Y, RequestedWidth, RequestedHeight, Context.PathBuffer);
+    Align = ReadImageAlign(Attributes);
+    if (Mode == lmMeasure && InText && Context.ImageBoxCount < Context.ImageBoxes.size())
+      Context.ImageBoxes[Context.ImageBoxCount++] = {Attributes.data(), Attributes.size(), Box.Width, Box.Height,
+                                                     Align};
   }
-  if (TakePrefix(Source, ImageSourcePrefixes[2])) {
-    const TSize Size = DrawSystemIcon(Canvas, X, Y, Source, true, Paint, Options.ScaleImages, Options.ImageScale);
-    Box = TImageBox{ClampExtent(Size.cx), ClampExtent(Size.cy)};
-  }
-  if (TakePrefix(Source, ImageSourcePrefixes[3])) ApplyResourceImage(Canvas, Source, Paint, Options, X, Y, Box);
-  if (TakePrefix(Source, ImageSourcePrefixes[4]))
-    ApplyFileImage(Canvas, Source, Paint, Options, X, Y, RequestedWidth, RequestedHeight, Box);
 
   // The box as the line lays it out.
   int32_t ImageWidth = Box.Width;
@@ -219,7 +263,7 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
   Line.PenX = AddClamped(Line.PenX, ImageWidth);
   Line.Height = std::max(Line.Height, ImageHeight);
 
-  ApplyImageAlign(Canvas, Attributes, Line);
+  ApplyImageAlign(Canvas, Align, Line);
 }
 
 TSize DrawSystemIcon(TMarkupCanvas& Canvas, int32_t X, int32_t Y, std::string_view Source, bool Large, bool Draw,

@@ -112,6 +112,7 @@ bool WalkLines(TCanvas& TargetCanvas, std::string_view Text, const TRect& Rect, 
   // which gives the canvas back as it was when the walk ends.
   TMarkupContext Context(TargetCanvas, State.Font);
   TMarkupCanvas& Canvas = Context.Canvas;
+  Context.Text = Text;
   StartState(Canvas, Rect, State);
   // Text is drawn transparently unless markup gives it a background.
   Canvas.SetBrushColor(clNone);
@@ -155,6 +156,7 @@ bool WalkLines(TCanvas& TargetCanvas, std::string_view Text, const TRect& Rect, 
     const size_t LineStart = Rest.Offset();
     const bool HashFree = Rest.HashFree();
     Bidi.StartLine();
+    Context.ImageBoxCount = 0;
     DrawMarkupLine(Context, Rest, L, lmMeasure, Options, State, Line, Results);
     const int32_t W = Line.Width;
     const int32_t H = Line.Height;

@@ -20,6 +20,10 @@ enum TLineMode : uint8_t {
   lmHitTest,  // second pass when hit-testing: records anchor hits
 };
 
+// How an IMG tag's align attribute sets the line's text against its images:
+// its bottom one text height below the line's top, centred, or at the bottom.
+enum TImageAlign : uint8_t { iaNone, iaTop, iaMiddle };
+
 enum TMarkupAlign : int32_t { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
 // The direction of a text's paragraph.
