@@ -48,6 +48,8 @@ inline constexpr const char* bnGetParamAfterInsert = "GetParam_last_after_insert
 inline constexpr const char* bnSetParamAfterInsert = "SetParam_last_after_insert_at_0";
 // One Page Down with its scroll and repaint.
 inline constexpr const char* bnPageDown = "page_down";
+// A scroll down by one row with its repaint.
+inline constexpr const char* bnScrollRow = "scroll_row";
 
 // The counters the benchmarks report.
 inline constexpr const char* cnBytesPerItem = "bytes_per_item";

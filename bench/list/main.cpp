@@ -39,6 +39,8 @@ std::vector<TPeerComparison> Comparisons() {
       {"add one by one: peer / ours", P(bnAddOneByOne), O(bnAddOneByOne), 0, true},
       {"add in bulk: peer / ours", P(bnAddBulk), O(bnAddBulk), 0, true},
       {"Page Down, a page: peer / ours", P(bnPageDown), O(bnPageDown), 0, true},
+      {"scroll by a row: peer / ours", P(bnScrollRow), O(bnScrollRow), 0, true},
+      {"scroll by a row / in-place repaint", O(bnScrollRow), O(bnPaintMiddle), 0, true},
   };
 }
 
@@ -83,6 +85,8 @@ std::vector<TFigure> Figures() {
       {"Page Down from top to bottom of a million", O(bnPageDown), "", 1, cnPages, "s", 0},
       {"peer: Page Down, a page", P(bnPageDown), "", 1e6, "", "us", 0},
       {"peer: Page Down from top to bottom of a million", P(bnPageDown), "", 1, cnPages, "s", 0},
+      {"scroll by a row and repaint", O(bnScrollRow), "", 1e6, "", "us", 0},
+      {"peer: scroll by a row and repaint", P(bnScrollRow), "", 1e6, "", "us", 0},
   };
 }
 

@@ -13,16 +13,13 @@ TRect United(const TRect& A, const TRect& B) {
                std::max(A.Bottom, B.Bottom)};
 }
 
-// The item laid out as it is painted; an unreadable image raises here as
-// the paint would.
-TMarkupLayout ItemLayout(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
-                         TTextDirection Direction) {
+// The item laid out as it is painted.
+TMarkupLayout FreshLayout(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
+                          TTextDirection Direction) {
   TMarkupLayoutOptions Options;
   Options.Images = Images;
   Options.LayoutDirection = Direction;
-  TMarkupLayout Layout = LayoutMarkup(Canvas, Text, Rect, Options);
-  if (Layout.Error) std::rethrow_exception(Layout.Error);
-  return Layout;
+  return LayoutMarkup(Canvas, Text, Rect, Options);
 }
 
 }  // namespace
@@ -31,16 +28,29 @@ TRect ParamRect(const TMarkupResults& Hit, TTextDirection Layout) {
   return Layout == tdRightToLeft ? Hit.HitBox : Hit.HitRect;
 }
 
+int32_t CountItemParams(const TMarkupLayout& Layout) {
+  // An unreadable image raises here as the paint would.
+  if (Layout.Error) std::rethrow_exception(Layout.Error);
+  return Layout.AnchorCount;
+}
+
 int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
                         TTextDirection Direction) {
-  return ItemLayout(Canvas, Text, Rect, Images, Direction).AnchorCount;
+  return CountItemParams(FreshLayout(Canvas, Text, Rect, Images, Direction));
 }
 
 bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
                      int32_t Anchor, TItemParam& Param, TTextDirection Direction) {
   if (Anchor < 0) return false;
-  const TMarkupLayout Layout = ItemLayout(Canvas, Text, Rect, Images, Direction);
+  return LayoutItemParam(FreshLayout(Canvas, Text, Rect, Images, Direction), Anchor, Param);
+}
+
+bool LayoutItemParam(const TMarkupLayout& Layout, int32_t Anchor, TItemParam& Param) {
+  if (Anchor < 0) return false;
+  if (Layout.Error) std::rethrow_exception(Layout.Error);
   if (Anchor >= Layout.AnchorCount || size_t(Anchor) >= Layout.Anchors.size()) return false;
+  const TRect& Rect = Layout.Rect;
+  const TTextDirection Direction = Layout.Options.LayoutDirection;
   const TMarkupAnchor& Laid = Layout.Anchors[size_t(Anchor)];
 
   TItemParam Found;

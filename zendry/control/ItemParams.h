@@ -1,7 +1,7 @@
 #pragma once
 // The parameters (anchors) of one item as the item shows them, read off its
-// layout (LayoutMarkup, made exactly as the item is painted, through the
-// control's measuring canvas). What the
+// layout (made exactly as the item is painted: the control's kept layout of
+// the item, or LayoutMarkup through a canvas). What the
 // keyboard's parameter focus and the accessible links of the control read:
 // each anchor's href, the text it shows, the engine's focus rectangle around
 // it, and what a press in that rectangle would hit.
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "toolkit/graphics/Canvas.h"
+#include "zendry/markup/MarkupLayout.h"
 #include "zendry/markup/MarkupTypes.h"
 
 struct TItemParam {
@@ -33,14 +34,20 @@ struct TItemParam {
   TRect HitRect;
 };
 
-// The number of anchors in the lines of Text that show in Rect.
+// The number of anchors in the lines of Text that show in Rect, laid out
+// afresh; or in the lines of Layout. A layout whose walk raised (Error)
+// raises it again here.
+int32_t CountItemParams(const TMarkupLayout& Layout);
 int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
                         TTextDirection Layout = tdLeftToRight);
 
 // Anchor Anchor (counted from 0 in text order) among those; false, with
-// Param untouched, when there is no such anchor.
+// Param untouched, when there is no such anchor. Read off Layout, the
+// rectangle and direction are those it was laid out in (and it raises its
+// Error again unless Anchor is negative).
 bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
                      int32_t Anchor, TItemParam& Param, TTextDirection Layout = tdLeftToRight);
+bool LayoutItemParam(const TMarkupLayout& Layout, int32_t Anchor, TItemParam& Param);
 // The rectangle the control keeps for a hit anchor, where the pickers open:
 // on a left-to-right list HitRect (its left edge the offset of the anchor, or
 // of its piece under the point, from the line's start), on a right-to-left

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-bool TLayoutBasis::Same(const TLayoutBasis& O) const {
-  return Rect == O.Rect && Options.Images == O.Options.Images && Options.ScaleImages == O.Options.ScaleImages &&
+bool TLayoutBasis::SameBesideTop(const TLayoutBasis& O) const {
+  return Rect.Left == O.Rect.Left && Rect.Right == O.Rect.Right &&
+         int64_t(Rect.Bottom) - Rect.Top == int64_t(O.Rect.Bottom) - O.Rect.Top && Options.Images == O.Options.Images && Options.ScaleImages == O.Options.ScaleImages &&
          Options.ImageScale == O.Options.ImageScale && Options.Direction == O.Options.Direction &&
          Options.LayoutDirection == O.Options.LayoutDirection && Font.Size == O.Font.Size &&
          Font.Style == O.Font.Style && Font.Rotation == O.Font.Rotation && Font.Name == O.Font.Name &&
@@ -11,9 +12,15 @@ bool TLayoutBasis::Same(const TLayoutBasis& O) const {
          Ratio == O.Ratio && SourcesRead == O.SourcesRead;
 }
 
-const TMarkupLayout* TKeptLayouts::Find(int32_t Index, std::string_view Text, const TLayoutBasis& Basis) const {
-  for (const TEntry& E : FEntries)
-    if (E.Index == Index) return E.Basis.Same(Basis) && E.Layout.Text == Text ? &E.Layout : nullptr;
+const TMarkupLayout* TKeptLayouts::Find(int32_t Index, std::string_view Text, const TLayoutBasis& Basis) {
+  for (TEntry& E : FEntries) {
+    if (E.Index != Index) continue;
+    if (!E.Basis.SameBesideTop(Basis) || E.Layout.Text != Text) return nullptr;
+    // Scrolled: the same layout, moved to the rectangle's new top.
+    if (!MoveMarkupLayout(E.Layout, int64_t(Basis.Rect.Top) - E.Basis.Rect.Top)) return nullptr;
+    E.Basis.Rect = Basis.Rect;
+    return &E.Layout;
+  }
   return nullptr;
 }
 

@@ -10,7 +10,8 @@
 // list's size and count, the device pixel ratio and how many image sources the
 // process has read. A text that names an image file is not kept: it is laid
 // out at every question, which looks at the file on disk as before. A question with
-// any of these different lays the item out again. The kept layouts follow
+// any of these different lays the item out again, but for a rectangle moved only
+// up or down (a scroll): the kept layout is moved there. The kept layouts follow
 // their items through insertions and deletions, and go when the list is
 // cleared, re-created, sorted or has its duplicates removed.
 
@@ -29,13 +30,18 @@ struct TLayoutBasis {
   int32_t ImageWidth = 0, ImageHeight = 0, ImageCount = 0;
   double Ratio = 1;
   uint64_t SourcesRead = 0;
-  bool Same(const TLayoutBasis& Other) const;
+  // Everything the same but where the rectangle's top is (its left, right
+  // and height the same): a layout of one serves the other, moved.
+  bool SameBesideTop(const TLayoutBasis& Other) const;
 };
 
 class TKeptLayouts {
  public:
-  // The kept layout of item Index for Text and Basis, or null.
-  const TMarkupLayout* Find(int32_t Index, std::string_view Text, const TLayoutBasis& Basis) const;
+  // The kept layout of item Index for Text and Basis, or null. One kept for
+  // a rectangle that differs only in its top (the list scrolled) is moved to
+  // Basis's rectangle (MoveMarkupLayout) and serves; null when it cannot be
+  // moved exactly (a rectangle near the limits of 32 bits).
+  const TMarkupLayout* Find(int32_t Index, std::string_view Text, const TLayoutBasis& Basis);
   // The layout of a text that is not to be kept, held until the next one.
   const TMarkupLayout& Unkept(TMarkupLayout&& Layout) {
     FUnkept = std::move(Layout);

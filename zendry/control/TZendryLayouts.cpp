@@ -1,7 +1,8 @@
 // TZendry: the layouts kept for the items that show (KeptLayouts.h). Painting,
 // the hit test and everything that asks where an item's parameters are read
 // an item's layout from here; it is laid out only when none is kept for what
-// the item is now.
+// the item is now. A scroll moves the kept layouts of the rows that stay in
+// view to their new tops instead of laying them out again.
 #include <QWidget>
 
 #include "toolkit/qt/QtBitmapCache.h"

@@ -20,6 +20,9 @@
 #include "zendry/markup/DrawMarkup.h"
 
 // --- The parameters of an item ----------------------------------------------------------------
+// Read off the item's kept layout (TZendryLayouts.cpp), in the text rectangle
+// the hit test lays it out in: the count, each parameter and the focus frame
+// of an item that shows lay it out once between them.
 
 TRect TZendry::TextRect(int32_t Index) {
   TRect R = ItemRect(Index);
@@ -50,12 +53,12 @@ std::string TZendry::ItemPlainText(int32_t Index) {
 
 int32_t TZendry::ItemParamCount(int32_t Index) {
   if (Index < 0 || Index >= Count()) return 0;
-  return CountItemParams(Canvas(), ItemText(Index), TextRect(Index), FImages, ItemDirection());
+  return CountItemParams(ItemLayout(Index, Canvas(), TextRect(Index)));
 }
 
 bool TZendry::ItemParam(int32_t Index, int32_t Anchor, TItemParam& Param) {
-  if (Index < 0 || Index >= Count()) return false;
-  return LayoutItemParam(Canvas(), ItemText(Index), TextRect(Index), FImages, Anchor, Param, ItemDirection());
+  if (Index < 0 || Index >= Count() || Anchor < 0) return false;
+  return LayoutItemParam(ItemLayout(Index, Canvas(), TextRect(Index)), Anchor, Param);
 }
 
 bool TZendry::PressItemParam(int32_t Index, int32_t Anchor) {

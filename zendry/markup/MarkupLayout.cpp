@@ -318,6 +318,54 @@ void PaintMarkup(TCanvas& TargetCanvas, const TMarkupLayout& Layout, const TMark
   if (Layout.Error) std::rethrow_exception(Layout.Error);
 }
 
+namespace {
+
+// Visits every vertical place a layout keeps, once each. A hit step's fields
+// that its kind leaves unset (an opening's bottom, the line top of a piece
+// not placed) stay as they are, as a layout made at the new place has them.
+template <typename TVisit>
+void VisitTops(TMarkupLayout& Layout, TVisit&& Visit) {
+  const auto VisitRect = [&](TRect& R) {
+    Visit(R.Top);
+    Visit(R.Bottom);
+  };
+  VisitRect(Layout.Rect);
+  for (TMarkupLine& Line : Layout.Lines) {
+    VisitRect(Line.Rect);
+    Visit(Line.BandTop);
+    Visit(Line.BandBottom);
+  }
+  for (TMarkupRun& Run : Layout.Runs) {
+    VisitRect(Run.Rect);
+    Visit(Run.Baseline);
+  }
+  for (TMarkupImage& Image : Layout.Images) VisitRect(Image.Rect);
+  for (TMarkupAnchor& Anchor : Layout.Anchors) {
+    for (TRect& Frame : Anchor.Frames) VisitRect(Frame);
+    if (Anchor.Closed) VisitRect(Anchor.HitRect);
+  }
+  for (TMarkupHitStep& Step : Layout.HitSteps) {
+    Visit(Step.Top);
+    if (Step.Kind != TMarkupHitStep::hsOpen) Visit(Step.Bottom);
+    if (Step.Placed && Step.Kind != TMarkupHitStep::hsClose) Visit(Step.LineTop);
+  }
+}
+
+}  // namespace
+
+bool MoveMarkupLayout(TMarkupLayout& Layout, int64_t DY) {
+  if (DY == 0) return true;
+  if (DY < -int64_t(MovableExtent) * 2 || DY > int64_t(MovableExtent) * 2) return false;
+  bool Movable = true;
+  VisitTops(Layout, [&](auto& Y) {
+    const int64_t From = Y, To = int64_t(Y) + DY;
+    if (From < -MovableExtent || From > MovableExtent || To < -MovableExtent || To > MovableExtent) Movable = false;
+  });
+  if (!Movable) return false;
+  VisitTops(Layout, [&](auto& Y) { Y = decltype(+Y)(Y + DY); });
+  return true;
+}
+
 bool HitTestMarkup(const TMarkupLayout& Layout, int32_t X, int32_t Y, TMarkupResults& Results) {
   bool Hit = false;
   bool Pending = false;

@@ -154,6 +154,17 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
 // background colours). The canvas font and brush are put back afterwards.
 void PaintMarkup(TCanvas& Canvas, const TMarkupLayout& Layout, const TMarkupPaintOptions& Options = {});
 
+// Moves Layout down by DY pixels (up for a negative DY) in place: its block
+// and every place it keeps (lines and their hit bands, runs, images, anchor
+// frames and hit rectangles, hit steps). What it then paints and hits is what
+// LayoutMarkup gives for the block moved by DY, as the walk places every line
+// from the block's top and nothing in it depends on where that top is. That
+// holds while no place of the layout was, or would be, cut to 32 bits: when
+// any of them before or after the move lies beyond MovableExtent from 0,
+// nothing is moved and the result is false (lay the text out afresh).
+constexpr int32_t MovableExtent = int32_t(1) << 30;
+bool MoveMarkupLayout(TMarkupLayout& Layout, int64_t DY);
+
 // The anchor at (X, Y), as DrawMarkup's hit test finds it: writes HitHref
 // when the point lies on a run or image of an anchor, HitAnchor, HitRect,
 // HitBox and HitBounds when that anchor closes within the layout, and returns (and sets Hit) true
