@@ -54,6 +54,9 @@ std::string Places(const TMarkupLayout& L) {
     for (const TRect& Frame : Anchor.Frames) Put(Out, Frame);
     Out += "\n";
   }
+  for (const TMeasureClose& C : L.MeasureCloses)
+    Out += "close " + std::to_string(C.Anchor) + " right " + std::to_string(C.Right) + " " + std::to_string(C.Top) +
+           ".." + std::to_string(C.Bottom) + "\n";
   for (const TMarkupHitStep& S : L.HitSteps)
     Out += "step " + std::to_string(int(S.Kind)) + " " + std::to_string(S.Left) + ".." + std::to_string(S.Right) +
            " " + std::to_string(S.Top) + ".." + std::to_string(S.Bottom) + " line " + std::to_string(S.LineLeft) +

@@ -344,6 +344,10 @@ void VisitTops(TMarkupLayout& Layout, TVisit&& Visit) {
     for (TRect& Frame : Anchor.Frames) VisitRect(Frame);
     if (Anchor.Closed) VisitRect(Anchor.HitRect);
   }
+  for (TMeasureClose& Close : Layout.MeasureCloses) {
+    Visit(Close.Top);
+    Visit(Close.Bottom);
+  }
   for (TMarkupHitStep& Step : Layout.HitSteps) {
     Visit(Step.Top);
     if (Step.Kind != TMarkupHitStep::hsOpen) Visit(Step.Bottom);
