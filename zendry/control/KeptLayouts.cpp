@@ -26,22 +26,37 @@ const TMarkupLayout* TKeptLayouts::Find(int32_t Index, std::string_view Text, co
 
 const TMarkupLayout& TKeptLayouts::Keep(int32_t Index, TMarkupLayout&& Layout, const TLayoutBasis& Basis,
                                         int32_t First, int32_t Last, size_t Capacity) {
-  std::erase_if(FEntries, [&](const TEntry& E) { return E.Index == Index; });
+  const auto Held = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& E) { return E.Index == Index; });
   if (Layout.Error) {
     // An item whose layout raised is laid out again at the next question.
+    if (Held != FEntries.end()) FEntries.erase(Held);
     return Unkept(std::move(Layout));
   }
-  if (FEntries.size() >= Capacity && !FEntries.empty()) {
-    // The layouts farthest from the rows that show go first.
+  // The entry the layout goes in: the item's own, else a new one while
+  // there is room, else the one farthest from the rows that show, which
+  // goes. One entry goes at most per layout kept, so no more than Capacity
+  // are ever kept; none is moved but the one written.
+  const auto Farthest = [&] {
     const auto Distance = [&](const TEntry& E) {
       return E.Index < First ? int64_t(First) - E.Index : E.Index > Last ? int64_t(E.Index) - Last : 0;
     };
-    std::sort(FEntries.begin(), FEntries.end(),
-              [&](const TEntry& A, const TEntry& B) { return Distance(A) < Distance(B); });
-    FEntries.resize(Capacity - 1);
+    return std::max_element(FEntries.begin(), FEntries.end(),
+                            [&](const TEntry& A, const TEntry& B) { return Distance(A) < Distance(B); });
+  };
+  auto Slot = Held;
+  if (Slot == FEntries.end()) {
+    // Fewer rows show than before: the layouts beyond the new room go.
+    while (FEntries.size() > Capacity && FEntries.size() > 1) FEntries.erase(Farthest());
+    if (FEntries.size() >= Capacity && !FEntries.empty()) Slot = Farthest();
   }
-  FEntries.push_back(TEntry{Index, Basis, std::move(Layout)});
-  return FEntries.back().Layout;
+  if (Slot == FEntries.end()) {
+    FEntries.push_back(TEntry{Index, Basis, std::move(Layout)});
+    return FEntries.back().Layout;
+  }
+  Slot->Index = Index;
+  Slot->Basis = Basis;
+  Slot->Layout = std::move(Layout);
+  return Slot->Layout;
 }
 
 void TKeptLayouts::Inserted(int32_t Index) {
