@@ -16,6 +16,12 @@ inline constexpr const char* bnHitCachedDocument = "hittest/QTextDocument_cached
 // A layout kept: each demo item laid out once, then only painted or hit-tested.
 inline constexpr const char* bnPaintKeptLayout = "paint/kept_layout";
 inline constexpr const char* bnHitKeptLayout = "hittest/kept_layout";
+// What keeping costs: each demo item laid out (LayoutMarkup, on the painting canvas).
+inline constexpr const char* bnLayoutDemo = "layout/LayoutMarkup";
+// The glyphs of each demo item's plain text shaped once (QTextLayout) and
+// drawn with drawGlyphRun: what drawing pre-shaped glyph runs costs beside
+// drawStaticText, on the same surface.
+inline constexpr const char* bnPaintGlyphRuns = "paint/QPainter_drawGlyphRun";
 // Texts of distinct words: no run of a repetition measured or shaped before.
 inline constexpr const char* bnPaintDistinctDrawMarkup = "distinct/paint_DrawMarkup";
 inline constexpr const char* bnPaintDistinctDrawText = "distinct/paint_QPainter_drawText";

@@ -6,7 +6,10 @@
 // DrawMarkup beside QPainter::drawText of the same plain text, and the hit
 // test beside a fresh QTextDocument's anchorAt.
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
@@ -34,6 +37,45 @@ void PaintKeptLayout(benchmark::State& State) {
   for (auto _ : State)
     for (const TMarkupLayout& Layout : Layouts) PaintMarkup(S.Canvas, Layout, Paint);
   State.SetItemsProcessed(int64_t(State.iterations()) * int64_t(Layouts.size()));
+}
+
+void LayoutDemoItems(benchmark::State& State) {
+  TItemSurface& S = Surface();
+  S.ResetCanvas();
+  const TMarkupOptions Options = DemoOptions();
+  for (auto _ : State)
+    for (const TDemoItem& Item : DemoItems())
+      benchmark::DoNotOptimize(LayoutMarkup(S.Canvas, Item.Markup, ItemRect(), Options, Options).TotalHeight);
+  State.SetItemsProcessed(int64_t(State.iterations()) * int64_t(DemoItems().size()));
+}
+
+void PaintGlyphRuns(benchmark::State& State) {
+  QPainter& P = Surface().Painter;
+  const QFont Font = DemoQFont();
+  const QFontMetrics Metrics(Font);
+  const QPointF Baseline(0, ItemHeight - Metrics.height() + Metrics.ascent());
+  std::vector<QList<QGlyphRun>> Lines;
+  for (const TDemoItem& Item : DemoItems()) {
+    QTextLayout Layout(Item.Plain, Font);
+    Layout.beginLayout();
+    const QTextLine Line = Layout.createLine();
+    Layout.endLayout();
+    QList<QGlyphRun> Runs = Layout.glyphRuns();
+    // Positions from the layout's top, moved to the baseline.
+    for (QGlyphRun& Run : Runs) {
+      QList<QPointF> Positions = Run.positions();
+      for (QPointF& At : Positions) At.ry() -= Line.ascent();
+      Run.setPositions(Positions);
+    }
+    Lines.push_back(Runs);
+  }
+  const QPen Pen(Qt::black);
+  for (auto _ : State)
+    for (const QList<QGlyphRun>& Runs : Lines) {
+      P.setPen(Pen);
+      for (const QGlyphRun& Run : Runs) P.drawGlyphRun(Baseline, Run);
+    }
+  State.SetItemsProcessed(int64_t(State.iterations()) * int64_t(Lines.size()));
 }
 
 void HitKeptLayout(benchmark::State& State) {
@@ -153,6 +195,8 @@ void HitDistinctFreshDocument(benchmark::State& State) {
 void RegisterKeptLayoutBenchmarks() {
   benchmark::RegisterBenchmark(bnPaintKeptLayout, PaintKeptLayout);
   benchmark::RegisterBenchmark(bnHitKeptLayout, HitKeptLayout);
+  benchmark::RegisterBenchmark(bnLayoutDemo, LayoutDemoItems);
+  benchmark::RegisterBenchmark(bnPaintGlyphRuns, PaintGlyphRuns);
   // A fixed number of iterations: each is a new text, made before the timing.
   benchmark::RegisterBenchmark(bnPaintDistinctDrawMarkup, PaintDistinctDrawMarkup)->Iterations(20000);
   benchmark::RegisterBenchmark(bnPaintDistinctDrawText, PaintDistinctDrawText)->Iterations(20000);

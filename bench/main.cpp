@@ -17,6 +17,10 @@ std::vector<TPeerComparison> Comparisons() {
       {"paint: DrawMarkup / QPainter::drawText of the plain text", bnPaintDrawMarkup, bnPaintDrawText, 1.0, true},
       {"paint: DrawMarkup / drawStaticText, the pre-shaped floor", bnPaintDrawMarkup, bnPaintStaticText, 1.6, true},
       {"paint: a kept layout / drawStaticText", bnPaintKeptLayout, bnPaintStaticText, 1.0, true},
+      // Glyph runs shaped once draw at the cost of the floor: it is the glyphs' own.
+      {"paint: pre-shaped glyph runs of the plain text / drawStaticText", bnPaintGlyphRuns, bnPaintStaticText, 0,
+       true},
+      {"layout: LayoutMarkup / a kept layout's paint", bnLayoutDemo, bnPaintKeptLayout, 0, true},
       {"paint, distinct words: DrawMarkup / drawText", bnPaintDistinctDrawMarkup, bnPaintDistinctDrawText, 2.0,
        true},
       // The fresh document's figure stays for comparison; the floor above is the measure that matters.

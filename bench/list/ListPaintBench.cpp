@@ -57,19 +57,28 @@ void PaintPeer(benchmark::State& State, QListView& List, TPlace Place) {
 // Rows never shown before: each iteration jumps 900 rows on, far past every
 // row an earlier paint showed, and paints them once. The steps are a
 // multiple of 90, so the rows show the same words as the in-place repaint
-// of the middle; the places run on from one repetition to the next.
+// of the middle; the places run on from one repetition to the next. What is
+// timed is the viewport's paint, as for the in-place repaint: the scroll bar
+// that the jump moves is painted outside the timing (a viewport repaint
+// would paint it too, since the window paints every widget marked dirty).
 void PaintAfterJump(benchmark::State& State) {
   TZendry& List = MillionZendry();
   Reset(List);
   List.SetItemIndex(-1);
+  QScrollBar& Bar = *List.verticalScrollBar();
   static int32_t Place = 0;
   for (auto _ : State) {
     State.PauseTiming();
     Place += 900;
     if (Place > List.Count() - 1000) Place = 900;
+    Bar.setUpdatesEnabled(false);
     List.SetTopIndex(Place);
     State.ResumeTiming();
     List.viewport()->repaint();
+    State.PauseTiming();
+    Bar.setUpdatesEnabled(true);
+    Bar.repaint();
+    State.ResumeTiming();
   }
   Settle();
 }

@@ -38,7 +38,8 @@ const TMarkupLayout& TZendry::ItemLayout(int32_t Index, TCanvas& C, const TRect&
   TLayoutBasis Basis = LayoutBasis(C, R);
   // A file on disk may change at any time: such a text is laid out afresh at
   // every question, which looks at the file again.
-  if (PosText("file://", ItemText(Index)) != 0)
+  const std::string_view Text = ItemText(Index);
+  if (Text.find("//") != std::string_view::npos && PosText("file://", Text) != 0)
     return FKeptLayouts.Unkept(LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance));
   if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, ItemText(Index), Basis)) return *Kept;
   TMarkupLayout Layout = LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance);

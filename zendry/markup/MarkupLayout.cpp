@@ -249,6 +249,10 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
                            TLayoutExtent Extent) {
   TMarkupLayout Layout;
   Layout.Text.assign(Text);
+  // Room for an item of a line or two: no growth for most.
+  Layout.Lines.reserve(2);
+  Layout.Runs.reserve(4);
+  Layout.HitSteps.reserve(8);
   Layout.Rect = Rect;
   Layout.Options = Options;
   Layout.Extent = Extent;
