@@ -10,15 +10,24 @@
 #   options  the zendry-render command line (the rest)
 # scripts/fuzz.sh SECONDS [TARGET...] runs only the targets named, sharing the
 # time the same way. Extra libFuzzer flags go in FUZZ_ARGS (for example
-# FUZZ_ARGS="-jobs=4 -workers=4"). Every target runs even when one fails; any
-# crash, leak, timeout, out-of-memory or violated property fails the run, and
-# the input that caused it is kept under out/fuzz/. Each target's output goes
+# FUZZ_ARGS="-jobs=4 -workers=4"). The mutations follow a fixed seed
+# (FUZZ_SEED, default 1), so that a run is the same run on every machine and
+# a slower one makes only the first part of it: CI then fails on what a
+# change brought, not on what one run happened to find first. FUZZ_SEED=0
+# takes a new seed each time, for long runs that look for new findings.
+# Every target runs even when one fails; any crash, leak, timeout,
+# out-of-memory or violated property fails the run, and the input that
+# caused it is kept under out/fuzz/. Each target's output goes
 # by as it runs; a failed target's own report (libFuzzer's and the sanitizer's
 # lines, the property that broke) and the input that broke it, in base64, are
 # printed again at the very end, where a CI log's tail shows them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+seed=${FUZZ_SEED:-1}
+case "$seed" in
+  '' | *[!0-9]*) echo "fuzz: FUZZ_SEED must be a whole number, not '$seed'" >&2; exit 2 ;;
+esac
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(markup qt control options)
@@ -50,12 +59,12 @@ run() {
   local time=$((seconds * share[$target] / total))
   [ "$time" -ge 1 ] || time=1
   cp -R "fuzz/corpus/$target" "$work/$target"
-  echo "== fuzz $target: $time s" >&2
+  echo "== fuzz $target: $time s, seed $seed" >&2
   local status=0
   # shellcheck disable=SC2086
   "build-fuzz/fuzz/$exe" "$work/$target" ${dict:+-dict="$root/fuzz/$dict"} -max_len="$max_len" \
     -max_total_time="$time" -timeout="$timeout" -rss_limit_mb=2048 -artifact_prefix="$root/out/fuzz/$target-" \
-    -print_final_stats=1 "$@" ${FUZZ_ARGS:-} 2>&1 | tee "$work/$target.log" >&2 || status=$?
+    -print_final_stats=1 -seed="$seed" "$@" ${FUZZ_ARGS:-} 2>&1 | tee "$work/$target.log" >&2 || status=$?
   return "$status"
 }
 

@@ -251,6 +251,29 @@ TEST_F(MixedDirection, ImagesAndShadowsStayWithTheirText) {
   EXPECT_EQ(Lefts(), (std::vector<std::string>{A + B + "@318", A + B + "@317", " @311", " @289", G + D + "@277"}));
 }
 
+TEST_F(MixedDirection, AnImageAndARunAfterAnUnwrappedGroupTakeTheirOwnPlaces) {
+  // The measuring pass reads A, then "<#>" unwrapped to "#", as two words;
+  // the pass at the line's place reads the line as it was left, A + "#", as
+  // one. The image and the run after it still stand where the measuring
+  // pass put them: the run is hit where it is drawn.
+  TImageList List(16, 16);
+  List.Add(TBitmap(16, 16, 0xFF000000u));
+  H_.Options.Images = &List;
+  const std::string Text = A + "<#><A href=\"h\"><IMG src=\"idx:0\">s</A>";
+  H_.Paint(Text);
+  const std::vector<TRecordedCall> Images = H_.CallsOf(ckDrawImage);
+  ASSERT_EQ(Images.size(), 1u);
+  TRecordedCall S;
+  for (const TRecordedCall& Run : H_.Canvas.Runs())
+    if (Run.Text == "s") S = Run;
+  ASSERT_EQ(S.Text, "s");
+  EXPECT_EQ(S.Rect.Left, Images[0].Rect.Left + 16);
+  ASSERT_TRUE(H_.HitTest(Text, S.Rect.Left + 3, 8));
+  EXPECT_EQ(H_.Results.HitHref, "h");
+  ASSERT_TRUE(H_.HitTest(Text, Images[0].Rect.Left + 8, 8));
+  EXPECT_EQ(H_.Results.HitHref, "h");
+}
+
 TEST_F(MixedDirection, ArabicLettersSplitByATagKeepJoining) {
   // "مرحبا" with its last three letters bold: the pieces are drawn with a
   // zero-width joiner where the word goes on, so the canvas joins them.

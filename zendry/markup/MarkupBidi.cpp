@@ -248,10 +248,10 @@ void TLineBidi::MarkJoins() {
   }
 }
 
-int32_t TLineBidi::TakeItem() {
+int32_t TLineBidi::TakeItem(TBidiItemKind Kind) {
   if (!Active || FNextItem >= int32_t(FItems.size())) return -1;
   // The pass meets runs and images, never the gaps between them.
-  while (FNextItem < int32_t(FItems.size()) && FItems[size_t(FNextItem)].Kind == bkGap) ++FNextItem;
+  while (FNextItem < int32_t(FItems.size()) && FItems[size_t(FNextItem)].Kind != Kind) ++FNextItem;
   if (FNextItem >= int32_t(FItems.size())) return -1;
   return FNextItem++;
 }

@@ -86,9 +86,13 @@ class TLineBidi {
   void Resolve(TMarkupCanvas& Canvas, TFont& Font, int32_t Width);
 
   // --- Second pass --------------------------------------------------------------
-  // The next item in logical order, as the pass meets its runs and images:
-  // its index, or -1 when the line is not active.
-  int32_t TakeItem();
+  // The next item of Kind (a run's or an image's) in logical order, as the
+  // pass meets its runs and images: its index, or -1 when the line is not
+  // active or holds no more. Items of the other kind before it are passed
+  // over: where the pass reads an unwrapped "<#" group otherwise than the
+  // measuring pass did, two of that pass's words may come as one, and an
+  // image or run after them still takes its own item.
+  int32_t TakeItem(TBidiItemKind Kind);
   const TBidiItem& Item(int32_t Index) const { return FItems[size_t(Index)]; }
   const TBidiPiece& Piece(uint32_t Index) const { return FPieces[Index]; }
   // The text a piece is drawn with: its bytes, with a zero-width joiner at an

@@ -191,7 +191,7 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
 
   // Images stand at the top of the line; text sits at its bottom. On a line
   // of mixed direction an image stands where its piece is placed.
-  const int32_t Item = Mode == lmMeasure ? -1 : Context.Bidi.TakeItem();
+  const int32_t Item = Mode == lmMeasure ? -1 : Context.Bidi.TakeItem(bkImage);
   const int32_t X =
       Item < 0 ? Line.PenX
                : AddClamped(Line.LineRect.Left, Context.Bidi.Piece(Context.Bidi.Item(Item).FirstPiece).Left);

@@ -170,7 +170,7 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
 
       int32_t Advance = 0;  // a hidden run has none
       if (!State.Hidden) {
-        const int32_t Item = Measuring ? -1 : Context.Bidi.TakeItem();
+        const int32_t Item = Measuring ? -1 : Context.Bidi.TakeItem(bkText);
         if (Mode == lmPaint) {
           Advance = PaintRun(Context, Run, Item, SubExtent, SupExtent, Options, State, Line, Results);
         } else {
