@@ -168,6 +168,28 @@ TEST(MovedLayout, IsTheLayoutMadeAtTheNewTopForEveryCase) {
   EXPECT_EQ(Failures, 0);
 }
 
+// A layout laid out again into the room of another (as the list reuses the
+// layouts it lets go of) is the layout made fresh: nothing of what it held
+// before stays, whatever that was.
+TEST(ReusedLayout, IsTheLayoutMadeFreshForEveryCase) {
+  int Failures = 0;
+  const std::vector<TEngineCase> Cases = EngineCases(ZENDRY_CORPUS_DIR, GeneratedCases);
+  for (const TEngineVariant& V : EngineVariants()) {
+    TMarkupLayout Reused;
+    for (const TEngineCase& Case : Cases) {
+      LayoutMarkupInto(Reused, PrepareRecordCanvas(V), Case.Text, V.Block, V.Options);
+      const TMarkupLayout Fresh = LayoutMarkup(PrepareRecordCanvas(V), Case.Text, V.Block, V.Options);
+      const bool SameError = bool(Reused.Error) == bool(Fresh.Error);
+      const bool Same = SameError && Places(Reused) == Places(Fresh) && Reused.PlainText == Fresh.PlainText &&
+                        Reused.Text == Fresh.Text && Paint(V, Case.Text, &Reused) == Paint(V, Case.Text, &Fresh);
+      if (Same || ++Failures > 5) continue;
+      ADD_FAILURE() << Case.Name << " \"" << Case.Text << "\"\nfresh:\n" << Places(Fresh) << "\nreused:\n"
+                    << Places(Reused);
+    }
+  }
+  EXPECT_EQ(Failures, 0);
+}
+
 // Where a place of the layout is, or would be, cut to 32 bits, a fresh
 // layout differs from a moved one: the move is refused and nothing moves.
 TEST(MovedLayout, IsRefusedNearTheLimitsOf32Bits) {

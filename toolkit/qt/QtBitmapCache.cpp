@@ -79,7 +79,7 @@ void TBitmapCache::CountRead() {
 
 TBitmapCacheUse TBitmapCache::Use() const {
   const std::lock_guard<std::mutex> Hold(FLock);
-  return TBitmapCacheUse{FOrder.size(), FBytes, FReads};
+  return TBitmapCacheUse{FOrder.size(), FBytes, FReads.load(std::memory_order_relaxed)};
 }
 
 void TBitmapCache::Drop(TOrder::iterator Entry) {

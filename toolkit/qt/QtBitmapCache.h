@@ -14,6 +14,7 @@
 // least recently used entries go first. All members may be called from any
 // thread.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -82,6 +83,9 @@ class TBitmapCache {
   void Clear();
   void CountRead();
   TBitmapCacheUse Use() const;
+  // How many sources were read so far (Use().Reads), without taking the lock:
+  // asked for every layout a list keeps, to see that no image was read since.
+  uint64_t Reads() const { return FReads.load(std::memory_order_relaxed); }
 
   // An entry looked at this long ago is looked at again (nanoseconds of the
   // monotonic clock the loader reads), even on a canvas that lives long.
@@ -122,5 +126,6 @@ class TBitmapCache {
   std::unordered_map<TKey, TOrder::iterator, TKeyHash> FIndex;
   size_t FBytes = 0;
   uint64_t FRound = 1;
-  uint64_t FReads = 0;
+  // Written under FLock; read without it by Reads().
+  std::atomic<uint64_t> FReads{0};
 };

@@ -55,7 +55,9 @@ const TMarkupLayout& TKeptLayouts::Keep(int32_t Index, TMarkupLayout&& Layout, c
   }
   Slot->Index = Index;
   Slot->Basis = Basis;
-  Slot->Layout = std::move(Layout);
+  // The layout let go of becomes the spare the next one is laid out into.
+  std::swap(Slot->Layout, Layout);
+  FSpare = std::move(Layout);
   return Slot->Layout;
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/graphics/Font.h"
@@ -53,6 +54,14 @@ class TKeptLayouts {
   const TMarkupLayout& Keep(int32_t Index, TMarkupLayout&& Layout, const TLayoutBasis& Basis, int32_t First,
                             int32_t Last, size_t Capacity);
 
+  // A layout to lay the next item out into: the last one let go of, whose
+  // strings and lists keep their room (LayoutMarkupInto), or an empty one.
+  TMarkupLayout TakeSpare() {
+    TMarkupLayout Spare = std::move(FSpare);
+    FSpare = TMarkupLayout{};
+    return Spare;
+  }
+
   void Inserted(int32_t Index);
   void Deleting(int32_t Index);
   void Clear() { FEntries.clear(); }
@@ -66,4 +75,5 @@ class TKeptLayouts {
   };
   std::vector<TEntry> FEntries;
   TMarkupLayout FUnkept;  // the last layout that could not be kept
+  TMarkupLayout FSpare;   // the last layout let go of by Keep
 };

@@ -29,7 +29,7 @@ TLayoutBasis TZendry::LayoutBasis(const TCanvas& C, const TRect& R) const {
     Basis.ImageCount = FImages->Count();
   }
   Basis.Ratio = viewport()->devicePixelRatioF();
-  Basis.SourcesRead = TBitmapCache::Instance().Use().Reads;
+  Basis.SourcesRead = TBitmapCache::Instance().Reads();
   return Basis;
 }
 
@@ -42,9 +42,10 @@ const TMarkupLayout& TZendry::ItemLayout(int32_t Index, TCanvas& C, const TRect&
   if (Text.find("//") != std::string_view::npos && PosText("file://", Text) != 0)
     return FKeptLayouts.Unkept(LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance));
   if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, ItemText(Index), Basis)) return *Kept;
-  TMarkupLayout Layout = LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance);
+  TMarkupLayout Layout = FKeptLayouts.TakeSpare();
+  LayoutMarkupInto(Layout, C, Text, R, Basis.Options, Appearance);
   // Laying out may have read an image source for the first time.
-  Basis.SourcesRead = TBitmapCache::Instance().Use().Reads;
+  Basis.SourcesRead = TBitmapCache::Instance().Reads();
   const int32_t Shown = VisibleItemCount() + 1;
   return FKeptLayouts.Keep(Index, std::move(Layout), Basis, TopIndex(), TopIndex() + Shown,
                            size_t(Shown) + KeptMargin);

@@ -244,19 +244,29 @@ std::string TMarkupLayout::FocusHref(int32_t FocusAnchor) const {
   return Anchor.Painted ? Anchor.Href : std::string();
 }
 
-TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect,
-                           const TMarkupLayoutOptions& Options, const TMarkupPaintOptions& Appearance,
-                           TLayoutExtent Extent) {
-  TMarkupLayout Layout;
+void LayoutMarkupInto(TMarkupLayout& Layout, TCanvas& Canvas, std::string_view Text, const TRect& Rect,
+                      const TMarkupLayoutOptions& Options, const TMarkupPaintOptions& Appearance, TLayoutExtent Extent) {
+  // Everything the layout held goes; the room its strings and lists took stays.
   Layout.Text.assign(Text);
+  Layout.Rect = Rect;
+  Layout.Options = Options;
+  Layout.Extent = Extent;
+  Layout.Lines.clear();
+  Layout.Runs.clear();
+  Layout.Images.clear();
+  Layout.Anchors.clear();
+  Layout.HitSteps.clear();
+  Layout.LineBidi.clear();
+  Layout.MeasureCloses.clear();
+  Layout.MaxWidth = Layout.TotalHeight = Layout.AnchorCount = 0;
+  Layout.Error = nullptr;
   // Room for an item of a line or two: no growth for most.
   Layout.Lines.reserve(2);
   Layout.Runs.reserve(4);
   Layout.HitSteps.reserve(8);
-  Layout.Rect = Rect;
-  Layout.Options = Options;
-  Layout.Extent = Extent;
   TMarkupResults Results;
+  // The plain text is written into the layout's own string.
+  Results.PlainText.swap(Layout.PlainText);
   TLayoutRecorder Recorder(Layout);
   try {
     WalkLines(Canvas, Layout.Text, Rect, CallOptions(Options, Appearance), lmHitTest, Extent == leWholeText, &Layout,
@@ -265,10 +275,17 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
     Layout.Error = std::current_exception();
   }
   Recorder.Finish();
-  Layout.PlainText = std::move(Results.PlainText);
+  Layout.PlainText.swap(Results.PlainText);
   Layout.MaxWidth = Results.MaxWidth;
   Layout.TotalHeight = Results.TotalHeight;
   Layout.AnchorCount = Results.AnchorCount;
+}
+
+TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& Rect,
+                           const TMarkupLayoutOptions& Options, const TMarkupPaintOptions& Appearance,
+                           TLayoutExtent Extent) {
+  TMarkupLayout Layout;
+  LayoutMarkupInto(Layout, Canvas, Text, Rect, Options, Appearance, Extent);
   return Layout;
 }
 

@@ -149,6 +149,13 @@ TMarkupLayout LayoutMarkup(TCanvas& Canvas, std::string_view Text, const TRect& 
                            const TMarkupLayoutOptions& Options = {}, const TMarkupPaintOptions& Appearance = {},
                            TLayoutExtent Extent = leBlock);
 
+// The same into Layout, whatever it held: what it held goes, and its strings
+// and lists are written again in the room they took (a list that lays its
+// rows out again and again reuses the layouts it lets go of).
+void LayoutMarkupInto(TMarkupLayout& Layout, TCanvas& Canvas, std::string_view Text, const TRect& Rect,
+                      const TMarkupLayoutOptions& Options = {}, const TMarkupPaintOptions& Appearance = {},
+                      TLayoutExtent Extent = leBlock);
+
 // Draws the layout on Canvas, which holds the font it was laid out in (its
 // colour and the brush colour may differ: they are the item's text and
 // background colours). The canvas font and brush are put back afterwards.
