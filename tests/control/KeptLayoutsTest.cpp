@@ -185,3 +185,43 @@ TEST_F(KeptLayoutsTest, EachChangeIsSeenByTheNextHitTestAndPaint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row painted for the first time is drawn in one walk and keeps no layout;
+// painted again, it is laid out and kept; after that its kept layout paints
+// it. The three paints show the same pixels, with and without a current
+// item, and in a list scrolled so that rows come into view for the first time.
+TEST_F(KeptLayoutsTest, AFirstPaintShowsWhatTheKeptLayoutShows) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TProbeZendry&)> Before;
+  } Cases[] = {
+      {"as built", [](TProbeZendry&) {}},
+      {"with a current item", [](TProbeZendry& L) { L.SetItemIndex(1); }},
+      {"scrolled", [](TProbeZendry& L) { L.SetTopIndex(3); }},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    TListState S = State;
+    S.Height = 60;
+    TProbeZendry List;
+    Build(List, S);
+    C.Before(List);
+    const QImage First = Painted(List);
+    const QImage Second = Painted(List);
+    const QImage Third = Painted(List);
+    EXPECT_EQ(First, Second);
+    EXPECT_EQ(Second, Third);
+    // A list that was painted and asked about everywhere before (every row kept).
+    TProbeZendry Kept;
+    Build(Kept, S);
+    Painted(Kept);
+    Hits(Kept);
+    C.Before(Kept);
+    Painted(Kept);
+    EXPECT_EQ(Painted(Kept), First);
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "zendry/control/KeptLayouts.h"
 
 #include <algorithm>
+#include <functional>
 
 bool TLayoutBasis::SameBesideTop(const TLayoutBasis& O) const {
   return Rect.Left == O.Rect.Left && Rect.Right == O.Rect.Right &&
@@ -61,12 +62,28 @@ const TMarkupLayout& TKeptLayouts::Keep(int32_t Index, TMarkupLayout&& Layout, c
   return Slot->Layout;
 }
 
+bool TKeptLayouts::FirstSight(int32_t Index, std::string_view Text, const TLayoutBasis& Basis) {
+  const size_t Hash = std::hash<std::string_view>{}(Text);
+  for (const TSighting& S : FSightings)
+    if (S.Index == Index && S.TextHash == Hash && S.Basis.SameBesideTop(Basis)) return false;
+  TSighting Met{Index, Hash, Basis};
+  if (FSightings.size() < MaxSightings) {
+    FSightings.push_back(std::move(Met));
+  } else {
+    FSightings[FNextSighting] = std::move(Met);
+    FNextSighting = (FNextSighting + 1) % MaxSightings;
+  }
+  return true;
+}
+
 void TKeptLayouts::Inserted(int32_t Index) {
+  FSightings.clear();
   for (TEntry& E : FEntries)
     if (E.Index >= Index) ++E.Index;
 }
 
 void TKeptLayouts::Deleting(int32_t Index) {
+  FSightings.clear();
   std::erase_if(FEntries, [&](const TEntry& E) { return E.Index == Index; });
   for (TEntry& E : FEntries)
     if (E.Index > Index) --E.Index;

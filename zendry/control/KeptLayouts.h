@@ -62,9 +62,21 @@ class TKeptLayouts {
     return Spare;
   }
 
+  // Whether item Index, with Text and Basis, is met for the first time: it
+  // has no kept layout and was not met since the list last changed. A paint
+  // then draws it in one walk (DrawMarkup, which draws what its layout would)
+  // and keeps nothing; the item is laid out and kept when it is painted
+  // again or asked about. So rows that show once (a jump, a page turned)
+  // cost no layout. The sightings are a hint: a stale one only means a row
+  // is laid out at its first paint.
+  bool FirstSight(int32_t Index, std::string_view Text, const TLayoutBasis& Basis);
+
   void Inserted(int32_t Index);
   void Deleting(int32_t Index);
-  void Clear() { FEntries.clear(); }
+  void Clear() {
+    FEntries.clear();
+    FSightings.clear();
+  }
   size_t Size() const { return FEntries.size(); }
 
  private:
@@ -76,4 +88,13 @@ class TKeptLayouts {
   std::vector<TEntry> FEntries;
   TMarkupLayout FUnkept;  // the last layout that could not be kept
   TMarkupLayout FSpare;   // the last layout let go of by Keep
+  // The items met once and not kept, the oldest first out.
+  struct TSighting {
+    int32_t Index = -1;
+    size_t TextHash = 0;
+    TLayoutBasis Basis;
+  };
+  static constexpr size_t MaxSightings = 128;
+  std::vector<TSighting> FSightings;
+  size_t FNextSighting = 0;
 };

@@ -387,6 +387,10 @@ class TZendry : public TCustomListBox {
   void CheckWriteIndex(int32_t Index) const;
   // Item Index's row, repainted at once (SetParam's rewrite done).
   void RepaintRewrittenItem(int32_t Index);
+  // Paints item Index's markup in R: from its kept layout, or at its first
+  // sight in one walk without keeping anything (TKeptLayouts::FirstSight),
+  // or laid out and kept.
+  void PaintItemMarkup(int32_t Index, TCanvas& C, const TRect& R, const TMarkupPaintOptions& Paint);
   // Item Index's layout in its text rectangle R on canvas C: the kept one
   // when it was made for what the item is now, else laid out (and kept).
   // Valid until the next layout is asked for.

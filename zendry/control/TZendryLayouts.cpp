@@ -7,6 +7,7 @@
 
 #include "toolkit/qt/QtBitmapCache.h"
 #include "zendry/control/TZendry.h"
+#include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/MarkupText.h"
 
 namespace {
@@ -49,6 +50,23 @@ const TMarkupLayout& TZendry::ItemLayout(int32_t Index, TCanvas& C, const TRect&
   const int32_t Shown = VisibleItemCount() + 1;
   return FKeptLayouts.Keep(Index, std::move(Layout), Basis, TopIndex(), TopIndex() + Shown,
                            size_t(Shown) + KeptMargin);
+}
+
+void TZendry::PaintItemMarkup(int32_t Index, TCanvas& C, const TRect& R, const TMarkupPaintOptions& Paint) {
+  const std::string_view Text = ItemText(Index);
+  const TLayoutBasis Basis = LayoutBasis(C, R);
+  if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, Text, Basis)) return PaintMarkup(C, *Kept, Paint);
+  const bool NamesFile = Text.find("//") != std::string_view::npos && PosText("file://", Text) != 0;
+  if (!NamesFile && FKeptLayouts.FirstSight(Index, Text, Basis)) {
+    // Drawn as its layout would draw it (the same walk), without keeping it.
+    TMarkupOptions Options;
+    static_cast<TMarkupLayoutOptions&>(Options) = Basis.Options;
+    static_cast<TMarkupPaintOptions&>(Options) = Paint;
+    TMarkupResults Results;
+    DrawMarkup(C, Text, R, maPaint, Options, Results);
+    return;
+  }
+  PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
 }
 
 void TZendry::ForgetLayouts() { FKeptLayouts.Clear(); }

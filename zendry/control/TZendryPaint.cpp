@@ -114,7 +114,7 @@ void TZendry::PaintItem(int32_t Index, const TRect& Rect, uint32_t State) {
       TMarkupResults Results;
       DrawMarkupElided(C, ItemText(Index), R, maPaint, Options, Results);
     } else {
-      PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
+      PaintItemMarkup(Index, C, R, Paint);
     }
   } catch (...) {
     ReportPaintFailure(Index, std::current_exception());
