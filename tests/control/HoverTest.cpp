@@ -194,4 +194,41 @@ TEST_F(HoverTest, AnEmptyListHitsNothing) {
   EXPECT_EQ(Zendry->Cursor(), crCross);
 }
 
+// What follows an enter or exit event is done from the hover as the handler
+// left it: off an anchor the cursor saved on entry comes back whatever the
+// handler set; a handler that turns Hover off on entering gets no repaint of
+// the anchor entered; one that puts the hand up itself has no cursor saved
+// over it.
+TEST_F(HoverTest, WhatFollowsAnEventIsDoneAsTheHandlerLeftIt) {
+  const TSpan Desktop = Span(0, "Case : ", "Desktop");
+  const TSpan Plain = Span(0, "Case : Desktop", " plain");
+
+  Zendry->OnParamExit = [this](QObject*, int32_t, const std::string&, const std::string&) {
+    Zendry->SetCursor(crHourGlass);
+  };
+  MoveTo(Desktop.Middle());
+  EXPECT_EQ(Zendry->Cursor(), crHandPoint);
+  MoveTo(Plain.Middle());
+  EXPECT_EQ(Zendry->Cursor(), crCross) << "off an anchor the saved cursor comes back";
+
+  Zendry->OnParamExit = nullptr;
+  Zendry->OnParamEnter = [this](QObject*, int32_t, const std::string&, const std::string&) {
+    Zendry->SetHover(false);
+  };
+  Paints->Take();
+  MoveTo(Desktop.Middle());
+  EXPECT_EQ(Zendry->Cursor(), crHandPoint);
+  EXPECT_FALSE(Paints->Take().intersects(Desktop.Box())) << "Hover is off once the handler returns";
+  EXPECT_EQ(Zendry->HoverHref(), "case");
+
+  MoveTo(Plain.Middle());
+  Zendry->SetHover(true);
+  Zendry->OnParamEnter = [this](QObject*, int32_t, const std::string&, const std::string&) {
+    Zendry->SetCursor(crHandPoint);
+  };
+  MoveTo(Desktop.Middle());
+  MoveTo(Plain.Middle());
+  EXPECT_EQ(Zendry->Cursor(), crCross) << "the hand the handler put up saved nothing over the cross";
+}
+
 }  // namespace

@@ -26,6 +26,8 @@ TRect HoverRepaintRect(const TRect& Rect, const TRect& Bounds) {
 THoverStep HoverMove(const THoverState& Now, const TParamHit& Hit) {
   THoverStep Step;
   Step.Next = Now;
+  Step.HitRect = Hit.Rect;
+  Step.HitBounds = Hit.Bounds;
   Step.EventItem = Hit.Item;  // off an anchor: the nearest item, not necessarily the one left
   if (Hit.Item >= 0) Step.Next.Anchor = Hit.Anchor;
 
@@ -71,6 +73,7 @@ THoverStep HoverMove(const THoverState& Now, const TParamHit& Hit) {
 THoverStep HoverLeave(const THoverState& Now) {
   THoverStep Step;
   Step.Next = Now;
+  Step.Leave = true;
   if (Now.Paint && Now.Anchor != -1) AddRepaint(Step, Now.Rect, Now.Bounds);
   Step.RepaintsBefore = Step.RepaintCount;
   Step.Next.Anchor = -1;

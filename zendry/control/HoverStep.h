@@ -42,7 +42,11 @@ enum class THoverCursor : uint8_t {
 // exit event for Left is raised, then the enter event for Entered; once
 // both have returned (and the control is still there) the hint is cancelled
 // when CancelHint says so, the cursor changes, the other rectangles are
-// repainted and the rest of Next takes effect.
+// repainted and the rest of Next takes effect. What follows an event is
+// worked out from the hover before it; a handler may change the cursor, the
+// Hover setting or the hover itself, and the control then does what follows
+// from the hover as the handler left it (Leave, HitRect and HitBounds tell it
+// what the step was).
 struct THoverStep {
   static constexpr int MaxRepaints = 2;
   TRect Repaints[MaxRepaints];  // in the order asked for, each an anchor's rectangle with its pieces
@@ -54,6 +58,8 @@ struct THoverStep {
   bool CancelHint = false;
   THoverCursor Cursor = THoverCursor::Keep;
   THoverState Next;  // Href views the hit's href, the state's, or nothing
+  bool Leave = false;          // the pointer left the control (HoverLeave)
+  TRect HitRect, HitBounds;    // a move's hit: the rectangle and pieces of the anchor entered
 };
 
 // The repaint of an anchor whose rectangle is Rect and pieces Bounds: Rect

@@ -479,10 +479,13 @@ class TZendry : public TCustomListBox {
   // The hover as HoverMove and HoverLeave take it.
   THoverState HoverState() const;
   // Carries Step out (HoverStep.h), raising the exit and enter events; false
-  // when a handler deleted the control. A handler that sets a cursor of its
-  // own keeps it: the hand goes up only over another cursor than the hand,
-  // the saved one comes back only over the hand.
+  // when a handler deleted the control. After an event, what follows is done
+  // from the hover as the handler left it: a move off an anchor brings the
+  // saved cursor back whatever the handler set, a leave only over the hand,
+  // and the hand goes up only over another cursor.
   bool ApplyHover(const THoverStep& Step);
+  // What follows an exit or enter event of Step, from the hover as its handler left it.
+  bool AfterHoverEvent(const THoverStep& Step);
   std::unique_ptr<TPopupMenu> FParamMenu;
   // The parameter that the menu's entries edit, from its opening until the
   // next: kept apart from FHoverHref, which pointer input may change before

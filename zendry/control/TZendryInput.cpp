@@ -103,8 +103,10 @@ bool TZendry::ApplyHover(const THoverStep& Step) {
   FHoverItem = Step.Next.Item;
   FHoverAnchor = Step.Next.Anchor;
   // The href left is copied: the handler may change the hover.
-  if (!Step.Left.empty() && !DoParamExit(Step.EventItem, std::string(Step.Left))) return false;
+  const bool Exits = !Step.Left.empty();
+  if (Exits && !DoParamExit(Step.EventItem, std::string(Step.Left))) return false;
   if (Step.Entered && !DoParamEnter(Step.EventItem, *Step.Entered)) return false;
+  if (Exits || Step.Entered) return AfterHoverEvent(Step);
   if (Step.CancelHint) CancelHint();
   if (Step.Cursor == THoverCursor::Hand && Cursor() != crHandPoint) {
     FSavedCursor = Cursor();
@@ -116,6 +118,37 @@ bool TZendry::ApplyHover(const THoverStep& Step) {
   FHoverRect = Step.Next.Rect;
   FHoverBounds = Step.Next.Bounds;
   FHoverHref.assign(Step.Next.Href);
+  return true;
+}
+
+bool TZendry::AfterHoverEvent(const THoverStep& Step) {
+  // The handler may have changed the cursor, Hover or the hover rectangle:
+  // what follows the event reads them as it left them.
+  if (Step.CancelHint) CancelHint();
+  if (!Step.Entered) {
+    if (!Step.Leave) {
+      // Off an anchor: the saved cursor comes back, and the anchor left is
+      // repainted in its plain look.
+      SetCursor(FSavedCursor);
+      if (FHover) InvalidateRect(HoverRepaintRect(FHoverRect, FHoverBounds), true);
+    } else if (Cursor() == crHandPoint) {
+      SetCursor(FSavedCursor);
+    }
+    FHoverHref.clear();
+    return true;
+  }
+  bool PutUp = false;
+  if (Cursor() != crHandPoint) {
+    FSavedCursor = Cursor();
+    SetCursor(crHandPoint);
+    PutUp = true;
+  }
+  if (PutUp || Step.HitRect != FHoverRect) {
+    if (FHover) InvalidateRect(HoverRepaintRect(Step.HitRect, Step.HitBounds), true);
+    FHoverRect = Step.HitRect;
+    FHoverBounds = Step.HitBounds;
+  }
+  FHoverHref = *Step.Entered;
   return true;
 }
 
