@@ -57,6 +57,9 @@ TEST(QtShellIcons, TypesFromTheNameAlone) {
       {"archive.zzz", 0},  // an unknown type: the standard file icon
       {"", 0},
       {std::string("a\0.png", 6), ShellIconIndex("b.png", true)},
+      // NUL characters among others before the extension (the type database
+      // is given the name without them).
+      {std::string("ovlsys:mit\x18\0\0\0\0\0\0\0.png", 22), ShellIconIndex("b.png", true)},
   };
   for (const auto& Case : Cases) EXPECT_EQ(ShellIconIndex(Case.Name, false), Case.Expected) << Case.Name;
   EXPECT_NE(ShellIconKey(ShellIconIndex("b.png", false)).find("image"), std::string::npos);

@@ -157,8 +157,11 @@ class TShellIcons {
   }
 
   // The icon of the type that the name's extension tells, without touching the disk.
+  // The type database is never given a NUL character (Qt's reads outside its
+  // cache on such names): the name is looked up without them.
   static std::optional<QIcon> TypeIcon(const std::string& Path) {
     QString Name = QFileInfo(QString::fromUtf8(Path.data(), qsizetype(Path.size()))).fileName();
+    Name.remove(QChar(u'\0'));
     // ".txt" alone would be a hidden file without extension; here it names the type.
     if (Name.startsWith(QLatin1Char('.')) && Name.count(QLatin1Char('.')) == 1) Name.prepend(QLatin1Char('x'));
     const QMimeDatabase Types;
