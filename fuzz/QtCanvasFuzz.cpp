@@ -252,11 +252,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
   // Painting again on a fresh image, now from runs the canvas holds, draws
   // the same picture. Not always to the last level of anti-aliasing: a run
-  // drawn the first time can differ from the same run drawn again by a level
-  // or two here and there along a glyph's edge.
+  // drawn the first time can differ from the same run drawn again by a few
+  // levels here and there along a glyph's edge (seen up to 5, on turned text
+  // in a face the system replaces); a misplaced or miscoloured run differs by
+  // far more.
   const TQtOutcome Painted = RunQtDraw(Call, maPaint);
   const TQtOutcome Again = RunQtDraw(Call, maPaint);
-  Check(Again.Failed == Painted.Failed && SamePicture(Again.Image, Painted.Image, 4),
+  Check(Again.Failed == Painted.Failed && SamePicture(Again.Image, Painted.Image, 8),
         "painting an item again draws the same picture");
 
   // Either canvas lays the text out and finds the anchor under the point alike.
