@@ -56,11 +56,7 @@ class TKeptLayouts {
 
   // A layout to lay the next item out into: the last one let go of, whose
   // strings and lists keep their room (LayoutMarkupInto), or an empty one.
-  TMarkupLayout TakeSpare() {
-    TMarkupLayout Spare = std::move(FSpare);
-    FSpare = TMarkupLayout{};
-    return Spare;
-  }
+  TMarkupLayout TakeSpare() { return std::exchange(FSpare, TMarkupLayout{}); }
 
   // Whether item Index, with Text and Basis, is met for the first time: it
   // has no kept layout and was not met since the list last changed. A paint

@@ -396,6 +396,9 @@ class TZendry : public TCustomListBox {
   // Valid until the next layout is asked for.
   const TMarkupLayout& ItemLayout(int32_t Index, TCanvas& C, const TRect& R,
                                   const TMarkupPaintOptions& Appearance = {});
+  // Lays item Index out for Basis (none is kept for it) and keeps it.
+  const TMarkupLayout& LayOutAndKeep(int32_t Index, TCanvas& C, const TRect& R, const TMarkupPaintOptions& Appearance,
+                                     TLayoutBasis&& Basis);
   TLayoutBasis LayoutBasis(const TCanvas& C, const TRect& R) const;
   // Every kept layout goes.
   void ForgetLayouts();
@@ -486,6 +489,8 @@ class TZendry : public TCustomListBox {
   bool ApplyHover(const THoverStep& Step);
   // What follows an exit or enter event of Step, from the hover as its handler left it.
   bool AfterHoverEvent(const THoverStep& Step);
+  // The hand cursor goes up over any other, which is saved; true when it went up.
+  bool PutUpHand();
   std::unique_ptr<TPopupMenu> FParamMenu;
   // The parameter that the menu's entries edit, from its opening until the
   // next: kept apart from FHoverHref, which pointer input may change before

@@ -108,9 +108,8 @@ bool TZendry::ApplyHover(const THoverStep& Step) {
   if (Step.Entered && !DoParamEnter(Step.EventItem, *Step.Entered)) return false;
   if (Exits || Step.Entered) return AfterHoverEvent(Step);
   if (Step.CancelHint) CancelHint();
-  if (Step.Cursor == THoverCursor::Hand && Cursor() != crHandPoint) {
-    FSavedCursor = Cursor();
-    SetCursor(crHandPoint);
+  if (Step.Cursor == THoverCursor::Hand) {
+    PutUpHand();
   } else if (Step.Cursor == THoverCursor::Back && Cursor() == crHandPoint) {
     SetCursor(FSavedCursor);
   }
@@ -137,18 +136,19 @@ bool TZendry::AfterHoverEvent(const THoverStep& Step) {
     FHoverHref.clear();
     return true;
   }
-  bool PutUp = false;
-  if (Cursor() != crHandPoint) {
-    FSavedCursor = Cursor();
-    SetCursor(crHandPoint);
-    PutUp = true;
-  }
-  if (PutUp || Step.HitRect != FHoverRect) {
+  if (PutUpHand() || Step.HitRect != FHoverRect) {
     if (FHover) InvalidateRect(HoverRepaintRect(Step.HitRect, Step.HitBounds), true);
     FHoverRect = Step.HitRect;
     FHoverBounds = Step.HitBounds;
   }
   FHoverHref = *Step.Entered;
+  return true;
+}
+
+bool TZendry::PutUpHand() {
+  if (Cursor() == crHandPoint) return false;
+  FSavedCursor = Cursor();
+  SetCursor(crHandPoint);
   return true;
 }
 

@@ -16,6 +16,12 @@ namespace {
 // that moves over the rows just painted.
 constexpr size_t KeptMargin = 16;
 
+// A file on disk may change at any time: a text that names one is laid out
+// afresh at every question, which looks at the file again, and never kept.
+bool NamesImageFile(std::string_view Text) {
+  return Text.find("//") != std::string_view::npos && PosText("file://", Text) != 0;
+}
+
 }  // namespace
 
 TLayoutBasis TZendry::LayoutBasis(const TCanvas& C, const TRect& R) const {
@@ -36,15 +42,17 @@ TLayoutBasis TZendry::LayoutBasis(const TCanvas& C, const TRect& R) const {
 
 const TMarkupLayout& TZendry::ItemLayout(int32_t Index, TCanvas& C, const TRect& R,
                                          const TMarkupPaintOptions& Appearance) {
-  TLayoutBasis Basis = LayoutBasis(C, R);
-  // A file on disk may change at any time: such a text is laid out afresh at
-  // every question, which looks at the file again.
   const std::string_view Text = ItemText(Index);
-  if (Text.find("//") != std::string_view::npos && PosText("file://", Text) != 0)
-    return FKeptLayouts.Unkept(LayoutMarkup(C, ItemText(Index), R, Basis.Options, Appearance));
-  if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, ItemText(Index), Basis)) return *Kept;
+  TLayoutBasis Basis = LayoutBasis(C, R);
+  if (NamesImageFile(Text)) return FKeptLayouts.Unkept(LayoutMarkup(C, Text, R, Basis.Options, Appearance));
+  if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, Text, Basis)) return *Kept;
+  return LayOutAndKeep(Index, C, R, Appearance, std::move(Basis));
+}
+
+const TMarkupLayout& TZendry::LayOutAndKeep(int32_t Index, TCanvas& C, const TRect& R,
+                                            const TMarkupPaintOptions& Appearance, TLayoutBasis&& Basis) {
   TMarkupLayout Layout = FKeptLayouts.TakeSpare();
-  LayoutMarkupInto(Layout, C, Text, R, Basis.Options, Appearance);
+  LayoutMarkupInto(Layout, C, ItemText(Index), R, Basis.Options, Appearance);
   // Laying out may have read an image source for the first time.
   Basis.SourcesRead = TBitmapCache::Instance().Reads();
   const int32_t Shown = VisibleItemCount() + 1;
@@ -54,10 +62,10 @@ const TMarkupLayout& TZendry::ItemLayout(int32_t Index, TCanvas& C, const TRect&
 
 void TZendry::PaintItemMarkup(int32_t Index, TCanvas& C, const TRect& R, const TMarkupPaintOptions& Paint) {
   const std::string_view Text = ItemText(Index);
-  const TLayoutBasis Basis = LayoutBasis(C, R);
+  if (NamesImageFile(Text)) return PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
+  TLayoutBasis Basis = LayoutBasis(C, R);
   if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, Text, Basis)) return PaintMarkup(C, *Kept, Paint);
-  const bool NamesFile = Text.find("//") != std::string_view::npos && PosText("file://", Text) != 0;
-  if (!NamesFile && FKeptLayouts.FirstSight(Index, Text, Basis)) {
+  if (FKeptLayouts.FirstSight(Index, Text, Basis)) {
     // Drawn as its layout would draw it (the same walk), without keeping it.
     TMarkupOptions Options;
     static_cast<TMarkupLayoutOptions&>(Options) = Basis.Options;
@@ -66,7 +74,7 @@ void TZendry::PaintItemMarkup(int32_t Index, TCanvas& C, const TRect& R, const T
     DrawMarkup(C, Text, R, maPaint, Options, Results);
     return;
   }
-  PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
+  PaintMarkup(C, LayOutAndKeep(Index, C, R, Paint, std::move(Basis)), Paint);
 }
 
 void TZendry::ForgetLayouts() { FKeptLayouts.Clear(); }

@@ -55,6 +55,22 @@ struct TMarkupContext {
   };
   std::array<TImageTagBox, 8> ImageBoxes{};
   size_t ImageBoxCount = 0;
+
+  // Whether Attributes stand in place in Text, where a box can be known by them.
+  bool InText(std::string_view Attributes) const {
+    return !Attributes.empty() && !Text.empty() && Attributes.data() >= Text.data() &&
+           Attributes.data() + Attributes.size() <= Text.data() + Text.size();
+  }
+  // The box kept for the tag of these attributes, or null.
+  const TImageTagBox* KnownImageBox(std::string_view Attributes) const {
+    for (size_t I = 0; I < ImageBoxCount; ++I)
+      if (ImageBoxes[I].Tag == Attributes.data() && ImageBoxes[I].Size == Attributes.size()) return &ImageBoxes[I];
+    return nullptr;
+  }
+  void KeepImageBox(std::string_view Attributes, int32_t Width, int32_t Height, TImageAlign Align) {
+    if (ImageBoxCount < ImageBoxes.size())
+      ImageBoxes[ImageBoxCount++] = {Attributes.data(), Attributes.size(), Width, Height, Align};
+  }
 };
 
 // Copies the state's href into a result unless that result already holds this

@@ -201,16 +201,10 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
   // The pass at the line's place that only hit-tests or lays out takes the
   // box its measuring pass found for these very bytes.
   TImageBox Box;
-  const TMarkupContext::TImageTagBox* Known = nullptr;
   // A tag is known by its attribute text, which both passes see alike.
-  const bool InText = !Attributes.empty() && !Context.Text.empty() && Attributes.data() >= Context.Text.data() &&
-                      Attributes.data() + Attributes.size() <= Context.Text.data() + Context.Text.size();
-  if (Mode == lmHitTest && InText)
-    for (size_t I = 0; I < Context.ImageBoxCount; ++I)
-      if (Context.ImageBoxes[I].Tag == Attributes.data() && Context.ImageBoxes[I].Size == Attributes.size()) {
-        Known = &Context.ImageBoxes[I];
-        break;
-      }
+  const bool InText = Context.InText(Attributes);
+  const TMarkupContext::TImageTagBox* Known =
+      Mode == lmHitTest && InText ? Context.KnownImageBox(Attributes) : nullptr;
   TImageAlign Align = iaNone;
   if (Known) {
     Box = TImageBox{Known->Width, Known->Height};
@@ -221,9 +215,7 @@ void ApplyImageTag(TMarkupContext& Context, std::string_view Tag, TLineMode Mode
     const int32_t RequestedHeight = RequestedExtent(Attributes, "height");
     Box = SourceBox(Canvas, Source, Paint, Options, X, Y, RequestedWidth, RequestedHeight, Context.PathBuffer);
     Align = ReadImageAlign(Attributes);
-    if (Mode == lmMeasure && InText && Context.ImageBoxCount < Context.ImageBoxes.size())
-      Context.ImageBoxes[Context.ImageBoxCount++] = {Attributes.data(), Attributes.size(), Box.Width, Box.Height,
-                                                     Align};
+    if (Mode == lmMeasure && InText) Context.KeepImageBox(Attributes, Box.Width, Box.Height, Align);
   }
 
   // The box as the line lays it out.

@@ -321,12 +321,7 @@ void PaintMarkup(TCanvas& TargetCanvas, const TMarkupLayout& Layout, const TMark
       // before the line keeps what they did.
       for (size_t I = Kept.FirstClose; I < Kept.FirstClose + Kept.CloseCount; ++I) {
         const TMeasureClose& Close = Layout.MeasureCloses[I];
-        if (int64_t(Close.Anchor) - 1 != Options.FocusAnchor) continue;
-        TRect& Focus = Results.FocusRect;
-        Focus.Right = Close.Right;
-        Focus.Top = Close.Top;
-        Focus.Bottom = Close.Bottom;
-        Focus.Left = SubClamped(Focus.Left, 1);
+        if (int64_t(Close.Anchor) - 1 == Options.FocusAnchor) Close.CloseFrame(Results.FocusRect);
       }
       Walked.Assign(LineText(Layout, Kept), Kept.HashFree);
       if (Kept.Bidi >= 0)

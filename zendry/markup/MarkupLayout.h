@@ -21,6 +21,7 @@
 
 #include "toolkit/graphics/Canvas.h"
 #include "zendry/markup/MarkupBidi.h"
+#include "zendry/markup/MarkupMath.h"
 #include "zendry/markup/MarkupTypes.h"
 
 // What a layout covers: the lines that show in the block (the walk stops
@@ -84,6 +85,14 @@ struct TMarkupLine {
 struct TMeasureClose {
   int32_t Anchor = 0;
   int32_t Right = 0, Top = 0, Bottom = 0;
+  // What the closing does to the focused anchor's frame: its right, top and
+  // bottom are the closing's, and its left edge moves a pixel left.
+  void CloseFrame(TRect& Focus) const {
+    Focus.Right = Right;
+    Focus.Top = Top;
+    Focus.Bottom = Bottom;
+    Focus.Left = SubClamped(Focus.Left, 1);
+  }
 };
 
 struct TMarkupAnchor {

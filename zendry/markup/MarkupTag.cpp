@@ -129,26 +129,25 @@ void CloseAnchor(TTagContext& T) {
     Results.HitAnchor = State.AnchorCount;
     Results.HitPending = false;
   }
-  if (T.Mode == lmMeasure && T.Context.MeasureCloses) {
-    // What the frame would take from this closing, whichever anchor has the focus.
+  // A layout keeps what each closing of a measuring pass would do to the
+  // frame, whichever anchor has the focus; the focused anchor's frame takes it.
+  const bool Kept = T.Mode == lmMeasure && T.Context.MeasureCloses;
+  const bool Focused = int64_t(Options.FocusAnchor) == int64_t(State.AnchorCount) - 1;
+  if (Kept || Focused) {
     TMeasureClose Close;
     Close.Anchor = State.AnchorCount;
     Close.Right = AddClamped(Line.PenX, 1);
     Close.Bottom = SubClamped(Line.TextBottom, Line.ImageOffset);
     Close.Top = SubClamped(Close.Bottom, T.Canvas.FontHeight());
-    T.Context.MeasureCloses->push_back(Close);
-  }
-  if (int64_t(Options.FocusAnchor) == int64_t(State.AnchorCount) - 1) {
-    TRect& Focus = Results.FocusRect;
-    Focus.Right = Line.PenX;
-    Focus.Bottom = SubClamped(Line.TextBottom, Line.ImageOffset);
-    Focus.Top = SubClamped(Focus.Bottom, T.Canvas.FontHeight());
-    Focus.Left = SubClamped(Focus.Left, 1);
-    Focus.Right = AddClamped(Focus.Right, 1);
-    if (T.Painting() && T.Context.Bidi.Active)
-      FrameAnchorSpans(T.Canvas, T.Context.Bidi, State.AnchorCount, Line.LineRect.Left, Focus);
-    else if (T.Painting())
-      T.Canvas.DrawFocusRect(Focus);
+    if (Kept) T.Context.MeasureCloses->push_back(Close);
+    if (Focused) {
+      TRect& Focus = Results.FocusRect;
+      Close.CloseFrame(Focus);
+      if (T.Painting() && T.Context.Bidi.Active)
+        FrameAnchorSpans(T.Canvas, T.Context.Bidi, State.AnchorCount, Line.LineRect.Left, Focus);
+      else if (T.Painting())
+        T.Canvas.DrawFocusRect(Focus);
+    }
   }
   if (T.Context.Recorder) T.Context.Recorder->CloseAnchor(T.Context, State, Line);
 }
