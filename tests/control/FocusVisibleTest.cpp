@@ -55,6 +55,15 @@ TEST_F(FocusVisibleTest, TabShowsTheCurrentItemUntilThePointerIsUsed) {
   QImage Image = Shot();
   EXPECT_EQ(Framed(Image), (std::vector<int>{1}));
   EXPECT_NE(LeftEdge(Image, 1), LeftEdge(Plain, 1));
+  // A frame, no highlight: inside it, past the text, the row keeps its
+  // ground (the style may tint the inside of its frame faintly, as Fusion
+  // does), far from the highlight's colour.
+  const TRect R = Zendry->ItemRect(1);
+  const QColor Ground = Image.pixelColor(R.Right - 20, (R.Top + R.Bottom) / 2);
+  const QColor Base = Plain.pixelColor(R.Right - 20, (R.Top + R.Bottom) / 2);
+  EXPECT_LT(std::abs(Ground.red() - Base.red()) + std::abs(Ground.green() - Base.green()) +
+                std::abs(Ground.blue() - Base.blue()),
+            60);
 
   // A press ends it: the list looks as it did before the Tab.
   Press(RowPoint(2, 200));
@@ -73,6 +82,20 @@ TEST_F(FocusVisibleTest, TabShowsTheCurrentItemUntilThePointerIsUsed) {
   EXPECT_EQ(Framed(Shot()), std::vector<int>{});
   QTest::keyClick(Before, Qt::Key_Tab);
   EXPECT_EQ(Framed(Shot()), (std::vector<int>{0}));
+}
+
+// Every key that moves the current item shows it, on the item it moved to.
+TEST_F(FocusVisibleTest, EachMovingKeyShowsTheItemItMovedTo) {
+  const std::pair<Qt::Key, int32_t> Cases[] = {{Qt::Key_Up, 0},       {Qt::Key_Down, 2}, {Qt::Key_PageUp, 0},
+                                               {Qt::Key_PageDown, 3}, {Qt::Key_Home, 0}, {Qt::Key_End, 3}};
+  for (const auto& [Key, Moved] : Cases) {
+    SCOPED_TRACE(static_cast<int>(Key));
+    Press(RowPoint(1, 200));
+    ASSERT_EQ(Framed(Shot()), std::vector<int>{});
+    QTest::keyClick(Zendry, Key);
+    EXPECT_EQ(Zendry->ItemIndex(), Moved);
+    EXPECT_EQ(Framed(Shot()), (std::vector<int>{Moved}));
+  }
 }
 
 TEST_F(FocusVisibleTest, PointerOnlyUseShowsNoFrame) {
