@@ -108,6 +108,29 @@ TEST_F(FocusVisibleTest, PointerOnlyUseShowsNoFrame) {
   EXPECT_FALSE(Zendry->FocusVisible());
 }
 
+// The window's activation brings back what the last input left: a list
+// entered by Tab shows its frame again when its window comes back.
+TEST_F(FocusVisibleTest, TheWindowComingBackShowsWhatTheLastInputLeft) {
+  QTest::keyClick(Before, Qt::Key_Tab);
+  QWidget Other;
+  Other.setGeometry(500, 100, 100, 100);
+  Other.show();
+  Other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+  EXPECT_EQ(Framed(Shot()), std::vector<int>{});
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  ASSERT_TRUE(Zendry->hasFocus());
+  EXPECT_EQ(Framed(Shot()), (std::vector<int>{1}));
+
+  Press(RowPoint(2, 200));
+  Other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  EXPECT_EQ(Framed(Shot()), std::vector<int>{});
+}
+
 // One frame per item: with a parameter focused, the parameter's frame
 // stands instead of the item's.
 TEST_F(FocusVisibleTest, AFocusedParameterIsFramedInsteadOfItsItem) {
