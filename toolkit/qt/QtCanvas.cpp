@@ -29,6 +29,18 @@ TQtCanvas::TQtCanvas(QPainter& Painter) : TQtMeasuringCanvas(Painter.device()), 
   FGlyphsToPixels = FPainter.deviceTransform().type() <= QTransform::TxTranslate;
   FPainter.save();
   ResetPainter();
+  FReset.Pen = FPainter.pen();
+  FReset.Brush = FPainter.brush();
+  FReset.Font = FPainter.font();
+  FReset.Background = FPainter.background();
+  FReset.BackgroundMode = FPainter.backgroundMode();
+  FReset.Hints = FPainter.renderHints();
+  FReset.Opacity = FPainter.opacity();
+  FReset.World = FPainter.worldTransform();
+  FReset.WorldEnabled = FPainter.worldMatrixEnabled();
+  FReset.ViewEnabled = FPainter.viewTransformEnabled();
+  FReset.Window = FPainter.window();
+  FReset.Viewport = FPainter.viewport();
 }
 
 TQtCanvas::~TQtCanvas() { FPainter.restore(); }
@@ -39,7 +51,19 @@ qreal TQtCanvas::DeviceRatio() const {
   return Device.m11();
 }
 
-QColor TQtCanvas::Resolve(TColor Color) const { return FPalette ? ResolveColor(Color, *FPalette) : ResolveColor(Color); }
+QColor TQtCanvas::Resolve(TColor Color) const {
+  if (Color == clNone) return QColor();
+  // The canvas's own palette and a colour of its own never resolve otherwise:
+  // the last two such colours are kept (a run's ink and a row's background).
+  if (!FPalette && IsSystemColor(Color)) return ResolveColor(Color);
+  for (const TResolved& Each : FResolved)
+    if (Each.Color == Color) return Each.Value;
+  TResolved& Slot = FResolved[FNextResolved];
+  FNextResolved ^= 1;
+  Slot.Value = FPalette ? ResolveColor(Color, *FPalette) : ResolveColor(Color);
+  Slot.Color = Color;
+  return Slot.Value;
+}
 
 void TQtCanvas::ResetPainter() {
   FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -377,10 +401,36 @@ void TQtCanvas::DrawFocusRect(const TRect& Rect) {
 
 void TQtCanvas::SetClipRect(const std::optional<TRect>& Clip) {
   FClip = Clip;
+  if (ResetInPlace()) return;
   // Back to the painter's own state of construction, its clipping exact.
   FPainter.restore();
   FPainter.save();
   ResetPainter();
+}
+
+bool TQtCanvas::ResetInPlace() {
+  // A restore and save cost as much as a row's text: most clips set (one per
+  // list item) find the painter as the canvas left it, its pen and font
+  // aside, and set those back instead.
+  if (!FOwnClipOnly) return false;
+  const QPainter& P = FPainter;
+  if (P.compositionMode() != QPainter::CompositionMode_SourceOver || P.renderHints() != FReset.Hints ||
+      P.brushOrigin() != QPointF(0, 0) || P.layoutDirection() != Qt::LayoutDirectionAuto ||
+      P.opacity() != FReset.Opacity || P.backgroundMode() != FReset.BackgroundMode ||
+      P.worldMatrixEnabled() != FReset.WorldEnabled || P.viewTransformEnabled() != FReset.ViewEnabled ||
+      P.worldTransform() != FReset.World || P.window() != FReset.Window || P.viewport() != FReset.Viewport ||
+      P.background() != FReset.Background)
+    return false;
+  if (P.pen() != FReset.Pen) FPainter.setPen(FReset.Pen);
+  if (P.brush() != FReset.Brush) FPainter.setBrush(FReset.Brush);
+  if (P.font() != FReset.Font) FPainter.setFont(FReset.Font);
+  // With no clip of the painter's own, the canvas clip is the painter's whole clip.
+  if (FClip)
+    FPainter.setClipRect(ToQRect(*FClip), Qt::ReplaceClip);
+  else if (P.hasClipping())
+    FPainter.setClipping(false);
+  FRunClip.reset();
+  return true;
 }
 
 // --- Bitmaps ---------------------------------------------------------------------

@@ -14,7 +14,10 @@
 // The painter's own clipping at construction stands for "no clip": a clip set
 // here is intersected with it, and SetClipRect(nullopt) gives it back
 // exactly. The painter's state is saved at construction and restored at
-// destruction, so the canvas leaves the painter as it found it.
+// destruction, so the canvas leaves the painter as it found it. A clip set
+// gives the painter back the state of construction, clip aside: when nothing
+// but its pen, brush, font and clip differs from it, those are set back in
+// place of a restore and save (a list sets one clip per item).
 //
 // Placement of a run's text cell (advance x height):
 //   tpBottomLeft: the cell with the external leading above it (height +
@@ -54,19 +57,23 @@
 // Colours are resolved at each drawing call (ResolveColor), system colours
 // from the palette given with SetPalette (a widget's, so that a palette
 // change or a palette of the widget's own shows at the next paint), else from
-// the application's; a colour in clNone draws nothing, text included. Bitmaps are scaled without smoothing; tiles
+// the application's; a colour in clNone draws nothing, text included. A
+// colour that cannot resolve otherwise while the canvas lives (its own, or a
+// system colour of the palette given) is resolved once for the next calls. Bitmaps are scaled without smoothing; tiles
 // are filled in one call per area. DrawFocusRect inverts the colour of every
 // other border pixel, which needs a raster paint device (a widget or an image).
 
 #include <optional>
 
+#include <QBrush>
+#include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QTransform>
 #include <QPen>
 #include <QRect>
 
 #include "toolkit/qt/QtMeasureCanvas.h"
-
-class QPainter;
 
 class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
  public:
@@ -75,7 +82,10 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
 
   QPainter& Painter() { return FPainter; }
   // The palette system colours are read from, instead of the application's.
-  void SetPalette(const QPalette& Palette) { FPalette = Palette; }
+  void SetPalette(const QPalette& Palette) {
+    FPalette = Palette;
+    for (TResolved& Each : FResolved) Each.Color = clNone;
+  }
 
   void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) override;
 
@@ -124,6 +134,12 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   // Puts back the painter's state of construction, then what every drawing
   // call relies on (composition, hints, the clip set here).
   void ResetPainter();
+  // ResetPainter without the painter's restore and save, when they would
+  // give the state it is in: the painter had no clip of its own, and nothing
+  // but its pen, font and clip differs from the state ResetPainter left. Those
+  // are set back (the pen and font to those of construction, the clip to the
+  // canvas clip alone); false, with nothing done, for any other state.
+  bool ResetInPlace();
 
   QPainter& FPainter;
   std::optional<QPalette> FPalette;
@@ -137,4 +153,28 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   std::optional<QRect> FRunClip;  // the run's part of the painter's clip now
   // The last run's pen, shared with the painter.
   QPen FInkPen{QColor(Qt::black), 1, Qt::SolidLine, Qt::FlatCap};
+  // The painter's state as ResetPainter leaves it, clip aside, for ResetInPlace.
+  struct TResetState {
+    QPen Pen;
+    QBrush Brush;
+    QFont Font;
+    QBrush Background;
+    Qt::BGMode BackgroundMode = Qt::TransparentMode;
+    QPainter::RenderHints Hints;
+    qreal Opacity = 1;
+    QTransform World;
+    bool WorldEnabled = true;
+    bool ViewEnabled = false;
+    QRect Window, Viewport;
+  };
+  TResetState FReset;
+  // The last colours resolved, where resolving them again cannot give another
+  // colour (not a system colour read from the application's palette, which may
+  // change between two calls).
+  struct TResolved {
+    TColor Color = clNone;
+    QColor Value;
+  };
+  mutable TResolved FResolved[2];
+  mutable uint8_t FNextResolved = 0;
 };
