@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/ImageCanvas.h"
+#include "toolkit/qt/QtCoordinates.h"
 
 namespace {
 
@@ -156,6 +157,70 @@ TEST(QtCanvasShapes, PainterClipAndStateSurviveTheCanvas) {
   EXPECT_EQ(Painter.clipBoundingRect(), QRectF(2, 2, 10, 10));
   EXPECT_EQ(Painter.pen().color(), QColor(Qt::green));
   EXPECT_EQ(Painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+}
+
+// A host drawing straight onto the painter between canvas calls leaves its
+// own state there; a clip set on the canvas gives the painter back the state
+// of construction whatever the host changed (set back in place or by a
+// restore), and draws in it.
+TEST(QtCanvasShapes, AClipSetGivesBackThePainterStateAHostChanged) {
+  struct TCase {
+    const char* Name;
+    void (*Change)(QPainter&);
+  } Cases[] = {
+      {"nothing", [](QPainter&) {}},
+      {"pen, brush and font", [](QPainter& P) {
+         P.setPen(QPen(Qt::green, 3));
+         P.setBrush(Qt::yellow);
+         P.setFont(QFont(QStringLiteral("Serif"), 31));
+       }},
+      {"clip", [](QPainter& P) { P.setClipRect(QRect(0, 0, 2, 2)); }},
+      {"opacity", [](QPainter& P) { P.setOpacity(0.5); }},
+      {"transform", [](QPainter& P) { P.translate(3, 1); }},
+      {"composition", [](QPainter& P) { P.setCompositionMode(QPainter::CompositionMode_Xor); }},
+      {"hints", [](QPainter& P) { P.setRenderHint(QPainter::Antialiasing, true); }},
+      {"background", [](QPainter& P) {
+         P.setBackgroundMode(Qt::OpaqueMode);
+         P.setBackground(Qt::cyan);
+       }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    QImage Image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(White);
+    QPainter Painter(&Image);
+    const QPen Pen = Painter.pen();
+    const QBrush Brush = Painter.brush();
+    const QFont Font = Painter.font();
+    {
+      TQtCanvas Canvas(Painter);
+      Canvas.SetBrushColor(clRed);
+      Canvas.SetPenColor(clRed);
+      for (const TRect& Clip : {Rect(1, 1, 5, 5), Rect(4, 6, 12, 9)}) {
+        Case.Change(Painter);
+        Canvas.SetClipRect(Clip);
+        EXPECT_EQ(Painter.pen(), Pen);
+        EXPECT_EQ(Painter.brush(), Brush);
+        EXPECT_EQ(Painter.font(), Font);
+        EXPECT_EQ(Painter.opacity(), 1.0);
+        EXPECT_TRUE(Painter.worldTransform().isIdentity());
+        EXPECT_EQ(Painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+        EXPECT_FALSE(Painter.testRenderHint(QPainter::Antialiasing));
+        EXPECT_EQ(Painter.backgroundMode(), Qt::TransparentMode);
+        EXPECT_EQ(Painter.clipBoundingRect(), QRectF(ToQRect(Clip)));
+        Image.fill(White);
+        Canvas.Rectangle(Rect(0, 0, 20, 20));
+        EXPECT_EQ(InkBounds(Image), ToQRect(Clip));
+        EXPECT_EQ(CountPixels(Image, Red), ToQRect(Clip).width() * ToQRect(Clip).height());
+      }
+      Case.Change(Painter);
+      Canvas.SetClipRect(std::nullopt);
+      EXPECT_FALSE(Painter.hasClipping());
+      Image.fill(White);
+      Canvas.Rectangle(Rect(0, 0, 20, 20));
+      EXPECT_EQ(CountPixels(Image, Red), 400);
+    }
+  }
 }
 
 }  // namespace
