@@ -369,4 +369,101 @@ TEST(QtCanvasGlyphs, TheMeasuringCanvasShapesNothing) {
   EXPECT_EQ(Cache.Shaped(*Run), nullptr);
 }
 
+// A group of runs draws what the same calls draw one by one: runs that
+// follow in one face and colour (overlapping ones too, and italic glyphs
+// reaching past their cells) each at its place, and every other drawing call
+// (a fill, a run in another colour, a clip set, the painter handed out) in
+// its turn between them, so that what is drawn later covers what came first.
+TEST(QtCanvasGlyphs, AGroupOfRunsDrawsWhatTheCallsDrawOneByOne) {
+  struct TCase {
+    const char* Name;
+    // The calls, and whether the painter is handed out between the runs.
+    void (*Calls)(TQtCanvas&);
+  } Cases[] = {
+      {"runs side by side and overlapping",
+       [](TQtCanvas& C) {
+         C.DrawRun("Case ", Rect(Left, Top, 200, Top + 20), tpBottomLeft);
+         C.DrawRun(": ", Rect(Left + 31, Top, 200, Top + 20), tpBottomLeft);
+         C.DrawRun("Desktop", Rect(Left + 36, Top + 1, 200, Top + 21), tpBottomLeft);
+         C.DrawRun("WWW", Rect(Left + 40, Top + 3, 200, Top + 23), tpBottomLeft);
+       }},
+      {"italic and bold faces between",
+       [](TQtCanvas& C) {
+         C.DrawRun("fly ", Rect(Left, Top, 200, Top + 20), tpBottomLeft);
+         C.SetFont(Face(14, {fsItalic}));
+         C.DrawRun("lift", Rect(Left + 20, Top, 60, Top + 20), tpBottomLeft);
+         C.DrawRun("off", Rect(Left + 50, Top, 200, Top + 20), tpBottomLeft);
+         C.SetFont(Face(14, {fsBold}));
+         C.DrawRun("bold", Rect(Left + 70, Top, 200, Top + 20), tpBottomLeft);
+       }},
+      {"a fill over the runs",
+       [](TQtCanvas& C) {
+         C.DrawRun("under", Rect(Left, Top, 200, Top + 20), tpBottomLeft);
+         C.DrawRun("neath", Rect(Left + 40, Top, 200, Top + 20), tpBottomLeft);
+         C.SetBrushColor(clYellow);
+         C.SetPenColor(clYellow);
+         C.Rectangle(Rect(Left + 10, Top + 5, Left + 60, Top + 12));
+         C.SetBrushColor(clNone);
+         C.DrawRun("over", Rect(Left + 20, Top, 200, Top + 20), tpBottomLeft);
+       }},
+      {"another colour, then the first again",
+       [](TQtCanvas& C) {
+         C.DrawRun("black", Rect(Left, Top, 200, Top + 20), tpBottomLeft);
+         TFont Green = Face(14);
+         Green.Color = clGreen;
+         C.SetFont(Green);
+         C.DrawRun("green", Rect(Left + 20, Top, 200, Top + 20), tpBottomLeft);
+         C.SetFont(Face(14, {fsUnderline}));
+         C.DrawRun("lined", Rect(Left + 25, Top + 2, 200, Top + 22), tpBottomLeft);
+         C.SetFont(Face(14));
+         C.DrawRun("black", Rect(Left + 30, Top + 4, 200, Top + 24), tpBottomLeft);
+       }},
+      {"a clip set and the painter handed out",
+       [](TQtCanvas& C) {
+         C.DrawRun("clipped", Rect(Left, Top, 200, Top + 20), tpBottomLeft);
+         C.SetClipRect(Rect(Left + 10, Top, Left + 40, Top + 40));
+         C.DrawRun("inside", Rect(Left, Top + 2, 200, Top + 22), tpBottomLeft);
+         C.Painter().fillRect(QRect(Left + 12, Top + 8, 20, 4), Qt::cyan);
+         C.DrawRun("again", Rect(Left + 5, Top + 4, 200, Top + 24), tpBottomLeft);
+         C.SetClipRect(std::nullopt);
+         C.DrawRun("all", Rect(Left + 30, Top + 6, 200, Top + 26), tpBottomLeft);
+       }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    QImage Images[2];
+    for (const bool Grouped : {false, true}) {
+      TImageCanvas C(ImageWidth, ImageHeight);
+      C.Canvas->SetFont(Face(14));
+      C.Canvas->SetBrushColor(clNone);
+      if (Grouped) C.Canvas->GroupRuns(true);
+      Case.Calls(*C.Canvas);
+      if (Grouped) C.Canvas->GroupRuns(false);
+      Images[Grouped] = C.Done();
+    }
+    EXPECT_FALSE(InkBounds(Images[0]).isEmpty());
+    EXPECT_EQ(Differences(Images[0], Images[1]), QRect());
+  }
+}
+
+// Nothing a group holds is left undrawn: its end, an inner group's end aside,
+// draws what it held, as does the canvas going.
+TEST(QtCanvasGlyphs, AGroupsEndDrawsWhatItHeld) {
+  TImageCanvas C(ImageWidth, ImageHeight);
+  C.Canvas->SetFont(Face(14));
+  C.Canvas->SetBrushColor(clNone);
+  C.Canvas->GroupRuns(true);
+  C.Canvas->GroupRuns(true);
+  C.Canvas->DrawRun("one", Rect(Left, Top, 200, Top + 20), tpBottomLeft);
+  C.Canvas->DrawRun("two", Rect(Left + 40, Top, 200, Top + 20), tpBottomLeft);
+  C.Canvas->GroupRuns(false);
+  C.Canvas->GroupRuns(false);
+  const QRect Drawn = InkBounds(C.Image);
+  EXPECT_LT(Drawn.left(), Left + 5);
+  EXPECT_GT(Drawn.right(), Left + 45);
+  C.Canvas->GroupRuns(true);
+  C.Canvas->DrawRun("three", Rect(Left, Top + 40, 200, Top + 60), tpBottomLeft);
+  EXPECT_GT(InkBounds(C.Done()).bottom(), Top + 40);
+}
+
 }  // namespace

@@ -148,4 +148,12 @@ class TCanvas {
   // existing file or folder gives its own icon, any other name the icon of its
   // file type, found from the name alone.
   virtual int32_t SystemIconIndex(const std::string& Path, bool Large) = 0;
+
+  // --- Grouped runs ------------------------------------------------------------
+  // Between GroupRuns(true) and GroupRuns(false) (in pairs, which may nest)
+  // only this canvas draws on its surface, so a canvas may draw runs that
+  // follow one another in one go, later than their calls: what shows once
+  // the group ends, or something else is drawn, is what drawing each at its
+  // call shows. Changes nothing by default.
+  virtual void GroupRuns(bool Group) { (void)Group; }
 };

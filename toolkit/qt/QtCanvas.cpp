@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include <QBrush>
@@ -43,7 +44,10 @@ TQtCanvas::TQtCanvas(QPainter& Painter) : TQtMeasuringCanvas(Painter.device()), 
   FReset.Viewport = FPainter.viewport();
 }
 
-TQtCanvas::~TQtCanvas() { FPainter.restore(); }
+TQtCanvas::~TQtCanvas() {
+  DrawHeldGlyphs();
+  FPainter.restore();
+}
 
 qreal TQtCanvas::DeviceRatio() const {
   const QTransform Device = FPainter.deviceTransform();
@@ -54,12 +58,12 @@ qreal TQtCanvas::DeviceRatio() const {
 QColor TQtCanvas::Resolve(TColor Color) const {
   if (Color == clNone) return QColor();
   // The canvas's own palette and a colour of its own never resolve otherwise:
-  // the last two such colours are kept (a run's ink and a row's background).
+  // the last four such colours are kept.
   if (!FPalette && IsSystemColor(Color)) return ResolveColor(Color);
   for (const TResolved& Each : FResolved)
     if (Each.Color == Color) return Each.Value;
   TResolved& Slot = FResolved[FNextResolved];
-  FNextResolved ^= 1;
+  FNextResolved = uint8_t((FNextResolved + 1) % std::size(FResolved));
   Slot.Value = FPalette ? ResolveColor(Color, *FPalette) : ResolveColor(Color);
   Slot.Color = Color;
   return Slot.Value;
@@ -107,6 +111,7 @@ bool TQtCanvas::ClipRun(const std::optional<QRect>& Run) {
   if (Run) Clip = Clip ? (*Clip & *Run) : *Run;
   if (Run && Clip->isEmpty()) return false;
   if (Run == FRunClip) return true;
+  DrawHeldGlyphs();
   FRunClip = Run;
   // With no clip of the painter's own, the canvas clip is the painter's whole
   // clip, so it is replaced rather than saved and restored.
@@ -172,6 +177,7 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
   if (!FOwnClipOnly) {
     // Over a painter clip of the host's own, a clip is cut from it and given back.
     const bool Scoped = !Known || !(Reach.isEmpty() || Bounds.contains(Reach));
+    DrawHeldGlyphs();
     if (Scoped) {
       FPainter.save();
       FPainter.setClipRect(Bounds, Qt::IntersectClip);
@@ -205,23 +211,88 @@ void TQtCanvas::SetInkPen(const QColor& Ink) {
   // comparison. Glyphs take only the pen's colour; its flat cap and width
   // are those of the underline and strike-out.
   const qreal Width = Decorated() ? FInfo.LineThickness : 1;
-  if (FInkPen.color() != Ink || FInkPen.widthF() != Width) FInkPen = QPen(Ink, Width, Qt::SolidLine, Qt::FlatCap);
+  if (FInkPen.color() != Ink || FInkPen.widthF() != Width) {
+    // Glyphs held are drawn in the pen they came in.
+    DrawHeldGlyphs();
+    FInkPen = QPen(Ink, Width, Qt::SolidLine, Qt::FlatCap);
+  }
   FPainter.setPen(FInkPen);
+}
+
+void TQtCanvas::DrawGlyphs(const QPointF& Origin, const QGlyphRun& Glyphs) {
+  // Glyphs with lines of their own (none that ShapeRun makes) are drawn at once.
+  const QGlyphRun::GlyphRunFlags Lines = QGlyphRun::GlyphRunFlags(QGlyphRun::Overline) | QGlyphRun::Underline | QGlyphRun::StrikeOut;
+  if (FGroups == 0 || !FOwnClipOnly || (Glyphs.flags() & Lines)) {
+    DrawHeldGlyphs();
+    FPainter.drawGlyphRun(Origin, Glyphs);
+    return;
+  }
+  if (FHeld.Parts > 0 && !(Glyphs.flags() == FHeld.Flags && Glyphs.rawFont() == FHeld.Font)) DrawHeldGlyphsNow();
+  if (FHeld.Parts == 0) {
+    FHeld.Parts = 1;
+    FHeld.Origin = Origin;
+    FHeld.First = Glyphs;
+    FHeld.Font = Glyphs.rawFont();
+    FHeld.Flags = Glyphs.flags();
+    return;
+  }
+  // Positions move by whole pixels (the origins' difference), which leaves
+  // them exactly where drawing each part from its own origin puts them.
+  const auto Append = [this](const QGlyphRun& Part, const QPointF& Shift) {
+    const QList<quint32> Indexes = Part.glyphIndexes();
+    const QList<QPointF> Positions = Part.positions();
+    const qsizetype Count = std::min(Indexes.size(), Positions.size());
+    for (qsizetype I = 0; I < Count; ++I) {
+      FHeld.Indexes.push_back(Indexes[I]);
+      FHeld.Positions.push_back(Positions[I] + Shift);
+    }
+  };
+  if (FHeld.Parts == 1) {
+    FHeld.Indexes.clear();
+    FHeld.Positions.clear();
+    Append(FHeld.First, QPointF());
+  }
+  Append(Glyphs, Origin - FHeld.Origin);
+  ++FHeld.Parts;
+}
+
+void TQtCanvas::DrawHeldGlyphsNow() {
+  const int32_t Parts = std::exchange(FHeld.Parts, 0);
+  if (Parts == 1) return FPainter.drawGlyphRun(FHeld.Origin, FHeld.First);
+  FHeld.Joined.setRawFont(FHeld.Font);
+  FHeld.Joined.setFlags(FHeld.Flags);
+  FHeld.Joined.setRawData(FHeld.Indexes.data(), FHeld.Positions.data(), int(FHeld.Indexes.size()));
+  FPainter.drawGlyphRun(FHeld.Origin, FHeld.Joined);
+}
+
+void TQtCanvas::GroupRuns(bool Group) {
+  if (Group) {
+    ++FGroups;
+    return;
+  }
+  if (FGroups > 0 && --FGroups == 0) DrawHeldGlyphs();
 }
 
 void TQtCanvas::PaintRun(std::string_view Text, const TShapedRun* Glyphs, const QRect& Cell, int32_t Baseline,
                          const QColor& Ink, const QColor& Back) {
-  if (Back.isValid()) FPainter.fillRect(Cell, Back);
+  if (Back.isValid()) {
+    DrawHeldGlyphs();
+    FPainter.fillRect(Cell, Back);
+  }
   if (!Ink.isValid()) return;
   SetInkPen(Ink);
   if (Glyphs) {
     const QPointF Origin(Cell.left(), Baseline);
-    for (const QGlyphRun& Part : Glyphs->Glyphs) FPainter.drawGlyphRun(Origin, Part);
+    for (const QGlyphRun& Part : Glyphs->Glyphs) DrawGlyphs(Origin, Part);
   } else {
+    DrawHeldGlyphs();
     FPainter.setFont(CurrentQFont());
     DrawPlainText(Text, Cell.left(), Baseline);
   }
-  if (Decorated()) DrawLines(Cell.left(), Baseline, Cell.width());
+  if (Decorated()) {
+    DrawHeldGlyphs();
+    DrawLines(Cell.left(), Baseline, Cell.width());
+  }
 }
 
 void TQtCanvas::DrawLines(int32_t Left, int32_t Baseline, int64_t Width) {
@@ -400,6 +471,7 @@ void TQtCanvas::DrawFocusRect(const TRect& Rect) {
 // --- Clipping ------------------------------------------------------------------
 
 void TQtCanvas::SetClipRect(const std::optional<TRect>& Clip) {
+  DrawHeldGlyphs();
   FClip = Clip;
   if (ResetInPlace()) return;
   // Back to the painter's own state of construction, its clipping exact.

@@ -40,7 +40,11 @@
 // A run is clipped to its rectangle only when what it paints (its cell, its
 // glyphs' bounds) reaches out of it; the painter then keeps that clip, and the
 // run's pen, until the canvas draws something else. A host painting with the
-// same painter while the canvas lives sets its own pen and clip. A long run
+// same painter while the canvas lives sets its own pen and clip. In a group
+// of runs (GroupRuns) the glyphs of runs that follow one another in one face,
+// pen and clip are drawn in one go, at their places, once something else is
+// drawn, the pen or clip changes, the painter is handed out (Painter()) or
+// the group ends. A long run
 // (QtLongRuns.h) is shaped and drawn only where it can show: inside the clip
 // and the device.
 //
@@ -64,9 +68,12 @@
 // other border pixel, which needs a raster paint device (a widget or an image).
 
 #include <optional>
+#include <vector>
 
 #include <QBrush>
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPainter>
 #include <QPalette>
 #include <QTransform>
@@ -80,7 +87,11 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   explicit TQtCanvas(QPainter& Painter);
   ~TQtCanvas() override;
 
-  QPainter& Painter() { return FPainter; }
+  // The painter, with every run drawn that a group of runs has put off.
+  QPainter& Painter() {
+    DrawHeldGlyphs();
+    return FPainter;
+  }
   // The palette system colours are read from, instead of the application's.
   void SetPalette(const QPalette& Palette) {
     FPalette = Palette;
@@ -94,6 +105,7 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   void DrawFocusRect(const TRect& Rect) override;
 
   void SetClipRect(const std::optional<TRect>& Clip) override;
+  void GroupRuns(bool Group) override;
 
   void Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) override;
   void StretchDraw(const TRect& Rect, const TBitmap& Bitmap) override;
@@ -123,10 +135,21 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   // Sets the painter's clip to the canvas clip cut by Run (nullopt: the canvas
   // clip alone), when it is not set already; false when nothing would show.
   bool ClipRun(const std::optional<QRect>& Run);
-  // The canvas clip alone again, before anything but a run is drawn.
+  // The canvas clip alone again, before anything but a run is drawn (the
+  // runs held drawn first).
   void EndRunClip() {
+    DrawHeldGlyphs();
     if (FRunClip) ClipRun(std::nullopt);
   }
+  // Draws Glyphs from Origin in the pen set, or, in a group of runs, holds
+  // them: glyphs that follow in the same face, pen and clip are then drawn
+  // with them in one drawGlyphRun, each at its own place.
+  void DrawGlyphs(const QPointF& Origin, const QGlyphRun& Glyphs);
+  // Draws the glyphs held, before anything else changes the painter.
+  void DrawHeldGlyphs() {
+    if (FHeld.Parts > 0) DrawHeldGlyphsNow();
+  }
+  void DrawHeldGlyphsNow();
   QColor Resolve(TColor Color) const;
   // Device pixels per pixel, for a painter that only scales and moves (1 for
   // any other).
@@ -151,6 +174,21 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   // unclipped.
   bool FGlyphsToPixels = false;
   std::optional<QRect> FRunClip;  // the run's part of the painter's clip now
+  // Groups of runs open (GroupRuns), and the glyphs held: the first part as
+  // it came, or, once more follow, all of their glyphs with their positions
+  // from Origin, for Joined to draw.
+  int32_t FGroups = 0;
+  struct THeldGlyphs {
+    int32_t Parts = 0;
+    QPointF Origin;
+    QGlyphRun First;
+    QRawFont Font;
+    QGlyphRun::GlyphRunFlags Flags;
+    std::vector<quint32> Indexes;
+    std::vector<QPointF> Positions;
+    QGlyphRun Joined;
+  };
+  THeldGlyphs FHeld;
   // The last run's pen, shared with the painter.
   QPen FInkPen{QColor(Qt::black), 1, Qt::SolidLine, Qt::FlatCap};
   // The painter's state as ResetPainter leaves it, clip aside, for ResetInPlace.
@@ -168,13 +206,14 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
     QRect Window, Viewport;
   };
   TResetState FReset;
-  // The last colours resolved, where resolving them again cannot give another
+  // The last colours resolved (a row's background and edge, its text's and
+  // its parameters' ink), where resolving them again cannot give another
   // colour (not a system colour read from the application's palette, which may
   // change between two calls).
   struct TResolved {
     TColor Color = clNone;
     QColor Value;
   };
-  mutable TResolved FResolved[2];
+  mutable TResolved FResolved[4];
   mutable uint8_t FNextResolved = 0;
 };

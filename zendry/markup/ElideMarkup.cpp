@@ -89,6 +89,7 @@ class TElidingCanvas : public TCanvas {
   }
   std::optional<TRect> ClipRect() const override { return FInner.ClipRect(); }
   void SetClipRect(const std::optional<TRect>& Clip) override { FInner.SetClipRect(Clip); }
+  void GroupRuns(bool Group) override { FInner.GroupRuns(Group); }
   void Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) override {
     if (Shows(TRect{X, Y, X + 1, Y + 1}) && FDraws) FInner.Draw(X, Y, Bitmap);
   }

@@ -2,9 +2,12 @@
 
 TMarkupCanvas::TMarkupCanvas(TCanvas& Canvas, const TFont& Font)
     : FCanvas(Canvas), FFont(Font), FEntryFont(Canvas.Font()), FEntryBrush(Canvas.BrushColor()),
-      FEntryPen(Canvas.PenColor()) {}
+      FEntryPen(Canvas.PenColor()) {
+  FCanvas.GroupRuns(true);
+}
 
 TMarkupCanvas::~TMarkupCanvas() {
+  FCanvas.GroupRuns(false);
   FCanvas.SetBrushColor(FEntryBrush);
   FCanvas.SetBrushStyle(bsSolid);
   FCanvas.SetPenColor(FEntryPen);

@@ -11,6 +11,8 @@
 // It is also the call's guard: when it goes, on return and when an unreadable
 // image leaves the call with an exception, the canvas gets back the font,
 // brush colour and pen colour it had when the call began, and a solid brush.
+// The call's drawing is one group of runs (TCanvas::GroupRuns): nothing else
+// draws while it lasts.
 
 #include <optional>
 #include <string>
