@@ -189,9 +189,10 @@ TEST_F(KeptLayoutsTest, EachChangeIsSeenByTheNextHitTestAndPaint) {
 namespace {
 
 // A row painted for the first time is drawn in one walk and keeps no layout;
-// painted again, it is laid out and kept; after that its kept layout paints
-// it. The three paints show the same pixels, with and without a current
-// item, and in a list scrolled so that rows come into view for the first time.
+// painted again, it is laid out and kept, and that paint is recorded; after
+// that the record's calls are made again. The paints show the same pixels,
+// with and without a current item, and in a list scrolled so that rows come
+// into view for the first time.
 TEST_F(KeptLayoutsTest, AFirstPaintShowsWhatTheKeptLayoutShows) {
   struct TCase {
     const char* Name;
@@ -211,8 +212,10 @@ TEST_F(KeptLayoutsTest, AFirstPaintShowsWhatTheKeptLayoutShows) {
     const QImage First = Painted(List);
     const QImage Second = Painted(List);
     const QImage Third = Painted(List);
+    const QImage Fourth = Painted(List);
     EXPECT_EQ(First, Second);
     EXPECT_EQ(Second, Third);
+    EXPECT_EQ(Third, Fourth);
     // A list that was painted and asked about everywhere before (every row kept).
     TProbeZendry Kept;
     Build(Kept, S);

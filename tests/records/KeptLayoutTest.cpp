@@ -12,6 +12,7 @@
 #include "tests/records/StoredRecords.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/MarkupLayout.h"
+#include "zendry/markup/PaintRecord.h"
 
 namespace {
 
@@ -193,6 +194,91 @@ TEST(KeptLayout, FocusFramesWhereTheTwoPassesMeetDifferentClosings) {
         EXPECT_EQ(Kept.Results, Expected.Results);
       }
     }
+}
+
+// A recorded paint of a kept layout issues the calls DrawMarkup issues, and
+// so does its replay, for every case, variant and paint options; a record
+// serves only a paint with the same options from the same canvas state, of
+// the layout where it was painted.
+TEST(KeptLayout, ARecordedPaintReplaysTheCallsOfDrawMarkup) {
+  int Failures = 0;
+  for (const TEngineCase& Case : EngineCases(ZENDRY_CORPUS_DIR, GeneratedCases)) {
+    for (const TEngineVariant& V : EngineVariants()) {
+      TMarkupLayout Layout = LayoutMarkup(PrepareRecordCanvas(V), Case.Text, V.Block, V.Options);
+      for (const TMarkupPaintOptions& Paint : {static_cast<const TMarkupPaintOptions&>(V.Options), Hovered(1),
+                                              Hovered(2)}) {
+        TMarkupOptions Options = V.Options;
+        static_cast<TMarkupPaintOptions&>(Options) = Paint;
+        const TOutcome Expected = Draw(V, Case.Text, Options, maPaint);
+        TPaintRecord Record;
+        TFixedMetricCanvas& First = PrepareRecordCanvas(V);
+        bool Failed = false;
+        try {
+          Record.Paint(First, Layout, Paint);
+        } catch (const EInvalidGraphic&) {
+          Failed = true;
+        }
+        const std::string Recorded = DescribeCalls(First.Calls);
+        // Kept unless it raised or drew a bitmap of its own.
+        bool Bitmaps = false;
+        for (const TRecordedCall& Call : First.Calls)
+          Bitmaps |= Call.Kind == ckDraw || Call.Kind == ckStretchDraw || Call.Kind == ckCopyPixels ||
+                     Call.Kind == ckTileBitmap;
+        std::string Replayed = Recorded;
+        TFixedMetricCanvas& Again = PrepareRecordCanvas(V);
+        const bool Serves = Record.Serves(Layout, Paint, Again);
+        if (Serves) {
+          Record.Replay(Again);
+          Replayed = DescribeCalls(Again.Calls);
+        }
+        if (Recorded == Expected.Calls && Failed == Expected.Failed && Replayed == Recorded &&
+            Serves == !(Failed || Bitmaps))
+          continue;
+        if (++Failures > 3) continue;
+        ADD_FAILURE() << Case.Name << " \"" << Case.Text << "\" hover " << Paint.HoverAnchor << " serves " << Serves
+                      << "\nDrawMarkup:\n" << Expected.Calls << "recorded:\n" << Recorded << "replayed:\n" << Replayed;
+      }
+    }
+  }
+  EXPECT_EQ(Failures, 0);
+}
+
+TEST(KeptLayout, ARecordServesTheSamePaintOnly) {
+  const std::vector<TEngineVariant> Variants = EngineVariants();
+  const TEngineVariant& V = Variants.front();
+  TMarkupLayout Layout =
+      LayoutMarkup(PrepareRecordCanvas(V), "Case : <U><A href=\"case\">Desktop</A></U>", V.Block, V.Options);
+  TPaintRecord Record;
+  Record.Paint(PrepareRecordCanvas(V), Layout, V.Options);
+  EXPECT_TRUE(Record.Serves(Layout, V.Options, PrepareRecordCanvas(V)));
+  struct TCase {
+    const char* Name;
+    void (*Change)(TMarkupLayout&, TMarkupPaintOptions&, TCanvas&);
+  } Cases[] = {
+      {"hovered", [](TMarkupLayout&, TMarkupPaintOptions& P, TCanvas&) { P = Hovered(1); }},
+      {"selected", [](TMarkupLayout&, TMarkupPaintOptions& P, TCanvas&) { P.Selected = true; }},
+      {"focused", [](TMarkupLayout&, TMarkupPaintOptions& P, TCanvas&) { P.FocusAnchor = 0; }},
+      {"another parameter colour", [](TMarkupLayout&, TMarkupPaintOptions& P, TCanvas&) { P.ParamColor = clRed; }},
+      {"another shadow", [](TMarkupLayout&, TMarkupPaintOptions& P, TCanvas&) { P.ShadowOffset = 3; }},
+      {"another brush", [](TMarkupLayout&, TMarkupPaintOptions&, TCanvas& C) { C.SetBrushColor(clHighlight); }},
+      {"another pen", [](TMarkupLayout&, TMarkupPaintOptions&, TCanvas& C) { C.SetPenColor(clRed); }},
+      {"another font colour",
+       [](TMarkupLayout&, TMarkupPaintOptions&, TCanvas& C) {
+         TFont Font = C.Font();
+         Font.Color = clGrayText;
+         C.SetFont(Font);
+       }},
+      {"another clip", [](TMarkupLayout&, TMarkupPaintOptions&, TCanvas& C) { C.SetClipRect(TRect{0, 0, 5, 5}); }},
+      {"the layout moved", [](TMarkupLayout& L, TMarkupPaintOptions&, TCanvas&) { MoveMarkupLayout(L, 16); }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TMarkupLayout Changed = Layout;
+    TMarkupPaintOptions Paint = V.Options;
+    TFixedMetricCanvas& Canvas = PrepareRecordCanvas(V);
+    Case.Change(Changed, Paint, Canvas);
+    EXPECT_FALSE(Record.Serves(Changed, Paint, Canvas));
+  }
 }
 
 }  // namespace

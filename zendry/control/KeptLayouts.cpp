@@ -51,15 +51,22 @@ const TMarkupLayout& TKeptLayouts::Keep(int32_t Index, TMarkupLayout&& Layout, c
     if (FEntries.size() >= Capacity && !FEntries.empty()) Slot = Farthest();
   }
   if (Slot == FEntries.end()) {
-    FEntries.push_back(TEntry{Index, Basis, std::move(Layout)});
+    FEntries.push_back(TEntry{Index, Basis, std::move(Layout), {}});
     return FEntries.back().Layout;
   }
   Slot->Index = Index;
   Slot->Basis = Basis;
+  Slot->Record.Clear();
   // The layout let go of becomes the spare the next one is laid out into.
   std::swap(Slot->Layout, Layout);
   FSpare = std::move(Layout);
   return Slot->Layout;
+}
+
+TPaintRecord* TKeptLayouts::RecordOf(const TMarkupLayout& Kept) {
+  for (TEntry& E : FEntries)
+    if (&E.Layout == &Kept) return &E.Record;
+  return nullptr;
 }
 
 bool TKeptLayouts::FirstSight(int32_t Index, std::string_view Text, const TLayoutBasis& Basis) {

@@ -13,7 +13,9 @@
 // any of these different lays the item out again, but for a rectangle moved only
 // up or down (a scroll): the kept layout is moved there. The kept layouts follow
 // their items through insertions and deletions, and go when the list is
-// cleared, re-created, sorted or has its duplicates removed.
+// cleared, re-created, sorted or has its duplicates removed. Each keeps the
+// record of its last paint (PaintRecord.h), which a repaint of the row with
+// the same options replays instead of walking its markup again.
 
 #include <cstdint>
 #include <string_view>
@@ -23,6 +25,7 @@
 #include "toolkit/graphics/Font.h"
 #include "toolkit/graphics/Types.h"
 #include "zendry/markup/MarkupLayout.h"
+#include "zendry/markup/PaintRecord.h"
 
 struct TLayoutBasis {
   TRect Rect;
@@ -54,6 +57,10 @@ class TKeptLayouts {
   const TMarkupLayout& Keep(int32_t Index, TMarkupLayout&& Layout, const TLayoutBasis& Basis, int32_t First,
                             int32_t Last, size_t Capacity);
 
+  // The record of the last paint of Kept, a layout kept here (null for any
+  // other): a paint of it with the same options replays what that one drew.
+  TPaintRecord* RecordOf(const TMarkupLayout& Kept);
+
   // A layout to lay the next item out into: the last one let go of, whose
   // strings and lists keep their room (LayoutMarkupInto), or an empty one.
   TMarkupLayout TakeSpare() { return std::exchange(FSpare, TMarkupLayout{}); }
@@ -80,6 +87,7 @@ class TKeptLayouts {
     int32_t Index;
     TLayoutBasis Basis;
     TMarkupLayout Layout;
+    TPaintRecord Record;  // the layout's last paint, while it is kept
   };
   std::vector<TEntry> FEntries;
   TMarkupLayout FUnkept;  // the last layout that could not be kept

@@ -391,6 +391,8 @@ class TZendry : public TCustomListBox {
   // sight in one walk without keeping anything (TKeptLayouts::FirstSight),
   // or laid out and kept.
   void PaintItemMarkup(int32_t Index, TCanvas& C, const TRect& R, const TMarkupPaintOptions& Paint);
+  // Paints a kept layout, from the record of its last paint where that serves.
+  void PaintKept(TCanvas& C, const TMarkupLayout& Kept, const TMarkupPaintOptions& Paint);
   // Item Index's layout in its text rectangle R on canvas C: the kept one
   // when it was made for what the item is now, else laid out (and kept).
   // Valid until the next layout is asked for.

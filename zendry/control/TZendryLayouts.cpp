@@ -64,7 +64,7 @@ void TZendry::PaintItemMarkup(int32_t Index, TCanvas& C, const TRect& R, const T
   const std::string_view Text = ItemText(Index);
   if (NamesImageFile(Text)) return PaintMarkup(C, ItemLayout(Index, C, R, Paint), Paint);
   TLayoutBasis Basis = LayoutBasis(C, R);
-  if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, Text, Basis)) return PaintMarkup(C, *Kept, Paint);
+  if (const TMarkupLayout* Kept = FKeptLayouts.Find(Index, Text, Basis)) return PaintKept(C, *Kept, Paint);
   if (FKeptLayouts.FirstSight(Index, Text, Basis)) {
     // Drawn as its layout would draw it (the same walk), without keeping it.
     TMarkupOptions Options;
@@ -74,7 +74,16 @@ void TZendry::PaintItemMarkup(int32_t Index, TCanvas& C, const TRect& R, const T
     DrawMarkup(C, Text, R, maPaint, Options, Results);
     return;
   }
-  PaintMarkup(C, LayOutAndKeep(Index, C, R, Paint, std::move(Basis)), Paint);
+  PaintKept(C, LayOutAndKeep(Index, C, R, Paint, std::move(Basis)), Paint);
+}
+
+void TZendry::PaintKept(TCanvas& C, const TMarkupLayout& Kept, const TMarkupPaintOptions& Paint) {
+  TPaintRecord* Record = FKeptLayouts.RecordOf(Kept);
+  if (!Record) return PaintMarkup(C, Kept, Paint);
+  // The same calls as the last paint, where it was one with these options
+  // from this canvas state; else the paint, recorded.
+  if (Record->Serves(Kept, Paint, C)) return Record->Replay(C);
+  Record->Paint(C, Kept, Paint);
 }
 
 void TZendry::ForgetLayouts() { FKeptLayouts.Clear(); }
