@@ -69,6 +69,32 @@ TEST_P(DelegateTest, ASelectedRowDrawsItsParametersInTheHighlightedTextColour) {
   EXPECT_GT(TextPixels, 10);
 }
 
+// On the highlight the parameter is underlined, and the text around it is
+// not: the two stay told apart without the parameter colour.
+TEST_P(DelegateTest, ASelectedRowUnderlinesItsParametersOnly) {
+  const QModelIndex Case = F.CaseIndex();
+  QRect Anchor;
+  ASSERT_EQ(F.Delegate->ParamAt(F.ParamPixel(Case), nullptr, nullptr, &Anchor), "case");
+  F.View->setCurrentIndex(Case);
+  F.View->selectionModel()->select(Case, QItemSelectionModel::ClearAndSelect);
+  F.Settle();
+  const QImage Picture = F.Grab();
+  const QRgb Text = F.View->palette().color(QPalette::HighlightedText).rgb();
+  const QRect Cell = F.View->visualRect(Case);
+  // How much of the line Y from X0 to X1 is in the highlighted text's colour.
+  auto Covered = [&](int Y, int X0, int X1) {
+    int N = 0;
+    for (int X = X0; X <= X1; ++X) N += Picture.pixel(X, Y) == Text;
+    return double(N) / std::max(1, X1 - X0 + 1);
+  };
+  int Line = -1;
+  for (int Y = Anchor.top(); Y <= std::min(Anchor.bottom() + 2, Cell.bottom()); ++Y)
+    if (Covered(Y, Anchor.left() + 1, Anchor.right() - 1) > 0.9) Line = Y;
+  ASSERT_GE(Line, 0) << "no underline under the parameter";
+  // "Case " before it has none.
+  EXPECT_LT(Covered(Line, Cell.left() + 6, Anchor.left() - 4), 0.5);
+}
+
 TEST_P(DelegateTest, HoverShowsTheHandCursorAndGivesItBackOffTheParameter) {
   QWidget* Viewport = F.View->viewport();
   const QPoint At = F.ParamPixel(F.CaseIndex());
@@ -365,6 +391,27 @@ TEST(DelegateLayouts, ALayoutKeptStaysTrueToTheModelItsTextChangedWithoutASignal
     F.Standard->item(0)->setText("Other <a href=\"case\">text</a>");
   }
   EXPECT_EQ(F.Delegate->PlainText(Case), "Other text");
+}
+
+// --- The markup's role --------------------------------------------------------------
+
+// The markup may live in a role of its own beside a display text: it is
+// what is drawn, pressed and written back, and the display text stays.
+TEST(DelegateRoles, AMarkupRoleOfItsOwnIsDrawnAndWrittenBack) {
+  ViewFixture F(TViewKind::List);
+  constexpr int Role = Qt::UserRole + 1;
+  for (int Row = 0; Row < F.Standard->rowCount(); ++Row) {
+    QStandardItem* Item = F.Standard->item(Row);
+    Item->setData(Item->text(), Role);
+    Item->setText(QString("row %1").arg(Row));
+  }
+  F.Delegate->SetMarkupRole(Role);
+  F.Settle();
+  ChooseFromMenu(F, F.CaseIndex(), 1);
+  F.Settle();
+  EXPECT_EQ(F.CaseIndex().data(Role).toString(), "Case <a href=\"case\">Midi tower</a> here");
+  EXPECT_EQ(F.Text(F.CaseIndex()), "row 0");
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked case", "changed case Desktop>Midi tower"}));
 }
 
 // --- Tree indentation and table cells ------------------------------------------------
