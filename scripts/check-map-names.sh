@@ -16,7 +16,6 @@ files=(toolkit zendry demo tools cmake scripts bench fuzz tests examples docs)
 status=0
 
 # Files: paths and bare names ending in a source, script or note suffix.
-# (A leading "/" would be a machine's path, not the project's; none is written.)
 while IFS= read -r name; do
   name=${name%/}
   if [[ "$name" == */* ]]; then
