@@ -138,6 +138,8 @@ TEST(MarkupProblems, TextsWrittenAsDocumentedHaveNone) {
       "<BODY bgcolor=\"clWindow\" background=\"file://tile.png\">x",
       "one<BR>two<H>three<HR>four",
       "intro<BR><UL><LI>one<LI>two<UL><LI>deeper</UL></UL>after",
+      // The lists' examples: text before a list shares its first line, as documented.
+      "intro<UL><LI>one", "<UL><LI>one<LI>two</UL>", "<LI>outside any list",
       "<IND x=\"40\">indented",
       "H<SUB>2</SUB>O x<SUP>2</SUP> <SHAD>shadow</SHAD> <BLINK>blink</BLINK> <Z>hidden</Z>",
       "<R a=\"90\">up</R>",
