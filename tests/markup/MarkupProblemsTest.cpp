@@ -207,6 +207,37 @@ TEST(MarkupProblems, ImageSourcesThatLoadAFileOrResource) {
   EXPECT_EQ(Sources[2].Name, "t.png");
 }
 
+// True when Text is well-formed UTF-8 (no character cut short).
+bool IsUtf8(std::string_view Text) {
+  for (size_t I = 0; I < Text.size();) {
+    const unsigned char Lead = static_cast<unsigned char>(Text[I]);
+    const size_t Length = Lead < 0x80 ? 1 : (Lead >> 5) == 6 ? 2 : (Lead >> 4) == 14 ? 3 : (Lead >> 3) == 30 ? 4 : 0;
+    if (Length == 0 || I + Length > Text.size()) return false;
+    for (size_t K = 1; K < Length; ++K)
+      if ((static_cast<unsigned char>(Text[I + K]) & 0xC0) != 0x80) return false;
+    I += Length;
+  }
+  return true;
+}
+
+// A message quotes at most a few dozen bytes of the text; where the text is
+// UTF-8 the quote ends where a character ends, whatever the characters'
+// lengths and wherever they begin.
+TEST(MarkupProblems, MessagesCutNoCharacterInHalf) {
+  const char* Characters[] = {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80"};
+  for (const char* Character : Characters)
+    for (const std::string Pad : {"", "x", "xy", "xyz"}) {
+      const std::string Run = Pad + Repeat(Character, 30);
+      const std::string Texts[] = {"<" + Run + ">", "<" + Run, "<BLINKK" + Run + ">",
+                                   "<FONT color=\"" + Run + "\">", "&" + Run + "&nbsp;"};
+      for (const std::string& Text : Texts) {
+        const std::vector<TMarkupProblem> Problems = MarkupProblems(Text);
+        EXPECT_FALSE(Problems.empty()) << Text;
+        for (const TMarkupProblem& P : Problems) EXPECT_TRUE(IsUtf8(P.Message)) << P.Message;
+      }
+    }
+}
+
 // Nothing the fuzz corpus could hold makes the check fail; these are the
 // shapes that stress its cursor.
 TEST(MarkupProblems, SurviveHostileTexts) {
