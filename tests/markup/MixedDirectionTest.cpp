@@ -274,6 +274,38 @@ TEST_F(MixedDirection, AnImageAndARunAfterAnUnwrappedGroupTakeTheirOwnPlaces) {
   EXPECT_EQ(H_.Results.HitHref, "h");
 }
 
+TEST_F(MixedDirection, AWordTheMeasuringPassReadAsTwoIsDrawnWhole) {
+  // The measuring pass reads A and "#b" ("<#>" unwrapped) as two words; the
+  // pass at the line's place reads A + "#b" as one. Every byte of it is
+  // drawn, each part where the measuring pass placed it, and hit there.
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    std::map<std::string, std::string> Levels;
+    std::vector<std::string> Expected;
+  };
+  const std::vector<TCase> Cases = {
+      {"left to right", A + "<#>b c", {}, {A + "@1", "#b @7", "c@25"}},
+      // "#b" ends the Hebrew stretch: A stands right of it.
+      {"reordered", A + "<#>b", {{A + "#b", "111"}}, {A + "@13", "#b@1"}},
+      // The tag's step unwraps the first group, the word's the second: the
+      // measuring pass reads A + "#b" and "#c", the second pass one word.
+      {"in an anchor", "<A href=\"h\">" + A + "<#>b<#>c</A>", {}, {A + "#b@1", "#c@19"}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    PerChar = Case.Levels;
+    H_.Paint(Case.Text);
+    EXPECT_EQ(Lefts(), Case.Expected);
+  }
+  // The second part of the anchor is hit where it is drawn.
+  PerChar.clear();
+  const std::string Anchor = "<A href=\"h\">" + A + "<#>b<#>c</A>";
+  ASSERT_TRUE(H_.HitTest(Anchor, 25, 8));
+  EXPECT_EQ(H_.Results.HitHref, "h");
+  EXPECT_FALSE(H_.HitTest(Anchor, 40, 8));
+}
+
 TEST_F(MixedDirection, ArabicLettersSplitByATagKeepJoining) {
   // "مرحبا" with its last three letters bold: the pieces are drawn with a
   // zero-width joiner where the word goes on, so the canvas joins them.
