@@ -6,6 +6,7 @@
 
 #include "tests/markup/DrawHarness.h"
 #include "tests/support/DemoOrder.h"
+#include "zendry/markup/MarkupLayout.h"
 
 // Lines of mixed direction on the fixed-metric canvas: every byte but a UTF-8
 // continuation byte is 6 px wide, so a Hebrew letter is 6 px; lines start one
@@ -201,7 +202,21 @@ TEST_F(SplitAnchor, DrawnInPiecesAndHitOnEach) {
     EXPECT_EQ(H_.Results.HitRect, (TRect{Case.RectLeft, 0, Case.Right, 13}));
     EXPECT_EQ(H_.Results.HitBox, (TRect{Case.BoxLeft, 0, Case.Right, 13}));
     EXPECT_EQ(H_.Results.HitBounds, (TRect{1, 0, 49, 13}));
+    EXPECT_TRUE(H_.Results.HitPlaced);
+    // A kept layout hit-tests the same.
+    TMarkupLayoutOptions Layout;
+    Layout.Direction = H_.Options.Direction;
+    Layout.LayoutDirection = H_.Options.LayoutDirection;
+    TMarkupResults Kept;
+    EXPECT_TRUE(HitTestMarkup(LayoutMarkup(H_.Canvas, Text, Rect(0, 0, 329, 16), Layout), Case.X, 8, Kept));
+    EXPECT_EQ(Kept.HitRect, H_.Results.HitRect);
+    EXPECT_EQ(Kept.HitBox, H_.Results.HitBox);
+    EXPECT_TRUE(Kept.HitPlaced);
   }
+  // An anchor on a line that is not placed is hit as before.
+  H_.Results = TMarkupResults{};
+  EXPECT_TRUE(H_.HitTest("<A href=\"h\">ab</A>", 5, 8));
+  EXPECT_FALSE(H_.Results.HitPlaced);
 }
 
 TEST_F(SplitAnchor, TheFocusFramesEveryPiece) {

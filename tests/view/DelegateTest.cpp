@@ -298,6 +298,31 @@ TEST_P(DelegateTest, ARefusedSetDataLeavesTheModelAndRaisesNothing) {
   EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked case", "clicked cpu"}));
 }
 
+// A row in Hebrew runs right to left and stands at the right of its cell,
+// its anchor at the line's left end: the hit rectangle and the menu are
+// where the anchor is drawn.
+TEST_P(DelegateTest, ARightToLeftRowOpensItsMenuUnderTheAnchor) {
+  const QModelIndex Case = F.CaseIndex();
+  F.Model->setData(Case, QString::fromUtf8("\xD7\x9E\xD7\x90\xD7\xA8\xD7\x96 <a href=\"case\">"
+                                           "\xD7\xA9\xD7\x95\xD7\x9C\xD7\x97\xD7\x9F</a>"));
+  F.Settle();
+  const QPoint At = F.ParamPixel(Case);
+  ASSERT_GE(At.x(), 0);
+  QRect Anchor;
+  ASSERT_EQ(F.Delegate->ParamAt(At, nullptr, nullptr, &Anchor), "case");
+  EXPECT_LE(Anchor.left(), At.x());
+  EXPECT_GE(Anchor.left(), At.x() - 60);
+  QPoint MenuAt;
+  F.AnswerMenu([&](QMenu& Menu) {
+    MenuAt = Menu.geometry().topLeft();
+    QTest::keyClick(&Menu, Qt::Key_Escape);
+  });
+  F.Move(At);
+  F.Press(At);
+  F.Release(At);
+  EXPECT_EQ(MenuAt, F.View->viewport()->mapToGlobal(Anchor.bottomLeft() + QPoint(0, 1)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, DelegateTest, ::testing::Values(TViewKind::List, TViewKind::Tree, TViewKind::Table),
                          [](const auto& Info) { return ViewName(Info.param); });
 
