@@ -110,7 +110,9 @@ TEST_F(CurrentItemTest, ReplacedTextsAndReCreationTellNothing) {
   // The taller rows leave fewer in view: the scroll follows, once.
   const std::vector<int> Tops = Take(*Top);
   EXPECT_LE(Tops.size(), 1u);
-  if (!Tops.empty()) EXPECT_EQ(Tops.back(), Zendry->TopIndex());
+  if (!Tops.empty()) {
+    EXPECT_EQ(Tops.back(), Zendry->TopIndex());
+  }
   EXPECT_GE(Zendry->TopIndex(), TopBefore);
 }
 

@@ -55,6 +55,15 @@ TEST_F(FocusVisibleTest, TabShowsTheCurrentItemUntilThePointerIsUsed) {
   QImage Image = Shot();
   EXPECT_EQ(Framed(Image), (std::vector<int>{1}));
   EXPECT_NE(LeftEdge(Image, 1), LeftEdge(Plain, 1));
+  // A frame, no highlight: inside it, past the text, the row keeps its
+  // ground (the style may tint the inside of its frame faintly, as Fusion
+  // does), far from the highlight's colour.
+  const TRect R = Zendry->ItemRect(1);
+  const QColor Ground = Image.pixelColor(R.Right - 20, (R.Top + R.Bottom) / 2);
+  const QColor Base = Plain.pixelColor(R.Right - 20, (R.Top + R.Bottom) / 2);
+  EXPECT_LT(std::abs(Ground.red() - Base.red()) + std::abs(Ground.green() - Base.green()) +
+                std::abs(Ground.blue() - Base.blue()),
+            60);
 
   // A press ends it: the list looks as it did before the Tab.
   Press(RowPoint(2, 200));
@@ -75,6 +84,20 @@ TEST_F(FocusVisibleTest, TabShowsTheCurrentItemUntilThePointerIsUsed) {
   EXPECT_EQ(Framed(Shot()), (std::vector<int>{0}));
 }
 
+// Every key that moves the current item shows it, on the item it moved to.
+TEST_F(FocusVisibleTest, EachMovingKeyShowsTheItemItMovedTo) {
+  const std::pair<Qt::Key, int32_t> Cases[] = {{Qt::Key_Up, 0},       {Qt::Key_Down, 2}, {Qt::Key_PageUp, 0},
+                                               {Qt::Key_PageDown, 3}, {Qt::Key_Home, 0}, {Qt::Key_End, 3}};
+  for (const auto& [Key, Moved] : Cases) {
+    SCOPED_TRACE(static_cast<int>(Key));
+    Press(RowPoint(1, 200));
+    ASSERT_EQ(Framed(Shot()), std::vector<int>{});
+    QTest::keyClick(Zendry, Key);
+    EXPECT_EQ(Zendry->ItemIndex(), Moved);
+    EXPECT_EQ(Framed(Shot()), (std::vector<int>{Moved}));
+  }
+}
+
 TEST_F(FocusVisibleTest, PointerOnlyUseShowsNoFrame) {
   Press(RowPoint(2, 200));
   ASSERT_TRUE(Zendry->hasFocus());
@@ -83,6 +106,29 @@ TEST_F(FocusVisibleTest, PointerOnlyUseShowsNoFrame) {
   EXPECT_EQ(Framed(Shot()), std::vector<int>{});
   QTest::keyClick(Zendry, Qt::Key_Space);  // a key that does not move
   EXPECT_FALSE(Zendry->FocusVisible());
+}
+
+// The window's activation brings back what the last input left: a list
+// entered by Tab shows its frame again when its window comes back.
+TEST_F(FocusVisibleTest, TheWindowComingBackShowsWhatTheLastInputLeft) {
+  QTest::keyClick(Before, Qt::Key_Tab);
+  QWidget Other;
+  Other.setGeometry(500, 100, 100, 100);
+  Other.show();
+  Other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+  EXPECT_EQ(Framed(Shot()), std::vector<int>{});
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  ASSERT_TRUE(Zendry->hasFocus());
+  EXPECT_EQ(Framed(Shot()), (std::vector<int>{1}));
+
+  Press(RowPoint(2, 200));
+  Other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  EXPECT_EQ(Framed(Shot()), std::vector<int>{});
 }
 
 // One frame per item: with a parameter focused, the parameter's frame

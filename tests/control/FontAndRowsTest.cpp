@@ -61,6 +61,48 @@ TEST_F(FontAndRows, TheListFollowsTheApplicationsFontUntilGivenItsOwn) {
   EXPECT_EQ(Own.Font().Size, 14);
 }
 
+// What a person sees beside a QListWidget: with a 14-point application
+// font, given before the list is made or after it is shown, the list draws
+// its text as wide as the QListWidget draws the same text.
+TEST_F(FontAndRows, TheListDrawsItsTextAsWideAsAQListWidgetBesideIt) {
+  const char* const Text = "Coffee, size : Medium";
+  // The columns of Image's first Height rows, from Left on, that hold ink.
+  const auto InkWidth = [](const QImage& Image, int Left, int Height) {
+    int First = -1, Last = -1;
+    for (int X = Left; X < Image.width(); ++X)
+      for (int Y = 0; Y < Height; ++Y)
+        if (qGray(Image.pixel(X, Y)) < 128) {
+          if (First < 0) First = X;
+          Last = X;
+          break;
+        }
+    return First < 0 ? 0 : Last - First + 1;
+  };
+  for (const bool Before : {true, false}) {
+    SCOPED_TRACE(Before ? "application font set before" : "application font set after");
+    if (Before) QApplication::setFont(Font("DejaVu Serif", 14));
+    QWidget Form;
+    TZendry List(&Form);
+    List.SetAutoItemHeight(true);
+    List.Items().Add(Text);
+    List.SetBounds(0, 0, 300, 60);
+    QListWidget Peer(&Form);
+    Peer.addItem(QString::fromLatin1(Text));
+    Peer.setGeometry(0, 70, 300, 60);
+    ShowSettled(Form, 320, 140);
+    if (!Before) {
+      QApplication::setFont(Font("DejaVu Serif", 14));
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(List.Font().Size, 14);
+    const int Drawn = InkWidth(List.viewport()->grab().toImage(), List.CheckAreaWidth(0) + 1, List.ItemHeight());
+    const int Peers = InkWidth(Peer.viewport()->grab().toImage(), 0, Peer.sizeHintForRow(0));
+    EXPECT_GT(Peers, 150);
+    EXPECT_NEAR(Drawn, Peers, 3);
+    QApplication::setFont(Saved);
+  }
+}
+
 // The rows of each font size, AutoItemHeight off and on. Off, ItemHeight is
 // what it was set to, whatever the font; on, the default font keeps 16 and
 // a bigger one gets at least its line spacing and at least what a

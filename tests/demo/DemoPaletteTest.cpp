@@ -28,7 +28,9 @@ TEST_P(DemoPaletteTest, TheHoveredParameterIsReadable) {
   EXPECT_EQ(Form.Zendry1->HoverFontColor(), GetParam() ? clInfoText : clRed);
   const QColor Ink = ResolveColor(Form.Zendry1->HoverFontColor(), QApplication::palette());
   const QColor Ground = ResolveColor(Form.Zendry1->HoverColor(), QApplication::palette());
-  if (GetParam()) EXPECT_GE(ContrastRatio(Ink, Ground), 4.5);
+  if (GetParam()) {
+    EXPECT_GE(ContrastRatio(Ink, Ground), 4.5);
+  }
 
   // And so it is drawn, the pointer on "Desktop".
   Form.show();

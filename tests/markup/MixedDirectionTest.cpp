@@ -6,6 +6,7 @@
 
 #include "tests/markup/DrawHarness.h"
 #include "tests/support/DemoOrder.h"
+#include "zendry/markup/MarkupLayout.h"
 
 // Lines of mixed direction on the fixed-metric canvas: every byte but a UTF-8
 // continuation byte is 6 px wide, so a Hebrew letter is 6 px; lines start one
@@ -201,7 +202,21 @@ TEST_F(SplitAnchor, DrawnInPiecesAndHitOnEach) {
     EXPECT_EQ(H_.Results.HitRect, (TRect{Case.RectLeft, 0, Case.Right, 13}));
     EXPECT_EQ(H_.Results.HitBox, (TRect{Case.BoxLeft, 0, Case.Right, 13}));
     EXPECT_EQ(H_.Results.HitBounds, (TRect{1, 0, 49, 13}));
+    EXPECT_TRUE(H_.Results.HitPlaced);
+    // A kept layout hit-tests the same.
+    TMarkupLayoutOptions Layout;
+    Layout.Direction = H_.Options.Direction;
+    Layout.LayoutDirection = H_.Options.LayoutDirection;
+    TMarkupResults Kept;
+    EXPECT_TRUE(HitTestMarkup(LayoutMarkup(H_.Canvas, Text, Rect(0, 0, 329, 16), Layout), Case.X, 8, Kept));
+    EXPECT_EQ(Kept.HitRect, H_.Results.HitRect);
+    EXPECT_EQ(Kept.HitBox, H_.Results.HitBox);
+    EXPECT_TRUE(Kept.HitPlaced);
   }
+  // An anchor on a line that is not placed is hit as before.
+  H_.Results = TMarkupResults{};
+  EXPECT_TRUE(H_.HitTest("<A href=\"h\">ab</A>", 5, 8));
+  EXPECT_FALSE(H_.Results.HitPlaced);
 }
 
 TEST_F(SplitAnchor, TheFocusFramesEveryPiece) {
@@ -272,6 +287,38 @@ TEST_F(MixedDirection, AnImageAndARunAfterAnUnwrappedGroupTakeTheirOwnPlaces) {
   EXPECT_EQ(H_.Results.HitHref, "h");
   ASSERT_TRUE(H_.HitTest(Text, Images[0].Rect.Left + 8, 8));
   EXPECT_EQ(H_.Results.HitHref, "h");
+}
+
+TEST_F(MixedDirection, AWordTheMeasuringPassReadAsTwoIsDrawnWhole) {
+  // The measuring pass reads A and "#b" ("<#>" unwrapped) as two words; the
+  // pass at the line's place reads A + "#b" as one. Every byte of it is
+  // drawn, each part where the measuring pass placed it, and hit there.
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    std::map<std::string, std::string> Levels;
+    std::vector<std::string> Expected;
+  };
+  const std::vector<TCase> Cases = {
+      {"left to right", A + "<#>b c", {}, {A + "@1", "#b @7", "c@25"}},
+      // "#b" ends the Hebrew stretch: A stands right of it.
+      {"reordered", A + "<#>b", {{A + "#b", "111"}}, {A + "@13", "#b@1"}},
+      // The tag's step unwraps the first group, the word's the second: the
+      // measuring pass reads A + "#b" and "#c", the second pass one word.
+      {"in an anchor", "<A href=\"h\">" + A + "<#>b<#>c</A>", {}, {A + "#b@1", "#c@19"}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    PerChar = Case.Levels;
+    H_.Paint(Case.Text);
+    EXPECT_EQ(Lefts(), Case.Expected);
+  }
+  // The second part of the anchor is hit where it is drawn.
+  PerChar.clear();
+  const std::string Anchor = "<A href=\"h\">" + A + "<#>b<#>c</A>";
+  ASSERT_TRUE(H_.HitTest(Anchor, 25, 8));
+  EXPECT_EQ(H_.Results.HitHref, "h");
+  EXPECT_FALSE(H_.HitTest(Anchor, 40, 8));
 }
 
 TEST_F(MixedDirection, ArabicLettersSplitByATagKeepJoining) {

@@ -18,6 +18,8 @@ TEST(QtCanvasShapes, RectangleCoversLeftTopUpToButNotRightBottom) {
       {"outline only", bsClear, clRed, clBlue, Blue, White},
       {"brush in clNone", bsSolid, clNone, clBlue, Blue, White},
       {"pen in clNone", bsSolid, clRed, clNone, Red, Red},
+      {"pen as the brush", bsSolid, clRed, clRed, Red, Red},
+      {"pen as the brush, brush clear", bsClear, clRed, clRed, Red, White},
   };
   for (const TCase& Case : Cases) {
     TImageCanvas C(20, 20);

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
+#include <QListView>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -65,6 +67,32 @@ TEST_P(DelegateTest, ASelectedRowDrawsItsParametersInTheHighlightedTextColour) {
                                      [](const auto& A, const auto& B) { return A.second < B.second; });
   EXPECT_NE(Fill->first, F.View->palette().color(QPalette::Base).rgb());
   EXPECT_GT(TextPixels, 10);
+}
+
+// On the highlight the parameter is underlined, and the text around it is
+// not: the two stay told apart without the parameter colour.
+TEST_P(DelegateTest, ASelectedRowUnderlinesItsParametersOnly) {
+  const QModelIndex Case = F.CaseIndex();
+  QRect Anchor;
+  ASSERT_EQ(F.Delegate->ParamAt(F.ParamPixel(Case), nullptr, nullptr, &Anchor), "case");
+  F.View->setCurrentIndex(Case);
+  F.View->selectionModel()->select(Case, QItemSelectionModel::ClearAndSelect);
+  F.Settle();
+  const QImage Picture = F.Grab();
+  const QRgb Text = F.View->palette().color(QPalette::HighlightedText).rgb();
+  const QRect Cell = F.View->visualRect(Case);
+  // How much of the line Y from X0 to X1 is in the highlighted text's colour.
+  auto Covered = [&](int Y, int X0, int X1) {
+    int N = 0;
+    for (int X = X0; X <= X1; ++X) N += Picture.pixel(X, Y) == Text;
+    return double(N) / std::max(1, X1 - X0 + 1);
+  };
+  int Line = -1;
+  for (int Y = Anchor.top(); Y <= std::min(Anchor.bottom() + 2, Cell.bottom()); ++Y)
+    if (Covered(Y, Anchor.left() + 1, Anchor.right() - 1) > 0.9) Line = Y;
+  ASSERT_GE(Line, 0) << "no underline under the parameter";
+  // "Case " before it has none.
+  EXPECT_LT(Covered(Line, Cell.left() + 6, Anchor.left() - 4), 0.5);
 }
 
 TEST_P(DelegateTest, HoverShowsTheHandCursorAndGivesItBackOffTheParameter) {
@@ -253,28 +281,50 @@ TEST_P(DelegateTest, TheSizeHintIsTheWidthThePaintUses) {
   EXPECT_GE(Hint.height(), QFontMetrics(F.View->font()).height());
 }
 
+// A model that refuses the value (read-only, or a value it will not take)
+// keeps its text, and nothing reports a change that did not happen.
+TEST_P(DelegateTest, ARefusedSetDataLeavesTheModelAndRaisesNothing) {
+  F.Standard->Refuse = true;
+  const QModelIndex Case = F.CaseIndex(), Cpu = Case.siblingAtRow(2);
+  const QString CaseBefore = F.Text(Case), CpuBefore = F.Text(Cpu);
+  ChooseFromMenu(F, Case, 1);
+  F.Settle();
+  EXPECT_EQ(F.Text(Case), CaseBefore);
+  F.Click(F.ParamPixel(Cpu));
+  ASSERT_TRUE(F.Delegate->ParamListBox() && F.Delegate->ParamListBox()->isVisible());
+  F.Key(Qt::Key_Down);
+  F.Key(Qt::Key_Return);
+  EXPECT_EQ(F.Text(Cpu), CpuBefore);
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked case", "clicked cpu"}));
+}
+
+// A row in Hebrew runs right to left and stands at the right of its cell,
+// its anchor at the line's left end: the hit rectangle and the menu are
+// where the anchor is drawn.
+TEST_P(DelegateTest, ARightToLeftRowOpensItsMenuUnderTheAnchor) {
+  const QModelIndex Case = F.CaseIndex();
+  F.Model->setData(Case, QString::fromUtf8("\xD7\x9E\xD7\x90\xD7\xA8\xD7\x96 <a href=\"case\">"
+                                           "\xD7\xA9\xD7\x95\xD7\x9C\xD7\x97\xD7\x9F</a>"));
+  F.Settle();
+  const QPoint At = F.ParamPixel(Case);
+  ASSERT_GE(At.x(), 0);
+  QRect Anchor;
+  ASSERT_EQ(F.Delegate->ParamAt(At, nullptr, nullptr, &Anchor), "case");
+  EXPECT_LE(Anchor.left(), At.x());
+  EXPECT_GE(Anchor.left(), At.x() - 60);
+  QPoint MenuAt;
+  F.AnswerMenu([&](QMenu& Menu) {
+    MenuAt = Menu.geometry().topLeft();
+    QTest::keyClick(&Menu, Qt::Key_Escape);
+  });
+  F.Move(At);
+  F.Press(At);
+  F.Release(At);
+  EXPECT_EQ(MenuAt, F.View->viewport()->mapToGlobal(Anchor.bottomLeft() + QPoint(0, 1)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, DelegateTest, ::testing::Values(TViewKind::List, TViewKind::Tree, TViewKind::Table),
                          [](const auto& Info) { return ViewName(Info.param); });
-
-// --- Write-back refused ----------------------------------------------------------
-
-class ReadOnlyModel : public QStandardItemModel {
- public:
-  bool setData(const QModelIndex&, const QVariant&, int) override { return false; }
-};
-
-TEST(DelegateWriteBack, ARefusedSetDataRaisesNothing) {
-  auto* Model = new ReadOnlyModel;
-  auto* I = new QStandardItem("Case <a href=\"case\">Desktop</a> here");
-  Model->appendRow(I);
-  Model->appendRow(new QStandardItem("x"));
-  ViewFixture F(TViewKind::List, Model);
-  Model->setParent(F.Window.get());
-  ChooseFromMenu(F, Model->index(0, 0), 1);
-  F.Settle();
-  EXPECT_EQ(F.Text(Model->index(0, 0)), "Case <a href=\"case\">Desktop</a> here");
-  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked case"}));
-}
 
 // --- Kept layouts ------------------------------------------------------------------
 
@@ -283,37 +333,78 @@ struct TDrop {
   std::function<void(ViewFixture&)> Change;
 };
 
-class LayoutDropTest : public ::testing::TestWithParam<TDrop> {};
+const TDrop Drops[] = {
+    {"DataChanged",
+     [](ViewFixture& F) { F.Standard->itemFromIndex(F.CaseIndex().siblingAtRow(2))->setText("new <a href=\"x\">y</a>"); }},
+    {"LayoutChanged", [](ViewFixture& F) { F.Standard->sort(F.CaseIndex().column()); }},
+    {"ModelReset", [](ViewFixture& F) { F.Standard->Reset(); }},
+    {"RowInserted", [](ViewFixture& F) { F.Model->insertRow(0, F.CaseIndex().parent()); }},
+    {"RowRemoved", [](ViewFixture& F) { F.Model->removeRow(3, F.CaseIndex().parent()); }},
+    {"ColumnResized",
+     [](ViewFixture& F) {
+       if (auto* Table = qobject_cast<QTableView*>(F.View)) Table->setColumnWidth(1, 150);
+       if (auto* Tree = qobject_cast<QTreeView*>(F.View)) {
+         Tree->header()->setStretchLastSection(false);
+         Tree->setColumnWidth(0, 150);
+       }
+     }},
+    {"Font", [](ViewFixture& F) { F.View->setFont(QFont("DejaVu Sans", 14)); }},
+    {"Palette",
+     [](ViewFixture& F) {
+       QPalette P = F.View->palette();
+       P.setColor(QPalette::Base, Qt::darkGray);
+       F.View->setPalette(P);
+     }},
+    {"Direction", [](ViewFixture& F) { F.View->setLayoutDirection(Qt::RightToLeft); }},
+};
 
-TEST_P(LayoutDropTest, ChangesDropTheKeptLayouts) {
-  ViewFixture F(TViewKind::Table);
-  ASSERT_GT(F.Delegate->KeptLayouts(), 0);
-  GetParam().Change(F);
-  EXPECT_EQ(F.Delegate->KeptLayouts(), 0);
-  // And the view paints again with new layouts.
-  F.View->viewport()->repaint();
-  EXPECT_GT(F.Delegate->KeptLayouts(), 0);
+struct TDropCase {
+  TViewKind Kind;
+  const TDrop* Drop;
+};
+
+std::vector<TDropCase> DropCases() {
+  std::vector<TDropCase> Cases;
+  for (const TViewKind Kind : {TViewKind::List, TViewKind::Tree, TViewKind::Table})
+    for (const TDrop& Drop : Drops)
+      // A list has no columns to resize.
+      if (Kind != TViewKind::List || std::string(Drop.Name) != "ColumnResized") Cases.push_back({Kind, &Drop});
+  return Cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, LayoutDropTest,
-    ::testing::Values(
-        TDrop{"DataChanged", [](ViewFixture& F) { F.Standard->item(2, 1)->setText("new <a href=\"x\">y</a>"); }},
-        TDrop{"LayoutChanged", [](ViewFixture& F) { F.Standard->sort(1); }},
-        TDrop{"ModelReset", [](ViewFixture& F) { F.Standard->Reset(); }},
-        TDrop{"RowInserted", [](ViewFixture& F) { F.Standard->insertRow(0); }},
-        TDrop{"RowRemoved", [](ViewFixture& F) { F.Standard->removeRow(3); }},
-        TDrop{"ColumnResized",
-              [](ViewFixture& F) { static_cast<QTableView*>(F.View)->setColumnWidth(1, 150); }},
-        TDrop{"Font", [](ViewFixture& F) { F.View->setFont(QFont("DejaVu Sans", 14)); }},
-        TDrop{"Palette",
-              [](ViewFixture& F) {
-                QPalette P = F.View->palette();
-                P.setColor(QPalette::Base, Qt::darkGray);
-                F.View->setPalette(P);
-              }},
-        TDrop{"Direction", [](ViewFixture& F) { F.View->setLayoutDirection(Qt::RightToLeft); }}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+// The cells of the view's indexes that show in its viewport.
+int ShownCells(const QAbstractItemView& View, const QModelIndex& Parent = QModelIndex()) {
+  const QAbstractItemModel* Model = View.model();
+  int N = 0;
+  for (int Row = 0; Row < Model->rowCount(Parent); ++Row)
+    for (int Column = 0; Column < Model->columnCount(Parent); ++Column) {
+      const QModelIndex Index = Model->index(Row, Column, Parent);
+      if (View.visualRect(Index).intersects(View.viewport()->rect())) ++N;
+      if (Column == 0) N += ShownCells(View, Index);
+    }
+  return N;
+}
+
+class LayoutDropTest : public ::testing::TestWithParam<TDropCase> {};
+
+TEST_P(LayoutDropTest, ChangesDropTheKeptLayouts) {
+  ViewFixture F(GetParam().Kind);
+  ASSERT_GT(F.Delegate->KeptLayouts(), 0);
+  const int64_t Made = F.Delegate->LayoutsMade();
+  GetParam().Drop->Change(F);
+  // Nothing the paint placed is kept: at most what the view measured while
+  // it took the change (a list measures its first row on a new direction).
+  EXPECT_LE(F.Delegate->KeptLayouts(), 1);
+  // The view paints again with new layouts, every cell laid out anew.
+  F.Settle();
+  F.View->viewport()->repaint();
+  EXPECT_GT(F.Delegate->KeptLayouts(), 0);
+  EXPECT_GE(F.Delegate->LayoutsMade() - Made, ShownCells(*F.View));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, LayoutDropTest, ::testing::ValuesIn(DropCases()), [](const auto& Info) {
+  return ViewName(Info.param.Kind) + "_" + Info.param.Drop->Name;
+});
 
 TEST(DelegateLayouts, ALayoutKeptStaysTrueToTheModelItsTextChangedWithoutASignal) {
   // A model may change its data without saying so: the text is compared.
@@ -325,6 +416,27 @@ TEST(DelegateLayouts, ALayoutKeptStaysTrueToTheModelItsTextChangedWithoutASignal
     F.Standard->item(0)->setText("Other <a href=\"case\">text</a>");
   }
   EXPECT_EQ(F.Delegate->PlainText(Case), "Other text");
+}
+
+// --- The markup's role --------------------------------------------------------------
+
+// The markup may live in a role of its own beside a display text: it is
+// what is drawn, pressed and written back, and the display text stays.
+TEST(DelegateRoles, AMarkupRoleOfItsOwnIsDrawnAndWrittenBack) {
+  ViewFixture F(TViewKind::List);
+  constexpr int Role = Qt::UserRole + 1;
+  for (int Row = 0; Row < F.Standard->rowCount(); ++Row) {
+    QStandardItem* Item = F.Standard->item(Row);
+    Item->setData(Item->text(), Role);
+    Item->setText(QString("row %1").arg(Row));
+  }
+  F.Delegate->SetMarkupRole(Role);
+  F.Settle();
+  ChooseFromMenu(F, F.CaseIndex(), 1);
+  F.Settle();
+  EXPECT_EQ(F.CaseIndex().data(Role).toString(), "Case <a href=\"case\">Midi tower</a> here");
+  EXPECT_EQ(F.Text(F.CaseIndex()), "row 0");
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked case", "changed case Desktop>Midi tower"}));
 }
 
 // --- Tree indentation and table cells ------------------------------------------------
@@ -424,14 +536,66 @@ TEST(DelegatePaint, APlainCellLooksTheSameWithOrWithoutTheStyle) {
 
 namespace {
 
-TEST(DelegateElide, ACutParameterEndsInAnEllipsisAndIsPressedWhereItShows) {
-  ViewFixture F(TViewKind::Table);
-  auto* Table = static_cast<QTableView*>(F.View);
-  F.Standard->item(0, 1)->setText("Case <a href=\"case\">Desktop tower with a long name</a>");
-  Table->setColumnWidth(1, 90);
+// A list of icons puts each icon above its text: the markup takes the
+// cell's width under the icon, is drawn there and hit where it is drawn,
+// and the size makes room for both.
+TEST(DelegateIcons, AListInIconModeDrawsTheMarkupUnderTheIcon) {
+  ViewFixture F(TViewKind::List);
+  auto* List = static_cast<QListView*>(F.View);
+  QPixmap Red(32, 32);
+  Red.fill(Qt::red);
+  F.Standard->item(0)->setIcon(QIcon(Red));
+  List->setIconSize(QSize(32, 32));
+  List->setViewMode(QListView::IconMode);
   F.Settle();
   const QModelIndex Case = F.CaseIndex();
   const QRect Cell = F.View->visualRect(Case);
+  const QImage Picture = F.Grab();
+  int IconBottom = -1;
+  for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
+    for (int X = Cell.left(); X <= Cell.right(); ++X)
+      if (Picture.pixel(X, Y) == qRgb(255, 0, 0)) IconBottom = Y;
+  ASSERT_GE(IconBottom, 0) << "no icon drawn";
+  const QPoint At = F.ParamPixel(Case);
+  ASSERT_GE(At.x(), 0) << "no parameter drawn";
+  EXPECT_GT(At.y(), IconBottom);
+  EXPECT_TRUE(Cell.contains(At));
+  EXPECT_EQ(F.Delegate->ParamAt(At), "case");
+  // The cell is as wide as the text and as high as the icon and the text.
+  EXPECT_GE(Cell.width(), QFontMetrics(F.View->font()).horizontalAdvance("Case Desktop here"));
+  EXPECT_GE(Cell.height(), 32 + QFontMetrics(F.View->font()).height());
+  // A plain row without an icon shows its text too.
+  const QRect Plain = F.View->visualRect(F.PlainIndex());
+  int Dark = 0;
+  const QImage Now = F.Grab();
+  for (int X = Plain.left(); X <= Plain.right(); ++X)
+    for (int Y = Plain.top(); Y <= Plain.bottom(); ++Y) Dark += qGray(Now.pixel(X, Y)) < 100;
+  EXPECT_GT(Dark, 10);
+  ChooseFromMenu(F, Case, 2);
+  F.Settle();
+  EXPECT_EQ(F.Events.back(), "changed case Desktop>Maxi tower");
+}
+
+class DelegateElideTest : public ::testing::TestWithParam<TViewKind> {};
+
+TEST_P(DelegateElideTest, ACutParameterEndsInAnEllipsisAndIsPressedWhereItShows) {
+  ViewFixture F(GetParam());
+  const QModelIndex Case = F.CaseIndex();
+  F.Standard->itemFromIndex(Case)->setText("Case <a href=\"case\">Desktop tower with a long name</a>");
+  // A cell narrower than the text: a column of the table, the whole width
+  // of the tree, a list's grid of icons (a list of lines makes its cells as
+  // wide as its widest item, and scrolls).
+  if (auto* Table = qobject_cast<QTableView*>(F.View)) {
+    Table->setColumnWidth(1, 90);
+  } else if (auto* List = qobject_cast<QListView*>(F.View)) {
+    List->setViewMode(QListView::IconMode);
+    List->setGridSize(QSize(120, 2 * List->sizeHintForRow(0)));
+  } else {
+    F.Window->resize(150, F.Window->height());
+  }
+  F.Settle();
+  const QRect Cell = F.View->visualRect(Case);
+  ASSERT_LT(Cell.width(), 150);
   const QImage Picture = F.Grab();
   // The green text stops short of the cell's edge, where "…" stands.
   int Right = -1;
@@ -439,16 +603,30 @@ TEST(DelegateElide, ACutParameterEndsInAnEllipsisAndIsPressedWhereItShows) {
     for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
       if (IsParamGreen(Picture.pixel(X, Y))) Right = X;
   ASSERT_GE(Right, 0);
-  EXPECT_LT(Right, Cell.right());
   EXPECT_LT(Right, Cell.right() - 8);
   EXPECT_EQ(F.Delegate->ParamAt(QPoint(Right, Cell.center().y())), "case");  // the last letter that shows
   EXPECT_EQ(F.Delegate->ParamAt(QPoint(Cell.right() - 6, Cell.center().y())), "");  // the "…"
+  // The "…" is the parameter's: drawn in its colour, right of the last letter.
+  int Dots = 0;
+  for (int X = Right - 12; X <= Cell.right(); ++X)
+    for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y) Dots += IsParamGreen(Picture.pixel(X, Y));
+  EXPECT_GT(Dots, 0);
+  // Its whole text is the cell's tooltip.
+  const QPoint Over(Cell.left() + 10, Cell.center().y());
+  QHelpEvent Tip(QEvent::ToolTip, Over, F.View->viewport()->mapToGlobal(Over));
+  QApplication::sendEvent(F.View->viewport(), &Tip);
+  EXPECT_EQ(QToolTip::text(), "Case Desktop tower with a long name");
+  QToolTip::hideText();
   const QPoint At = F.ParamPixel(Case);
   EXPECT_EQ(F.Delegate->ParamAt(At), "case");
   ChooseFromMenu(F, Case, 1);
   F.Settle();
   EXPECT_EQ(F.Events.back(), "changed case Desktop tower with a long name>Midi tower");
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, DelegateElideTest,
+                         ::testing::Values(TViewKind::List, TViewKind::Tree, TViewKind::Table),
+                         [](const auto& Info) { return ViewName(Info.param); });
 
 }  // namespace
 

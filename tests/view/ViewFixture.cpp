@@ -115,44 +115,58 @@ QModelIndex ViewFixture::CaseIndex() const {
 
 QModelIndex ViewFixture::PlainIndex() const { return CaseIndex().siblingAtRow(1); }
 
-void ViewFixture::Settle() {
+void ViewFixture::Settle() { ViewInput::Settle(); }
+
+QImage ViewFixture::Grab() const { return ViewInput::Grab(*View); }
+
+QPoint ViewFixture::ParamPixel(const QModelIndex& Index) const { return ViewInput::ParamPixel(*View, Index); }
+
+void ViewFixture::Move(QPoint At) const { ViewInput::Move(*Window, *View, At); }
+
+void ViewFixture::Press(QPoint At, Qt::MouseButton Button) const { ViewInput::Press(*Window, *View, At, Button); }
+
+void ViewFixture::Release(QPoint At, Qt::MouseButton Button) const { ViewInput::Release(*Window, *View, At, Button); }
+
+void ViewFixture::Key(Qt::Key Key, Qt::KeyboardModifiers Mods) const { ViewInput::Key(*Window, Key, Mods); }
+
+namespace ViewInput {
+
+void Settle() {
   for (int I = 0; I < 3; ++I) QApplication::processEvents();
 }
 
-QImage ViewFixture::Grab() const { return View->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Grab(const QAbstractItemView& View) {
+  return View.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
-QPoint ViewFixture::ParamPixel(const QModelIndex& Index) const {
-  const QImage Picture = Grab();
-  const QRect Cell = View->visualRect(Index);
-  // The middle rows of the cell: a glyph's stem, not its antialiased edge.
+QPoint ParamPixel(const QAbstractItemView& View, const QModelIndex& Index) {
+  const QImage Picture = Grab(View);
+  const QRect Cell = View.visualRect(Index);
   for (int X = Cell.left(); X <= Cell.right(); ++X)
     for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
       if (Picture.valid(X, Y) && IsParamGreen(Picture.pixel(X, Y))) return QPoint(X, Y);
   return QPoint(-1, -1);
 }
 
-void ViewFixture::Move(QPoint At) const {
-  QWidget* Top = Window.get();
+void Move(QWidget& Top, const QAbstractItemView& View, QPoint At) {
   // Qt drops a move to where the pointer already is (a test before may
   // have left it there): it comes from one pixel aside.
-  QTest::mouseMove(Top->windowHandle(), View->viewport()->mapTo(Top, At + QPoint(1, 0)));
-  QTest::mouseMove(Top->windowHandle(), View->viewport()->mapTo(Top, At));
+  QTest::mouseMove(Top.windowHandle(), View.viewport()->mapTo(&Top, At + QPoint(1, 0)));
+  QTest::mouseMove(Top.windowHandle(), View.viewport()->mapTo(&Top, At));
   Settle();
 }
 
-void ViewFixture::Press(QPoint At, Qt::MouseButton Button) const {
-  QWidget* Top = Window.get();
-  QTest::mousePress(Top->windowHandle(), Button, {}, View->viewport()->mapTo(Top, At));
+void Press(QWidget& Top, const QAbstractItemView& View, QPoint At, Qt::MouseButton Button) {
+  QTest::mousePress(Top.windowHandle(), Button, {}, View.viewport()->mapTo(&Top, At));
   Settle();
 }
 
-void ViewFixture::Release(QPoint At, Qt::MouseButton Button) const {
-  QWidget* Top = Window.get();
-  QTest::mouseRelease(Top->windowHandle(), Button, {}, View->viewport()->mapTo(Top, At));
+void Release(QWidget& Top, const QAbstractItemView& View, QPoint At, Qt::MouseButton Button) {
+  QTest::mouseRelease(Top.windowHandle(), Button, {}, View.viewport()->mapTo(&Top, At));
   Settle();
 }
 
-void ViewFixture::Key(Qt::Key Key, Qt::KeyboardModifiers Mods) const {
+void Key(QWidget& Top, Qt::Key Key, Qt::KeyboardModifiers Mods) {
   // A person presses the next key once the menu has gone. Offscreen there is
   // no window manager to give the activation back when a popup closes: the
   // test does, as a desktop would.
@@ -160,15 +174,17 @@ void ViewFixture::Key(Qt::Key Key, Qt::KeyboardModifiers Mods) const {
   Clock.start();
   while (QApplication::activePopupWidget() && !QApplication::activePopupWidget()->isVisible() && Clock.elapsed() < 2000)
     QApplication::processEvents(QEventLoop::AllEvents, 10);
-  if (!QApplication::activePopupWidget() && QGuiApplication::focusWindow() != Window->windowHandle()) {
-    Window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  if (!QApplication::activePopupWidget() && QGuiApplication::focusWindow() != Top.windowHandle()) {
+    Top.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Top));
   }
   QWindow* Focus = QGuiApplication::focusWindow();
   ASSERT_NE(Focus, nullptr);
   QTest::keyClick(Focus, Key, Mods);
   Settle();
 }
+
+}  // namespace ViewInput
 
 void ViewFixture::AnswerMenu(std::function<void(QMenu& Menu)> Answer) {
   AnswerActiveMenu(Window.get(), 300, std::move(Answer));

@@ -18,7 +18,9 @@
 
 #include "zendry/view/ZendryDelegate.h"
 
-// A standard model that can also say it was reset.
+// A standard model that can also say it was reset, and refuse what the
+// view writes into it (Refuse: its setData answers false; the items' own
+// setters still change it).
 class TResettableModel : public QStandardItemModel {
  public:
   using QStandardItemModel::QStandardItemModel;
@@ -26,6 +28,10 @@ class TResettableModel : public QStandardItemModel {
     beginResetModel();
     endResetModel();
   }
+  bool setData(const QModelIndex& Index, const QVariant& Value, int Role) override {
+    return !Refuse && QStandardItemModel::setData(Index, Value, Role);
+  }
+  bool Refuse = false;
 };
 
 enum class TViewKind { List, Tree, Table };
@@ -71,3 +77,18 @@ class ViewFixture {
 };
 
 bool IsParamGreen(QRgb Pixel);
+
+// Input into View inside its top-level window Top, as a person's comes
+// through the window system; points are the viewport's.
+namespace ViewInput {
+QImage Grab(const QAbstractItemView& View);
+// A point of the index's cell drawn in the parameter colour, or (-1, -1).
+QPoint ParamPixel(const QAbstractItemView& View, const QModelIndex& Index);
+void Move(QWidget& Top, const QAbstractItemView& View, QPoint At);
+void Press(QWidget& Top, const QAbstractItemView& View, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
+void Release(QWidget& Top, const QAbstractItemView& View, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
+// A key to the window that has the keyboard (an open list's), once a menu
+// that closed has gone; Top takes it back when nothing else has it.
+void Key(QWidget& Top, Qt::Key Key, Qt::KeyboardModifiers Mods = Qt::NoModifier);
+void Settle();
+}  // namespace ViewInput

@@ -289,12 +289,16 @@ void TQtCanvas::Rectangle(const TRect& Rect) {
   EndRunClip();
   const QRect R = ToQRect(Rect);
   if (R.isEmpty()) return;
+  QColor Fill;
   if (FBrushStyle == bsSolid) {
-    const QColor Fill = Resolve(FBrushColor);
+    Fill = Resolve(FBrushColor);
     if (Fill.isValid()) FPainter.fillRect(R, Fill);
   }
   const QColor Pen = Resolve(FPenColor);
   if (!Pen.isValid()) return;
+  // Opaque edges in the fill's own colour would only paint its pixels again
+  // (a list item's background is drawn so).
+  if (Pen == Fill && Pen.alpha() == 255) return;
   // Edges as one-pixel fills: exact pixels whatever the painter's pen model.
   FPainter.fillRect(QRect(R.left(), R.top(), R.width(), 1), Pen);
   if (R.height() > 1) FPainter.fillRect(QRect(R.left(), R.bottom(), R.width(), 1), Pen);

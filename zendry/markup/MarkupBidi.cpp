@@ -256,6 +256,16 @@ int32_t TLineBidi::TakeItem(TBidiItemKind Kind) {
   return FNextItem++;
 }
 
+int32_t TLineBidi::TakeRunRest(int32_t First, size_t Size) {
+  size_t Held = FItems[size_t(First)].TextSize;
+  int32_t Last = First;
+  while (Held < Size && FNextItem < int32_t(FItems.size()) && FItems[size_t(FNextItem)].Kind == bkText) {
+    Held += FItems[size_t(FNextItem)].TextSize;
+    Last = FNextItem++;
+  }
+  return Last;
+}
+
 std::string_view TLineBidi::PieceText(const TBidiPiece& Piece, std::string_view ItemText) {
   const std::string_view Text = ItemText.substr(std::min<size_t>(Piece.From, ItemText.size()), Piece.Size);
   if (!Piece.JoinBefore && !Piece.JoinAfter) return Text;

@@ -93,6 +93,16 @@ class TLineBidi {
   // measuring pass did, two of that pass's words may come as one, and an
   // image or run after them still takes its own item.
   int32_t TakeItem(TBidiItemKind Kind);
+  // The last of the text items from First on that together hold the Size
+  // bytes of the run that took First, taking those after it: where the pass
+  // reads as one word what the measuring pass read as two (an unwrapped "<#"
+  // group between them), the word is drawn and hit in both items' places.
+  int32_t TakeRunRest(int32_t First, size_t Size);
+  // The bytes of a text item, as the measuring pass measured them.
+  std::string_view ItemText(int32_t Index) const {
+    const TBidiItem& Of = FItems[size_t(Index)];
+    return std::string_view(FText).substr(Of.TextStart, Of.TextSize);
+  }
   const TBidiItem& Item(int32_t Index) const { return FItems[size_t(Index)]; }
   const TBidiPiece& Piece(uint32_t Index) const { return FPieces[Index]; }
   // The text a piece is drawn with: its bytes, with a zero-width joiner at an

@@ -48,10 +48,10 @@ void DrawRunWithShadow(TMarkupCanvas& Canvas, std::string_view Run, const TRect&
   Canvas.DrawRun(Run, Cell, tpBottomLeft);
 }
 
-// Draws Run at the pen, or its pieces where they are placed when it is item
-// Item of a line of mixed direction, and returns its advance.
-int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t Item, int32_t SubExtent, int32_t SupExtent,
-                 const TMarkupOptions& Options, const TMarkupState& State, TLineState& Line,
+// Draws Run at the pen, or its pieces where they are placed when it is items
+// Item .. Last of a line of mixed direction, and returns its advance.
+int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t Item, int32_t Last, int32_t SubExtent,
+                 int32_t SupExtent, const TMarkupOptions& Options, const TMarkupState& State, TLineState& Line,
                  TMarkupResults& Results) {
   TMarkupCanvas& Canvas = Context.Canvas;
   int64_t Bottom = int64_t(Line.TextBottom) - Line.ImageOffset;
@@ -63,12 +63,17 @@ int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t Item, in
                       Options, State);
   } else {
     TLineBidi& Bidi = Context.Bidi;
-    const TBidiItem& Placed = Bidi.Item(Item);
-    for (uint32_t P = Placed.FirstPiece; P < Placed.FirstPiece + Placed.PieceCount; ++P) {
-      const TBidiPiece& Piece = Bidi.Piece(P);
-      const TRect Cell{AddClamped(Line.LineRect.Left, Piece.Left), Line.LineRect.Top, Line.LineRect.Right,
-                       ClampToInt32(Bottom)};
-      DrawRunWithShadow(Canvas, Bidi.PieceText(Piece, Run), Cell, Options, State);
+    for (int32_t Each = Item; Each <= Last; ++Each) {
+      // A run that is one item is drawn from its own bytes; one that took
+      // several, each part from the bytes its item measured.
+      const std::string_view Text = Last == Item ? Run : Bidi.ItemText(Each);
+      const TBidiItem& Placed = Bidi.Item(Each);
+      for (uint32_t P = Placed.FirstPiece; P < Placed.FirstPiece + Placed.PieceCount; ++P) {
+        const TBidiPiece& Piece = Bidi.Piece(P);
+        const TRect Cell{AddClamped(Line.LineRect.Left, Piece.Left), Line.LineRect.Top, Line.LineRect.Right,
+                         ClampToInt32(Bottom)};
+        DrawRunWithShadow(Canvas, Bidi.PieceText(Piece, Text), Cell, Options, State);
+      }
     }
   }
   const int32_t Advance = Canvas.MeasureRun(Run).cx;
@@ -171,8 +176,9 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
       int32_t Advance = 0;  // a hidden run has none
       if (!State.Hidden) {
         const int32_t Item = Measuring ? -1 : Context.Bidi.TakeItem(bkText);
+        const int32_t LastItem = Item < 0 ? Item : Context.Bidi.TakeRunRest(Item, Run.size());
         if (Mode == lmPaint) {
-          Advance = PaintRun(Context, Run, Item, SubExtent, SupExtent, Options, State, Line, Results);
+          Advance = PaintRun(Context, Run, Item, LastItem, SubExtent, SupExtent, Options, State, Line, Results);
         } else {
           const TSize Cell = Canvas.MeasureRun(Run);
           Advance = Cell.cx;
@@ -184,7 +190,8 @@ void DrawMarkupLine(TMarkupContext& Context, TRemainingText& Text, const TRect& 
           Context.Recorder->Run(Run, Text.Offset(), Word.size(), Advance, SubExtent, SupExtent, Item >= 0, State,
                                 Line);
         if (Mode == lmHitTest && State.InAnchor && Item >= 0) {
-          HitPlacedItem(Context, Item, /*Image*/ false, Options, State, Line, Results);
+          for (int32_t Each = Item; Each <= LastItem; ++Each)
+            HitPlacedItem(Context, Each, /*Image*/ false, Options, State, Line, Results);
         } else if (Mode == lmHitTest && State.InAnchor) {
           const int64_t Offset = int64_t(Options.X) - LineRect.Left;
           if (Offset >= int64_t(Line.Width) - Advance && Offset <= Line.Width) {

@@ -51,6 +51,29 @@ bool NothingForTheStyle(const QStyleOptionViewItem& O) {
   return qApp->styleSheet().isEmpty();
 }
 
+// An icon above or below the text (a list in icon mode).
+bool IconAboveOrBelow(const QStyleOptionViewItem& O) {
+  return O.decorationPosition == QStyleOptionViewItem::Top || O.decorationPosition == QStyleOptionViewItem::Bottom;
+}
+
+// The rectangle of the cell the markup takes. Beside an icon it is the
+// style's text rectangle; with the icon above or below, the style sizes that
+// rectangle to the option's text, which the markup is not: it is the cell's
+// whole width, beside the icon's rows.
+QRect TextRectOf(const QStyleOptionViewItem& O) {
+  const QStyle* Style = StyleOf(O);
+  if (!IconAboveOrBelow(O)) return Style->subElementRect(QStyle::SE_ItemViewItemText, &O, O.widget);
+  QRect R = O.rect;
+  if (O.features & QStyleOptionViewItem::HasDecoration) {
+    const QRect Icon = Style->subElementRect(QStyle::SE_ItemViewItemDecoration, &O, O.widget);
+    if (O.decorationPosition == QStyleOptionViewItem::Top)
+      R.setTop(Icon.bottom() + 1);
+    else
+      R.setBottom(Icon.top() - 1);
+  }
+  return R;
+}
+
 }  // namespace
 
 TZendryDelegate::TZendryDelegate(QAbstractItemView* View) : QStyledItemDelegate(View), FView(View) {
@@ -183,23 +206,25 @@ std::string TZendryDelegate::PlainText(const QModelIndex& Index) const {
 
 // --- Geometry -------------------------------------------------------------------------------------
 
+namespace {
+
+// The view's own initViewItemOption is protected; a pointer to it taken
+// through a class derived from the view's base calls it on any view, each
+// kind's override included (a list in icon mode puts the icon on top).
+struct TViewOptions : QAbstractItemView {
+  static void Init(const QAbstractItemView& View, QStyleOptionViewItem* Option) {
+    (View.*&TViewOptions::initViewItemOption)(Option);
+  }
+};
+
+}  // namespace
+
 QStyleOptionViewItem TZendryDelegate::OptionFor(const QModelIndex& Index) const {
-  // What QAbstractItemView::initViewItemOption gives, which a delegate
-  // cannot call: the parts that place an item's text.
+  // The option the view paints Index with, as far as it places the text.
   QStyleOptionViewItem O;
   if (!FView) return O;
-  O.initFrom(FView);
+  TViewOptions::Init(*FView, &O);
   O.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-  O.font = FView->font();
-  const QSize Icon = FView->iconSize();
-  const int Small = FView->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, FView);
-  O.decorationSize = Icon.isValid() ? Icon : QSize(Small, Small);
-  O.decorationPosition = QStyleOptionViewItem::Left;
-  O.decorationAlignment = Qt::AlignCenter;
-  O.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-  O.textElideMode = FView->textElideMode();
-  O.showDecorationSelected = FView->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, FView);
-  O.widget = FView;
   O.rect = FView->visualRect(Index);
   initStyleOption(&O, Index);
   O.text.clear();
@@ -218,9 +243,8 @@ const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOption
     L.Origin += By;
     return L;
   }
-  const QRect R = StyleOf(Option)->subElementRect(QStyle::SE_ItemViewItemText, &Option, Option.widget);
   const int M = TextMargin(Option);
-  L.TextRect = R.adjusted(M, 0, -M, 0);
+  L.TextRect = TextRectOf(Option).adjusted(M, 0, -M, 0);
   L.Cell = Option.rect;
   L.Elided = FElide && L.MaxWidth > L.TextRect.width() && Option.direction == Qt::LeftToRight;
   const TRect Block = MarkupRect(L.TextRect, L.MaxWidth, L.TotalHeight, L.Elided);
@@ -261,6 +285,15 @@ bool TZendryDelegate::HitTest(const TLayout& L, QPoint Point, TMarkupResults& Re
   Results.HitRect = ToTRect(L.TextRect.translated(-L.Origin));
   if (!HitTestMarkup(L.Laid, X, Y, Results)) return false;
   TRect& H = Results.HitRect;
+  // On a piece of a line of mixed direction HitRect's left edge may count
+  // from a right-to-left line's right end: the piece's own left edge is
+  // taken, as an offset from the line's first pixel like a left-to-right
+  // line's.
+  if (Results.HitPlaced) {
+    const int64_t LayoutLeft = int64_t(L.TextRect.left()) - L.Origin.x();
+    H.Left = int32_t(std::clamp<int64_t>(int64_t(Results.HitBox.Left) - LayoutLeft - 1, INT32_MIN, INT32_MAX));
+    H.Right = Results.HitBox.Right;
+  }
   if (L.Elided) H.Right = std::min(H.Right, L.Shown);
   // Back in the viewport; the left edge is the anchor's offset in its line.
   H = TRect{H.Left + L.Origin.x(), H.Top + L.Origin.y(), H.Right + L.Origin.x(), H.Bottom + L.Origin.y()};
@@ -340,8 +373,14 @@ QSize TZendryDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModel
   QSize Size = Style->sizeFromContents(QStyle::CT_ItemViewItem, &O, QSize(), O.widget);
   const TLayout& L = LayoutOf(Index, O.font, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
   const int M = TextMargin(O);
-  Size.rwidth() += L.MaxWidth + 2 * M;
   const int VMargin = Style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, O.widget);
+  if (IconAboveOrBelow(O)) {
+    // The text under (or over) the icon: as wide as the wider of the two.
+    Size.setWidth(std::max(Size.width(), L.MaxWidth + 2 * M));
+    Size.rheight() += L.TotalHeight + 2 * VMargin;
+    return Size;
+  }
+  Size.rwidth() += L.MaxWidth + 2 * M;
   Size.setHeight(std::max(Size.height(), L.TotalHeight + 2 * VMargin));
   return Size;
 }
