@@ -88,7 +88,8 @@ QStringList SavedProperties(const QString& Xml) {
 }  // namespace
 
 // The property editor offers the QColors and their names, and neither the
-// TColor numbers nor what is only stored; Ctl3D and ParentFont stay.
+// TColor numbers nor what is only stored (nor what only the API holds);
+// Ctl3D and ParentFont stay.
 TEST(DesignerEditor, ThePropertySheetOffersTheQColors) {
   TFormEditor Editor;
   QDesignerFormWindowInterface* Form = Editor.Open(QStringLiteral(ZENDRY_SOURCE_DIR "/demo/Uzendry.ui"));
@@ -111,6 +112,11 @@ TEST(DesignerEditor, ThePropertySheetOffersTheQColors) {
     const int Index = Sheet->indexOf(QLatin1String(Name));
     ASSERT_GE(Index, 0);
     EXPECT_EQ(Sheet->isVisible(Index), Visible);
+  }
+  for (const char* Name : {"ImeMode", "DragMode", "DragCursor", "Align"}) {
+    SCOPED_TRACE(Name);
+    const int Index = Sheet->indexOf(QLatin1String(Name));
+    EXPECT_TRUE(Index < 0 || !Sheet->isVisible(Index));
   }
   EXPECT_EQ(Sheet->property(Sheet->indexOf("paramColor")).value<QColor>(), QColor(0, 128, 0));
   delete Form;
