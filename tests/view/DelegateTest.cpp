@@ -707,4 +707,46 @@ TEST(DelegateOwners, AClickHookThatRemovesTheRowOrTheDelegateEndsThePress) {
   }
 }
 
+// A hook that deletes the delegate runs to its end: what it holds (here a
+// string it captured) outlives the delete, and the press goes no further.
+TEST(DelegateOwners, EachHookThatDeletesTheDelegateRunsToItsEnd) {
+  for (const char* Hook : {"click", "popup", "list"}) {
+    SCOPED_TRACE(Hook);
+    ViewFixture F(TViewKind::List);
+    const QPoint At = F.ParamPixel(F.CaseIndex());
+    std::string Ran;
+    const std::string Name = Hook;
+    auto Deletes = [&F, &Ran, Name](auto&&...) {
+      delete F.Delegate;
+      Ran = Name;  // reads the hook's own capture after the delete
+    };
+    bool Later = false;
+    auto After = [&Later](auto&&...) { Later = true; };
+    F.Delegate->OnParamClick = Name == "click" ? TViewParamClickEvent(Deletes) : TViewParamClickEvent(After);
+    F.Delegate->OnParamPopup = Name == "popup" ? TViewParamPopupEvent(Deletes) : TViewParamPopupEvent(After);
+    F.Delegate->OnParamList = Name == "list" ? TViewParamPopupEvent(Deletes) : TViewParamPopupEvent(After);
+    F.Move(At);
+    F.Press(At);
+    F.Release(At);
+    EXPECT_EQ(Ran, Name);
+    // The other hooks ran before it, none after it.
+    EXPECT_EQ(Later, Name != "click");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+  // The hint hook, asked by the view's tooltip event.
+  ViewFixture F(TViewKind::List);
+  F.Delegate->SetParamHint(true);
+  std::string Ran;
+  const std::string Name = "hint";
+  F.Delegate->OnParamHint = [&F, &Ran, Name](auto&&...) {
+    delete F.Delegate;
+    Ran = Name;
+  };
+  const QPoint At = F.ParamPixel(F.CaseIndex());
+  QHelpEvent Over(QEvent::ToolTip, At, F.View->viewport()->mapToGlobal(At));
+  QApplication::sendEvent(F.View->viewport(), &Over);
+  EXPECT_EQ(Ran, Name);
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
 }  // namespace
