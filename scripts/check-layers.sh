@@ -41,16 +41,18 @@ fi
 status=0
 fail() { echo "$*"; status=1; }
 
-# The listed folder an include path lies in, longest prefix first; else the
-# path's top folder when the project has one of that name.
+# Sets owned to the listed folder an include path lies in, longest prefix
+# first; else to the path's top folder when the project has one of that name.
 owner() {
-  local path=$1 best="" f
+  local path=$1 f
+  owned=""
   for f in "${folders[@]}"; do
-    case "$path" in "$f"/*) [ ${#f} -gt ${#best} ] && best=$f ;; esac
+    case "$path" in "$f"/*) [ ${#f} -gt ${#owned} ] && owned=$f ;; esac
   done
-  if [ -z "$best" ] && [[ "$path" == */* ]] && [ -d "${path%%/*}" ]; then best=${path%%/*}; fi
-  printf '%s' "$best"
+  if [ -z "$owned" ] && [[ "$path" == */* ]] && [ -d "${path%%/*}" ]; then owned=${path%%/*}; fi
+  return 0
 }
+include_re='(#[[:space:]]*include[[:space:]]*"|<header>)([^"<]+)("|</header>)'
 
 # --- The diagram: the line each folder stands on ---------------------------------
 declare -A row=()
@@ -94,10 +96,13 @@ for folder in "${folders[@]}"; do
   done
   while IFS= read -r hit; do
     file=${hit%%:*}
-    inc=$(printf '%s\n' "$hit" | sed -E 's/.*(#[[:space:]]*include[[:space:]]*"|<header>)([^"<]+)("|<\/header>).*/\2/')
+    [[ "$hit" =~ $include_re ]] || continue
+    inc=${BASH_REMATCH[2]}
     # Files of a nested listed folder answer for themselves.
-    [ "$(owner "$file")" = "$folder" ] || continue
-    used=$(owner "$inc")
+    owner "$file"
+    [ "$owned" = "$folder" ] || continue
+    owner "$inc"
+    used=$owned
     checked=$((checked + 1))
     [ -z "$used" ] && continue
     [ "$used" = "$folder" ] && continue

@@ -221,6 +221,33 @@ TEST_P(DelegateTest, ARowRemovedWhileTheMenuIsOpenGetsNothingWritten) {
   EXPECT_EQ(F.Text(F.CaseIndex()), "Plain row");
 }
 
+// The list follows its row while it is open: a row removed before it moves
+// it, and the choice lands there; once its own row is gone, nothing is.
+TEST_P(DelegateTest, TheListFollowsItsRowAndWritesNothingOnceItIsGone) {
+  const QPersistentModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+  F.Click(F.ParamPixel(Cpu));
+  ASSERT_TRUE(F.Delegate->ParamListBox() && F.Delegate->ParamListBox()->isVisible());
+  F.Model->removeRow(1, Cpu.parent());
+  ASSERT_EQ(Cpu.row(), 1);
+  F.Key(Qt::Key_Down);
+  F.Key(Qt::Key_Return);
+  EXPECT_EQ(F.Text(Cpu), "CPU <a href=\"cpu\">P 750</a> MHz");
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked cpu", "changed cpu P 650>P 750"}));
+
+  // Not selected, its parameter shows green again.
+  F.View->selectionModel()->clear();
+  F.Settle();
+  F.Click(F.ParamPixel(Cpu));
+  ASSERT_TRUE(F.Delegate->ParamListBox()->isVisible());
+  F.Model->removeRow(Cpu.row(), Cpu.parent());
+  F.Key(Qt::Key_Up);
+  F.Key(Qt::Key_Return);
+  EXPECT_EQ(F.Events.size(), 3u);
+  EXPECT_EQ(F.Events.back(), "clicked cpu");
+  EXPECT_EQ(F.Text(F.CaseIndex()), "Case <a href=\"case\">Desktop</a> here");
+  EXPECT_EQ(F.Text(F.CaseIndex().siblingAtRow(1)), "Last row");
+}
+
 TEST_P(DelegateTest, SpaceAndAClickOnTheCheckBoxToggleIt) {
   QStandardItem* Item = F.Standard->itemFromIndex(F.PlainIndex());
   Item->setCheckable(true);
@@ -678,6 +705,48 @@ TEST(DelegateOwners, AClickHookThatRemovesTheRowOrTheDelegateEndsThePress) {
       EXPECT_EQ(F.Text(F.CaseIndex()), "Plain row");
     }
   }
+}
+
+// A hook that deletes the delegate runs to its end: what it holds (here a
+// string it captured) outlives the delete, and the press goes no further.
+TEST(DelegateOwners, EachHookThatDeletesTheDelegateRunsToItsEnd) {
+  for (const char* Hook : {"click", "popup", "list"}) {
+    SCOPED_TRACE(Hook);
+    ViewFixture F(TViewKind::List);
+    const QPoint At = F.ParamPixel(F.CaseIndex());
+    std::string Ran;
+    const std::string Name = Hook;
+    auto Deletes = [&F, &Ran, Name](auto&&...) {
+      delete F.Delegate;
+      Ran = Name;  // reads the hook's own capture after the delete
+    };
+    bool Later = false;
+    auto After = [&Later](auto&&...) { Later = true; };
+    F.Delegate->OnParamClick = Name == "click" ? TViewParamClickEvent(Deletes) : TViewParamClickEvent(After);
+    F.Delegate->OnParamPopup = Name == "popup" ? TViewParamPopupEvent(Deletes) : TViewParamPopupEvent(After);
+    F.Delegate->OnParamList = Name == "list" ? TViewParamPopupEvent(Deletes) : TViewParamPopupEvent(After);
+    F.Move(At);
+    F.Press(At);
+    F.Release(At);
+    EXPECT_EQ(Ran, Name);
+    // The other hooks ran before it, none after it.
+    EXPECT_EQ(Later, Name != "click");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+  // The hint hook, asked by the view's tooltip event.
+  ViewFixture F(TViewKind::List);
+  F.Delegate->SetParamHint(true);
+  std::string Ran;
+  const std::string Name = "hint";
+  F.Delegate->OnParamHint = [&F, &Ran, Name](auto&&...) {
+    delete F.Delegate;
+    Ran = Name;
+  };
+  const QPoint At = F.ParamPixel(F.CaseIndex());
+  QHelpEvent Over(QEvent::ToolTip, At, F.View->viewport()->mapToGlobal(At));
+  QApplication::sendEvent(F.View->viewport(), &Over);
+  EXPECT_EQ(Ran, Name);
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# scripts/check-layers.sh finds what drifts between docs/architecture.md and the
-# includes: each case changes a copy of the project's folders and of the page
-# and expects the check to fail with the case's message; the copy as it is passes.
-# Usage: check-layers-test.sh PROJECT_DIR SCRATCH_DIR
+# scripts/check-layers.sh and scripts/check-map-names.sh find what drifts between
+# docs/architecture.md and the code: each case changes a copy of the project's
+# folders and of the page and expects a check to fail with the case's message;
+# the copy as it is passes both.
+# Usage: check-map-test.sh PROJECT_DIR SCRATCH_DIR
 set -uo pipefail
 project=$1
 scratch=$2
@@ -11,10 +12,14 @@ status=0
 fresh() {
   rm -rf "$scratch"
   mkdir -p "$scratch/docs"
-  cp -r "$project/toolkit" "$project/zendry" "$project/demo" "$project/tools" "$scratch/"
-  cp "$project/docs/architecture.md" "$scratch/docs/"
+  for d in toolkit zendry demo tools cmake scripts bench fuzz tests examples; do
+    [ -e "$project/$d" ] && cp -r "$project/$d" "$scratch/"
+  done
+  cp "$project/CMakeLists.txt" "$scratch/"
+  cp "$project"/docs/*.md "$scratch/docs/"
 }
-run() { bash "$project/scripts/check-layers.sh" "$scratch" 2>&1; }
+check=check-layers
+run() { bash "$project/scripts/$check.sh" "$scratch" 2>&1; }
 
 # expect NAME MESSAGE: the check fails and says MESSAGE.
 expect() {
@@ -30,7 +35,10 @@ expect() {
 doc=$scratch/docs/architecture.md
 
 fresh
-if out=$(run); then echo "ok   the project as it is"; else echo "FAIL the project as it is:"; echo "$out"; status=1; fi
+for check in check-layers check-map-names; do
+  if out=$(run); then echo "ok   $check: the project as it is"; else echo "FAIL $check: the project as it is:"; echo "$out"; status=1; fi
+done
+check=check-layers
 
 fresh
 echo '#include "toolkit/controls/Strings.h"' >>"$scratch/zendry/markup/ParamText.cpp"
@@ -50,7 +58,7 @@ sed -i 's#^| `demo` | `zendry/control`, #| `demo` | #' "$doc"
 expect "a Designer form's header counts as an include" "demo/Uzendry.ui includes zendry/control/TZendry.h"
 
 fresh
-sed -i '/^## Layers/,/^<!-- layers -->/{s#zendry/designer/ #toolkit/graphics/#;s#+-- toolkit/graphics/ --+#+-- zendry/designer/ --+#}' "$doc"
+sed -i '/^## Layers/,/^<!-- layers -->/{s#^\( *\)toolkit/graphics/ #\1zendry/designer/  #;t;s#zendry/designer/ #toolkit/graphics/#}' "$doc"
 expect "the diagram draws a used folder above its user" "zendry/markup may use toolkit/graphics, which the diagram does not draw below it"
 
 fresh
@@ -61,5 +69,23 @@ fresh
 mkdir -p "$scratch/zendry/extra"
 echo '#include "zendry/markup/ParamText.h"' >"$scratch/zendry/extra/Extra.cpp"
 expect "a new folder the table does not list" "zendry/extra is a folder of the code that the table"
+
+check=check-map-names
+
+fresh
+sed -i 's/`PaintItemMarkup`/`PaintItemMarkupNow`/' "$doc"
+expect "the map names a function the code does not have" "names \`PaintItemMarkupNow\`, which the code does not"
+
+fresh
+sed -i 's/^void TZendry::PutUpHand() {/void TZendry::RaiseHand() {/; s/PutUpHand/RaiseHand/g' "$scratch/zendry/control/TZendryInput.cpp" "$scratch/zendry/control/TZendry.h"
+expect "a function the map names is renamed" "names \`PutUpHand\`, which the code does not"
+
+fresh
+rm "$scratch/zendry/control/HoverStep.cpp"
+expect "a file the map names is gone" "names HoverStep.cpp, which no folder holds"
+
+fresh
+mv "$scratch/toolkit/controls/HandOff.h" "$scratch/toolkit/controls/Handoff.h"
+expect "a path the map names is gone" "names toolkit/controls/HandOff.h, which does not exist"
 
 exit "$status"
