@@ -19,6 +19,7 @@ namespace {
 // Hebrew letters, two bytes each.
 const std::string A = "\xD7\x90", B = "\xD7\x91", G = "\xD7\x92", D = "\xD7\x93", H = "\xD7\x94", V = "\xD7\x95",
                   Z = "\xD7\x96", Ch = "\xD7\x97";
+const std::string Rlm = "\xE2\x80\x8F";
 
 class MixedDirection : public ::testing::Test {
  protected:
@@ -88,9 +89,11 @@ TEST_F(MixedDirection, RightToLeftParagraphsPlaceTheirPiecesFromTheRight) {
       {"number", A + B + " 12 " + G + D, A + B + " 12 " + G + D, "11122111",
        {A + B + " @311", "12@299", " @293", G + D + "@281"}},
       // A left-to-right word with its trailing "!": the "!" at the line's end
-      // is the paragraph's, so it stands at the far left.
+      // is the paragraph's, so it stands at the far left, drawn after a
+      // right-to-left mark (no width on a real canvas) that makes the canvas
+      // draw it right to left, as a bracket must be to show mirrored.
       {"latin and punctuation", A + B + " cd!", A + B + " cd!", "111221",
-       {A + B + " @311", "cd@299", "!@293"}},
+       {A + B + " @311", "cd@299", Rlm + "!@293"}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -302,7 +305,7 @@ TEST_F(MixedDirection, AWordTheMeasuringPassReadAsTwoIsDrawnWhole) {
   const std::vector<TCase> Cases = {
       {"left to right", A + "<#>b c", {}, {A + "@1", "#b @7", "c@25"}},
       // "#b" ends the Hebrew stretch: A stands right of it.
-      {"reordered", A + "<#>b", {{A + "#b", "111"}}, {A + "@13", "#b@1"}},
+      {"reordered", A + "<#>b", {{A + "#b", "111"}}, {A + "@13", Rlm + "#b@1"}},
       // The tag's step unwraps the first group, the word's the second: the
       // measuring pass reads A + "#b" and "#c", the second pass one word.
       {"in an anchor", "<A href=\"h\">" + A + "<#>b<#>c</A>", {}, {A + "#b@1", "#c@19"}},

@@ -58,7 +58,7 @@ sed -i 's#^| `demo` | `zendry/control`, #| `demo` | #' "$doc"
 expect "a Designer form's header counts as an include" "demo/Uzendry.ui includes zendry/control/TZendry.h"
 
 fresh
-sed -i '/^## Layers/,/^<!-- layers -->/{s#zendry/designer/ #toolkit/graphics/#;s#+-- toolkit/graphics/ --+#+-- zendry/designer/ --+#}' "$doc"
+sed -i '/^## Layers/,/^<!-- layers -->/{s#^\( *\)toolkit/graphics/ #\1zendry/designer/  #;t;s#zendry/designer/ #toolkit/graphics/#}' "$doc"
 expect "the diagram draws a used folder above its user" "zendry/markup may use toolkit/graphics, which the diagram does not draw below it"
 
 fresh

@@ -207,6 +207,70 @@ std::vector<std::pair<int, int>> ColumnStretches(const QImage& Image, int Join, 
 
 bool Green(QRgb P) { return qGreen(P) > 90 && qRed(P) < 80 && qBlue(P) < 80; }
 
+// Which way the ink between columns Left and Right leans: the mean column
+// of its top rows less that of its middle rows. Positive for "(", whose top
+// reaches right of its middle; negative for ")".
+double Lean(const QImage& Image, int Left, int Right) {
+  int Top = -1, Bottom = -1;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = Left; X < Right; ++X)
+      if (qGray(Image.pixel(X, Y)) < 160) {
+        if (Top < 0) Top = Y;
+        Bottom = Y;
+      }
+  double Middle = 0, High = 0;
+  int MiddleCount = 0, HighCount = 0;
+  for (int Y = std::max(Top, 0); Y <= Bottom; ++Y)
+    for (int X = Left; X < Right; ++X) {
+      if (qGray(Image.pixel(X, Y)) >= 160) continue;
+      if (Y < Top + 2) High += X, ++HighCount;
+      if (std::abs(2 * Y - Top - Bottom) <= 2) Middle += X, ++MiddleCount;
+    }
+  if (MiddleCount == 0 || HighCount == 0) return 0;
+  return High / HighCount - Middle / MiddleCount;
+}
+
+// The stretches of ink columns, told apart by one blank column or more.
+std::vector<std::pair<int, int>> InkStretches(const QImage& Image) {
+  const std::vector<bool> Ink = InkColumns(Image);
+  std::vector<std::pair<int, int>> Out;
+  for (int X = 0; X < int(Ink.size()); ++X) {
+    if (!Ink[size_t(X)]) continue;
+    if (!Out.empty() && Out.back().second == X)
+      Out.back().second = X + 1;
+    else
+      Out.emplace_back(X, X + 1);
+  }
+  return Out;
+}
+
+// Brackets that stand at a right-to-left level beside a left-to-right
+// stretch (a number, a latin word) are pieces of their own: they show
+// mirrored, as drawText shows them. Every narrow glyph of the line (brackets
+// among them) leans the way it leans in drawText's line.
+TEST(MixedDirectionPixels, BracketsAtARightToLeftLevelShowMirrored) {
+  for (const std::string Markup : {"שני: מודגש (abc)", "השנה (2024) טובה", "السعر (100) دولار"}) {
+    SCOPED_TRACE(Markup);
+    const QImage Drawn = PaintMarkup(Markup);
+    const QImage Reference = PaintPlain(QString::fromUtf8(Markup.c_str()), Qt::RightToLeft);
+    ExpectSameWords(Drawn, Reference);
+    const auto Theirs = InkStretches(Reference), Ours = InkStretches(Drawn);
+    int Compared = 0;
+    for (const auto& [Left, Right] : Theirs) {
+      const double Want = Lean(Reference, Left, Right);
+      if (Right - Left > 6 || std::abs(Want) < 1) continue;
+      // The stretch of the drawn line that overlaps it most.
+      std::pair<int, int> Best{Left, Right};
+      int Overlap = 0;
+      for (const auto& [L, R] : Ours)
+        if (std::min(R, Right) - std::max(L, Left) > Overlap) Overlap = std::min(R, Right) - std::max(L, Left), Best = {L, R};
+      ++Compared;
+      EXPECT_GT(Lean(Drawn, Best.first, Best.second) * Want, 0) << Left << ".." << Right << " leans " << Want;
+    }
+    EXPECT_GE(Compared, 2);
+  }
+}
+
 // An anchor on a line of mixed direction, in one piece or (a left-to-right
 // line whose anchor ends in Hebrew that joins the Hebrew after it) in two:
 // the hit test finds it on every piece where it is drawn, and the hover's

@@ -221,6 +221,33 @@ TEST_P(DelegateTest, ARowRemovedWhileTheMenuIsOpenGetsNothingWritten) {
   EXPECT_EQ(F.Text(F.CaseIndex()), "Plain row");
 }
 
+// The list follows its row while it is open: a row removed before it moves
+// it, and the choice lands there; once its own row is gone, nothing is.
+TEST_P(DelegateTest, TheListFollowsItsRowAndWritesNothingOnceItIsGone) {
+  const QPersistentModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+  F.Click(F.ParamPixel(Cpu));
+  ASSERT_TRUE(F.Delegate->ParamListBox() && F.Delegate->ParamListBox()->isVisible());
+  F.Model->removeRow(1, Cpu.parent());
+  ASSERT_EQ(Cpu.row(), 1);
+  F.Key(Qt::Key_Down);
+  F.Key(Qt::Key_Return);
+  EXPECT_EQ(F.Text(Cpu), "CPU <a href=\"cpu\">P 750</a> MHz");
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked cpu", "changed cpu P 650>P 750"}));
+
+  // Not selected, its parameter shows green again.
+  F.View->selectionModel()->clear();
+  F.Settle();
+  F.Click(F.ParamPixel(Cpu));
+  ASSERT_TRUE(F.Delegate->ParamListBox()->isVisible());
+  F.Model->removeRow(Cpu.row(), Cpu.parent());
+  F.Key(Qt::Key_Up);
+  F.Key(Qt::Key_Return);
+  EXPECT_EQ(F.Events.size(), 3u);
+  EXPECT_EQ(F.Events.back(), "clicked cpu");
+  EXPECT_EQ(F.Text(F.CaseIndex()), "Case <a href=\"case\">Desktop</a> here");
+  EXPECT_EQ(F.Text(F.CaseIndex().siblingAtRow(1)), "Last row");
+}
+
 TEST_P(DelegateTest, SpaceAndAClickOnTheCheckBoxToggleIt) {
   QStandardItem* Item = F.Standard->itemFromIndex(F.PlainIndex());
   Item->setCheckable(true);
