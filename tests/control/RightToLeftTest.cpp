@@ -94,6 +94,22 @@ TEST_F(RightToLeftList, TheDropDownListOpensUnderTheAnchorAlignedToItsRightEdge)
             Client->mapToGlobal(QPoint(Pentium.HitRect.Right, Pentium.HitRect.Bottom)));
 }
 
+TEST_F(RightToLeftList, AHebrewItemsMenuOpensAlignedToItsAnchorsRightEdge) {
+  Zendry->Items().SetStrings(1, "\xD7\x9E\xD7\x90\xD7\xA8\xD7\x96 : <U><A href=\"case\">\xD7\xA9\xD7\x95\xD7\x9C\xD7\x97\xD7\x9F</A></U>");
+  QApplication::processEvents();
+  const TAnchorSpot Desktop = FindAnchor(1, "case");
+  // The line runs from the check area leftwards; its anchor is at its left end.
+  EXPECT_LT(Desktop.Right, Zendry->TextRect(1).Right - 30);
+  QRect MenuAt;
+  AnswerMenu([&](QMenu& Menu) {
+    MenuAt = Menu.geometry();
+    Menu.close();
+  });
+  PressAnchor(1, "case");
+  EXPECT_EQ(MenuAt.topRight() + QPoint(1, 0), Client->mapToGlobal(QPoint(Desktop.HitRect.Right, Desktop.HitRect.Bottom)));
+  EXPECT_NEAR(Desktop.HitRect.Right, Desktop.Right, 1);
+}
+
 // Items in Hebrew in a left-to-right list: each line runs right to left and
 // stands at the right, its anchor at the line's left end. The pickers open
 // under the anchor where it is drawn, as they do for a left-to-right item:
