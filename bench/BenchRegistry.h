@@ -47,6 +47,15 @@ inline constexpr const char* bnBidiPaintDrawMarkup = "bidi/paint_DrawMarkup";
 inline constexpr const char* bnBidiPaintDrawText = "bidi/paint_QPainter_drawText";
 inline constexpr const char* bnBidiHitDrawMarkup = "bidi/hittest_DrawMarkup";
 
+// The markup check (MarkupProblems) on the demo items repeated to 64 KB and
+// 1 MB, clean and with a mistake in every item, and the engine's measuring
+// reading of the same clean megabyte.
+inline constexpr const char* bnProblemsClean64K = "problems/MarkupProblems/clean_64KB";
+inline constexpr const char* bnProblemsClean1M = "problems/MarkupProblems/clean_1MB";
+inline constexpr const char* bnProblemsMistaken64K = "problems/MarkupProblems/mistaken_64KB";
+inline constexpr const char* bnProblemsMistaken1M = "problems/MarkupProblems/mistaken_1MB";
+inline constexpr const char* bnProblemsEngineClean1M = "problems/DrawMarkup_measure/clean_1MB";
+
 void RegisterBidiBenchmarks();
 void RegisterPaintBenchmarks();
 void RegisterHitTestBenchmarks();

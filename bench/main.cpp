@@ -37,6 +37,12 @@ std::vector<TPeerComparison> Comparisons() {
       {"image: hit test with a list image / without image", bnImageHitList, bnImageHitNone, 0, true},
       {"mixed direction: DrawMarkup / QPainter::drawText of the plain text", bnBidiPaintDrawMarkup,
        bnBidiPaintDrawText, 0, true},
+      // Sixteen times the text in sixteen times the time when the check is linear.
+      {"markup check, clean: 1 MB / 64 KB (16 when linear)", bnProblemsClean1M, bnProblemsClean64K, 24, true},
+      {"markup check, a mistake in every item: 1 MB / 64 KB", bnProblemsMistaken1M, bnProblemsMistaken64K, 24,
+       true},
+      {"markup check / the engine's reading, clean 1 MB", bnProblemsClean1M, bnProblemsEngineClean1M, 0,
+       true},
   };
 }
 

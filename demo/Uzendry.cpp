@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
   LoadDemoImages(ImageList1);
   Zendry1->SetImages(&ImageList1);
   BindZendryEvents();
+  FollowDirection();
 
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
     move(Screen->availableGeometry().center() - rect().center());
@@ -65,6 +66,15 @@ void TForm1::ChooseHoverColors() {
 void TForm1::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
   if (Event->type() == QEvent::PaletteChange) ChooseHoverColors();
+  if (Event->type() == QEvent::LayoutDirectionChange) FollowDirection();
+}
+
+void TForm1::FollowDirection() {
+  if ((layoutDirection() == Qt::RightToLeft) == FMirrored) return;
+  FMirrored = !FMirrored;
+  for (QWidget* Parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1)})
+    for (QWidget* Child : Parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!Child->isWindow()) Child->move(Parent->width() - Child->x() - Child->width(), Child->y());
 }
 
 void TForm1::BindZendryEvents() {

@@ -57,6 +57,12 @@ class TForm1 : public QWidget, public Ui::Form1 {
   void BindZendryEvents();
   // The hovered parameter's colours for the palette in force.
   void ChooseHoverColors();
+  // The form places its widgets itself, which Qt does not mirror as it
+  // mirrors what layouts place: when the direction in force is not the one
+  // they stand for, each widget of the form and of its group box moves to
+  // the mirrored place in its parent.
+  void FollowDirection();
+  bool FMirrored = false;
 
  protected:
   void changeEvent(QEvent* Event) override;

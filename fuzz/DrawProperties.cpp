@@ -114,8 +114,11 @@ void CheckPaintAgainstMeasure(const TFuzzDraw& Whole, const TMarkupResults& M, c
   int32_t LineTop = Whole.Rect.Top;
   for (const TRecordedCall& Run : DrawnRuns(FuzzCanvas().Calls, Whole.Options)) {
     // A piece of an Arabic word that a tag cuts is drawn with a zero-width
-    // joiner at the cut, which the text does not hold.
+    // joiner at the cut, and a piece of neutrals at a right-to-left level
+    // after a right-to-left mark; the text holds neither.
     std::string_view Text = Run.Text;
+    constexpr std::string_view Mark = "\xE2\x80\x8F";
+    if (Text.substr(0, Mark.size()) == Mark) Text.remove_prefix(Mark.size());
     constexpr std::string_view Joiner = "\xE2\x80\x8D";
     if (Text.substr(0, Joiner.size()) == Joiner) Text.remove_prefix(Joiner.size());
     if (Text.size() >= Joiner.size() && Text.substr(Text.size() - Joiner.size()) == Joiner)

@@ -28,7 +28,7 @@ if ! $progress; then
 fi
 
 mkdir -p "$dir"
-log=$dir/build.log
+log=$PWD/$dir/build.log  # named whole: run.sh may have been started elsewhere
 # The log without the progress lines of make ("[ 42%] ...") or Ninja
 # ("[12/345] ..."): what CMake and the compiler said.
 failed() {

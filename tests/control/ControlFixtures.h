@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../toolkit/controls/HostFixtures.h"
+#include "tests/toolkit/controls/HostFixtures.h"
 #include "zendry/control/TZendry.h"
 
 // A control that counts what it is asked to paint, and opens the record

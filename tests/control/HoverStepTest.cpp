@@ -25,11 +25,11 @@ const TRect RectZ{10, 16, 40, 32}, BoundsZ{10, 16, 40, 32};
 const TRect TextRect0{10, 0, 200, 16};
 const std::string UnionX = Text(TRect{8, 0, 44, 16});
 
-const TParamHit OnX{0, 0, "x", RectX, BoundsX};
-const TParamHit OnY{0, 1, "y", RectY, {}};
-const TParamHit OnZ{1, 0, "z", RectZ, BoundsZ};
-const TParamHit Plain{0, -1, "", TextRect0, {}};
-const TParamHit NoItem{-1, -1, "", {}, {}};
+const TParamHit OnX{0, 0, "x", RectX, BoundsX, RectX};
+const TParamHit OnY{0, 1, "y", RectY, {}, RectY};
+const TParamHit OnZ{1, 0, "z", RectZ, BoundsZ, RectZ};
+const TParamHit Plain{0, -1, "", TextRect0, {}, TextRect0};
+const TParamHit NoItem{-1, -1, "", {}, {}, {}};
 
 // On "x" with the hand up; and after it was left (nothing hovered, the old
 // rectangle still held).

@@ -77,6 +77,27 @@ TEST(MarkupLogging, TheRulesTurnItOnAndEachTextIsToldOnce) {
       Messages.Debug[2].toStdString();
 }
 
+// While the messages are off a text is neither checked nor remembered as
+// told: the same text added once they are on is told then, and once more
+// after they are turned off again nothing is.
+TEST(MarkupLogging, ATextAddedWhileOffIsToldWhenAddedAgainOnceOn) {
+  if (qEnvironmentVariableIsSet("QT_LOGGING_RULES")) GTEST_SKIP() << "the environment sets logging rules";
+  TMarkupMessages Messages;
+  TZendryProbe Zendry;
+  Zendry.Items().Add(Mistaken);
+  ASSERT_TRUE(Messages.Debug.isEmpty());
+
+  QLoggingCategory::setFilterRules(QStringLiteral("zendry.markup.debug=true"));
+  Zendry.Items().Add(Mistaken);
+  ASSERT_EQ(Messages.Debug.size(), 1) << Messages.Debug.join('\n').toStdString();
+  EXPECT_TRUE(Messages.Debug[0].startsWith(QStringLiteral("item 1, offset 13: unknown-tag: ")))
+      << Messages.Debug[0].toStdString();
+
+  QLoggingCategory::setFilterRules(QStringLiteral("zendry.markup.debug=false"));
+  Zendry.Items().Add("<FONT color=\"red\">x");
+  EXPECT_EQ(Messages.Debug.size(), 1) << Messages.Debug.join('\n').toStdString();
+}
+
 // Run with QT_LOGGING_RULES="zendry.markup.debug=true" (a test of its own).
 TEST(MarkupLogging, TheEnvironmentTurnsItOn) {
   if (qEnvironmentVariable("QT_LOGGING_RULES") != QStringLiteral("zendry.markup.debug=true"))

@@ -37,6 +37,23 @@ class PressedItemTest : public PickerTest {
     const TAnchorSpot Spot = FindAnchor(Index, href);
     return Client->mapToGlobal(QPoint(Spot.HitRect.Left + Zendry->CheckAreaWidth(Index), Spot.HitRect.Bottom));
   }
+  // The three ways a picker writes, each once: "Midi tower" from the case
+  // menu; "Pentium 800" by Enter in the cpu list and then "AMD 650" by a
+  // release on its row, the list opened on "Pentium 800" when the first
+  // write happened and on "Pentium 750" when it did not.
+  void ChooseEachWay() {
+    AnswerMenuAfter(nullptr, 1);
+    PressAnchor(1, "case");
+    PressAnchor(2, "cpu");
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    PressAnchor(2, "cpu");
+    ASSERT_TRUE(List().isVisible());
+    const int32_t Row = List().Items().IndexOf("AMD 650");
+    const TRect R = List().ItemRect(Row);
+    Click(List().viewport(), QPoint(R.Left + 5, (R.Top + R.Bottom) / 2));
+    EXPECT_FALSE(List().isVisible());
+  }
   std::vector<std::string> Texts() const {
     std::vector<std::string> Out;
     for (int32_t I = 0; I < Zendry->Count(); ++I) Out.emplace_back(Zendry->ItemText(I));
@@ -190,14 +207,10 @@ TEST_F(PressedItemTest, OnParamSelectSeesTheValueBeforeTheWrite) {
   Zendry->OnParamSelect = [&](QObject*, int32_t, const std::string& href, const std::string&) {
     Seen.push_back(Zendry->GetParam(href));
   };
-  AnswerMenuAfter(nullptr, 1);
-  PressAnchor(1, "case");
-  PressAnchor(2, "cpu");
-  Key(Qt::Key_Down);
-  Key(Qt::Key_Return);
-  EXPECT_EQ(Seen, (std::vector<std::string>{"Desktop", "Pentium 750"}));
+  ChooseEachWay();
+  EXPECT_EQ(Seen, (std::vector<std::string>{"Desktop", "Pentium 750", "Pentium 800"}));
   EXPECT_EQ(Zendry->GetParam("case"), "Midi tower");
-  EXPECT_EQ(Zendry->GetParam("cpu"), "Pentium 800");
+  EXPECT_EQ(Zendry->GetParam("cpu"), "AMD 650");
 }
 
 TEST_F(PressedItemTest, AThrowingOnParamSelectLeavesTheValueUnwritten) {
@@ -206,13 +219,9 @@ TEST_F(PressedItemTest, AThrowingOnParamSelectLeavesTheValueUnwritten) {
   Zendry->OnParamSelect = [](QObject*, int32_t, const std::string&, const std::string&) {
     throw std::runtime_error("select failed");
   };
-  AnswerMenuAfter(nullptr, 1);
-  PressAnchor(1, "case");
-  PressAnchor(2, "cpu");
-  Key(Qt::Key_Down);
-  Key(Qt::Key_Return);
+  ChooseEachWay();
   SetApplicationExceptionHandler(nullptr);
-  EXPECT_EQ(Reported, (std::vector<std::string>{"select failed", "select failed"}));
+  EXPECT_EQ(Reported, (std::vector<std::string>{"select failed", "select failed", "select failed"}));
   EXPECT_TRUE(Events.empty());  // no OnParamChanged
   EXPECT_EQ(Zendry->ItemText(1), DemoOrderItems[1]);
   EXPECT_EQ(Zendry->ItemText(2), DemoOrderItems[2]);

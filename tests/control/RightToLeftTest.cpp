@@ -94,6 +94,71 @@ TEST_F(RightToLeftList, TheDropDownListOpensUnderTheAnchorAlignedToItsRightEdge)
             Client->mapToGlobal(QPoint(Pentium.HitRect.Right, Pentium.HitRect.Bottom)));
 }
 
+TEST_F(RightToLeftList, AHebrewItemsMenuOpensAlignedToItsAnchorsRightEdge) {
+  Zendry->Items().SetStrings(1, "\xD7\x9E\xD7\x90\xD7\xA8\xD7\x96 : <U><A href=\"case\">\xD7\xA9\xD7\x95\xD7\x9C\xD7\x97\xD7\x9F</A></U>");
+  QApplication::processEvents();
+  const TAnchorSpot Desktop = FindAnchor(1, "case");
+  // The line runs from the check area leftwards; its anchor is at its left end.
+  EXPECT_LT(Desktop.Right, Zendry->TextRect(1).Right - 30);
+  QRect MenuAt;
+  AnswerMenu([&](QMenu& Menu) {
+    MenuAt = Menu.geometry();
+    Menu.close();
+  });
+  PressAnchor(1, "case");
+  EXPECT_EQ(MenuAt.topRight() + QPoint(1, 0), Client->mapToGlobal(QPoint(Desktop.HitRect.Right, Desktop.HitRect.Bottom)));
+  EXPECT_NEAR(Desktop.HitRect.Right, Desktop.Right, 1);
+}
+
+// Items in Hebrew in a left-to-right list: each line runs right to left and
+// stands at the right, its anchor at the line's left end. The pickers open
+// under the anchor where it is drawn, as they do for a left-to-right item:
+// one pixel left of its first column, at its bottom.
+class RightToLeftItems : public PickerTest {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    Zendry->Items().SetStrings(1, "\xD7\x9E\xD7\x90\xD7\xA8\xD7\x96 : <U><A href=\"case\">\xD7\xA9\xD7\x95\xD7\x9C\xD7\x97\xD7\x9F</A></U>");
+    Zendry->Items().SetStrings(2, "\xD7\x9E\xD7\xA2\xD7\x91\xD7\x93 : <U><A href=\"cpu\">\xD7\xA4\xD7\xA0\xD7\x98\xD7\x99\xD7\x95\xD7\x9D</A></U>");
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(RightToLeftItems, TheMenuOpensUnderTheAnchorWhereItIsDrawn) {
+  const TAnchorSpot Desktop = FindAnchor(1, "case");
+  // The line stands at the right: its anchor, last in logical order, is at its left end.
+  EXPECT_GT(Desktop.Left, Zendry->TextRect(1).Left + 100);
+  QPoint MenuAt;
+  AnswerMenu([&](QMenu& Menu) {
+    MenuAt = Menu.geometry().topLeft();
+    Menu.close();
+  });
+  PressAnchor(1, "case");
+  EXPECT_EQ(MenuAt, Client->mapToGlobal(QPoint(Desktop.Left - 1, Desktop.HitRect.Bottom)));
+}
+
+TEST_F(RightToLeftItems, TheDropDownListOpensUnderTheAnchorWhereItIsDrawn) {
+  const TAnchorSpot Pentium = FindAnchor(2, "cpu");
+  PressAnchor(2, "cpu");
+  ASSERT_TRUE(List().isVisible());
+  EXPECT_EQ(List().geometry().topLeft(), Client->mapToGlobal(QPoint(Pentium.Left - 1, Pentium.HitRect.Bottom)));
+}
+
+TEST_F(RightToLeftItems, EnterOnTheFocusedParameterOpensTheMenuThere) {
+  const TAnchorSpot Desktop = FindAnchor(1, "case");
+  QPoint MenuAt;
+  AnswerMenu([&](QMenu& Menu) {
+    MenuAt = Menu.geometry().topLeft();
+    Menu.close();
+  });
+  Zendry->setFocus();
+  Zendry->SetItemIndex(1);
+  Zendry->SetParamFocus(0);
+  QApplication::processEvents();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(MenuAt, Client->mapToGlobal(QPoint(Desktop.Left - 1, Desktop.HitRect.Bottom)));
+}
+
 // "<A>ab אבג</A> דהו" in a left-to-right list: the anchor's Hebrew word joins
 // the Hebrew word after it, so the anchor shows in two pieces with "דהו"
 // between them.

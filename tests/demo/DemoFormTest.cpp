@@ -1,6 +1,8 @@
 // The demo window at start, as a person sees it: the sample order with its
 // headers, the indented item and the item images; empty edit boxes and status
 // bar; the window's caption, size and font.
+#include <vector>
+
 #include <QFontDatabase>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,4 +67,29 @@ TEST(DemoForm, TheWindowIsAFixedDialogInTheFormsFont) {
   EXPECT_EQ(Form.Zendry1->Font().Name, Form.font().family().toStdString());
   EXPECT_EQ(Form.Zendry1->Font().PixelSize(), 11);
   EXPECT_TRUE(Form.Zendry1->ParentFont());
+}
+
+// Right to left, every widget of the form stands at its mirrored place, and
+// back again.
+TEST(DemoForm, RightToLeftTheWidgetsStandMirrored) {
+  TForm1 Form;
+  const auto Places = [&] {
+    std::vector<QRect> Out;
+    for (QWidget* W : {static_cast<QWidget*>(Form.Zendry1), static_cast<QWidget*>(Form.GroupBox1),
+                       static_cast<QWidget*>(Form.Label1), static_cast<QWidget*>(Form.Edit1),
+                       static_cast<QWidget*>(Form.Button2)})
+      Out.push_back(W->geometry());
+    return Out;
+  };
+  const std::vector<QRect> Before = Places();
+  Form.setLayoutDirection(Qt::RightToLeft);
+  const std::vector<QRect> Mirrored = Places();
+  // The list and the group box in the form, the rest in the group box.
+  for (size_t I = 0; I < Before.size(); ++I) {
+    SCOPED_TRACE(I);
+    const int Width = I < 2 ? Form.width() : Form.GroupBox1->width();
+    EXPECT_EQ(Mirrored[I], QRect(Width - Before[I].right() - 1, Before[I].y(), Before[I].width(), Before[I].height()));
+  }
+  Form.setLayoutDirection(Qt::LeftToRight);
+  EXPECT_EQ(Places(), Before);
 }

@@ -46,6 +46,24 @@ TEST(DemoScreenshot, WritesAPictureOfTheWindow) {
   EXPECT_EQ(Picture.pixel(300, 150) | 0xFF000000u, 0xFFFFFFFFu);
 }
 
+// -reverse lays the window out right to left: the form's buttons stand at
+// their mirrored places, drawn as they are left to right.
+TEST(DemoScreenshot, ReverseMirrorsTheWindow) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  const QString PlainPath = Dir.filePath("plain.png"), ReversePath = Dir.filePath("reverse.png");
+  ASSERT_EQ(RunDemo({"--screenshot", PlainPath}).ExitCode, 0);
+  const TRun Run = RunDemo({"-reverse", "--screenshot", ReversePath});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Errors.toStdString();
+  const QImage Plain(PlainPath), Reverse(ReversePath);
+  ASSERT_EQ(Reverse.size(), Plain.size());
+  // "Get" stands at 232 in the group box (at 16 in the form, 329 wide); mirrored at 22 in
+  // the group box, which stands at 15.
+  const QRect Get(16 + 232, 168 + 40, 75, 25);
+  EXPECT_EQ(Reverse.copy(Get.translated(15 + 22 - Get.left(), 0)), Plain.copy(Get));
+  EXPECT_NE(Reverse.copy(Get), Plain.copy(Get));
+}
+
 // --scale 2 runs the program as on a HiDPI screen (Qt's QT_SCALE_FACTOR): the
 // same window with twice the pixels each way, everything where it was.
 TEST(DemoScreenshot, AtScaleTwoTheSameWindowWithTheDevicesPixels) {

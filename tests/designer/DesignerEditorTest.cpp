@@ -47,9 +47,13 @@ class TFormEditor {
   QDesignerFormWindowInterface* Open(const QString& Path) {
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) return nullptr;
+    return Open(File);
+  }
+
+  QDesignerFormWindowInterface* Open(QIODevice& Contents) {
     QDesignerFormWindowInterface* Form = Core->formWindowManager()->createFormWindow();
     QString Error;
-    if (!Form->setContents(&File, &Error)) {
+    if (!Form->setContents(&Contents, &Error)) {
       ADD_FAILURE() << Error.toStdString();
       return nullptr;
     }
@@ -88,7 +92,8 @@ QStringList SavedProperties(const QString& Xml) {
 }  // namespace
 
 // The property editor offers the QColors and their names, and neither the
-// TColor numbers nor what is only stored; Ctl3D and ParentFont stay.
+// TColor numbers nor what is only stored (nor what only the API holds);
+// Ctl3D and ParentFont stay.
 TEST(DesignerEditor, ThePropertySheetOffersTheQColors) {
   TFormEditor Editor;
   QDesignerFormWindowInterface* Form = Editor.Open(QStringLiteral(ZENDRY_SOURCE_DIR "/demo/Uzendry.ui"));
@@ -111,6 +116,11 @@ TEST(DesignerEditor, ThePropertySheetOffersTheQColors) {
     const int Index = Sheet->indexOf(QLatin1String(Name));
     ASSERT_GE(Index, 0);
     EXPECT_EQ(Sheet->isVisible(Index), Visible);
+  }
+  for (const char* Name : {"ImeMode", "DragMode", "DragCursor", "Align"}) {
+    SCOPED_TRACE(Name);
+    const int Index = Sheet->indexOf(QLatin1String(Name));
+    EXPECT_TRUE(Index < 0 || !Sheet->isVisible(Index));
   }
   EXPECT_EQ(Sheet->property(Sheet->indexOf("paramColor")).value<QColor>(), QColor(0, 128, 0));
   delete Form;
@@ -152,4 +162,46 @@ TEST(DesignerEditor, ASavedFormWritesOnlyTheQColorsAndGivesTheSameTColors) {
   EXPECT_EQ(Again->property("HoverColor").toUInt(), 0x80000018u);    // clInfoBk, as it was
   EXPECT_EQ(Again->property("HoverFontColor").toUInt(), 0x0000FFu);  // clRed, as it was
   EXPECT_EQ(Again->property("Color").toUInt(), 0x80000005u);         // clWindow, never set
+}
+
+// A TColor that neither a QColor nor a name gives back (a system colour past
+// clInfoBk, set as a number in a form made by hand) is written as it is,
+// beside the QColors and names of the others, and loads as it was.
+TEST(DesignerEditor, AColourTheQColorCannotGiveIsWrittenAsItsTColor) {
+  QFile Demo(QStringLiteral(ZENDRY_SOURCE_DIR "/demo/Uzendry.ui"));
+  ASSERT_TRUE(Demo.open(QIODevice::ReadOnly));
+  QByteArray Text = Demo.readAll();
+  const QByteArray Param = "<property name=\"ParamColor\" stdset=\"0\"><UInt>32768</UInt></property>";
+  ASSERT_TRUE(Text.contains(Param));
+  Text.replace(Param, "<property name=\"ParamColor\" stdset=\"0\"><UInt>2147483677</UInt></property>");
+  QBuffer Contents(&Text);
+  ASSERT_TRUE(Contents.open(QIODevice::ReadOnly));
+
+  TFormEditor Editor;
+  QDesignerFormWindowInterface* Form = Editor.Open(Contents);
+  ASSERT_NE(Form, nullptr);
+  QWidget* Zendry = ControlIn(*Form);
+  ASSERT_NE(Zendry, nullptr);
+  ASSERT_EQ(Zendry->property("ParamColor").toUInt(), 0x8000001Du);
+  const QString Saved = Form->contents();
+  delete Form;
+
+  const QStringList Written = SavedProperties(Saved);
+  EXPECT_TRUE(Written.contains("ParamColor"));
+  EXPECT_FALSE(Written.contains("paramColor"));
+  EXPECT_FALSE(Written.contains("paramColorName"));
+  EXPECT_FALSE(Written.contains("HoverColor"));
+  EXPECT_TRUE(Written.contains("hoverColorName"));
+
+  QUiLoader Loader;
+  Loader.clearPluginPaths();
+  Loader.addPluginPath(QStringLiteral(ZENDRY_DESIGNER_PLUGIN_DIR));
+  QByteArray Bytes = Saved.toUtf8();
+  QBuffer Buffer(&Bytes);
+  std::unique_ptr<QWidget> Loaded(Loader.load(&Buffer));
+  ASSERT_TRUE(Loaded) << Loader.errorString().toStdString();
+  QWidget* Again = Loaded->findChild<QWidget*>("Zendry1");
+  ASSERT_NE(Again, nullptr);
+  EXPECT_EQ(Again->property("ParamColor").toUInt(), 0x8000001Du);
+  EXPECT_EQ(Again->property("HoverColor").toUInt(), 0x80000018u);
 }

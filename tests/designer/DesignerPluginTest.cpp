@@ -166,6 +166,12 @@ TEST(DesignerPlugin, StoredOnlyPropertiesAreNotOffered) {
     EXPECT_EQ(Meta->property(Index).isDesignable(), Designable);
     EXPECT_TRUE(Meta->property(Index).isWritable());
   }
+  // Kept in the API, but no property a form could set or the editor offer.
+  for (const char* Name : {"ImeMode", "DragMode", "DragCursor", "Align"}) {
+    SCOPED_TRACE(Name);
+    const int Index = Meta->indexOfProperty(Name);
+    EXPECT_TRUE(Index < 0 || !Meta->property(Index).isDesignable());
+  }
   // Still read from a form (QUiLoader and uic set it by name).
   EXPECT_TRUE(Made->setProperty("ParamColor", 0x0000FFu));
   EXPECT_EQ(Made->property("paramColor"), QVariant(QColor(255, 0, 0)));

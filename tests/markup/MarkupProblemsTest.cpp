@@ -138,6 +138,8 @@ TEST(MarkupProblems, TextsWrittenAsDocumentedHaveNone) {
       "<BODY bgcolor=\"clWindow\" background=\"file://tile.png\">x",
       "one<BR>two<H>three<HR>four",
       "intro<BR><UL><LI>one<LI>two<UL><LI>deeper</UL></UL>after",
+      // The lists' examples: text before a list shares its first line, as documented.
+      "intro<UL><LI>one", "<UL><LI>one<LI>two</UL>", "<LI>outside any list",
       "<IND x=\"40\">indented",
       "H<SUB>2</SUB>O x<SUP>2</SUP> <SHAD>shadow</SHAD> <BLINK>blink</BLINK> <Z>hidden</Z>",
       "<R a=\"90\">up</R>",
@@ -203,6 +205,37 @@ TEST(MarkupProblems, ImageSourcesThatLoadAFileOrResource) {
   EXPECT_EQ(Sources[1].Name, "logo");
   EXPECT_TRUE(Sources[1].Resource);
   EXPECT_EQ(Sources[2].Name, "t.png");
+}
+
+// True when Text is well-formed UTF-8 (no character cut short).
+bool IsUtf8(std::string_view Text) {
+  for (size_t I = 0; I < Text.size();) {
+    const unsigned char Lead = static_cast<unsigned char>(Text[I]);
+    const size_t Length = Lead < 0x80 ? 1 : (Lead >> 5) == 6 ? 2 : (Lead >> 4) == 14 ? 3 : (Lead >> 3) == 30 ? 4 : 0;
+    if (Length == 0 || I + Length > Text.size()) return false;
+    for (size_t K = 1; K < Length; ++K)
+      if ((static_cast<unsigned char>(Text[I + K]) & 0xC0) != 0x80) return false;
+    I += Length;
+  }
+  return true;
+}
+
+// A message quotes at most a few dozen bytes of the text; where the text is
+// UTF-8 the quote ends where a character ends, whatever the characters'
+// lengths and wherever they begin.
+TEST(MarkupProblems, MessagesCutNoCharacterInHalf) {
+  const char* Characters[] = {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80"};
+  for (const char* Character : Characters)
+    for (const std::string Pad : {"", "x", "xy", "xyz"}) {
+      const std::string Run = Pad + Repeat(Character, 30);
+      const std::string Texts[] = {"<" + Run + ">", "<" + Run, "<BLINKK" + Run + ">",
+                                   "<FONT color=\"" + Run + "\">", "&" + Run + "&nbsp;"};
+      for (const std::string& Text : Texts) {
+        const std::vector<TMarkupProblem> Problems = MarkupProblems(Text);
+        EXPECT_FALSE(Problems.empty()) << Text;
+        for (const TMarkupProblem& P : Problems) EXPECT_TRUE(IsUtf8(P.Message)) << P.Message;
+      }
+    }
 }
 
 // Nothing the fuzz corpus could hold makes the check fail; these are the

@@ -6,6 +6,7 @@
 
 #include "tests/markup/DrawHarness.h"
 #include "tests/support/DemoOrder.h"
+#include "zendry/markup/MarkupLayout.h"
 
 // Lines of mixed direction on the fixed-metric canvas: every byte but a UTF-8
 // continuation byte is 6 px wide, so a Hebrew letter is 6 px; lines start one
@@ -18,6 +19,7 @@ namespace {
 // Hebrew letters, two bytes each.
 const std::string A = "\xD7\x90", B = "\xD7\x91", G = "\xD7\x92", D = "\xD7\x93", H = "\xD7\x94", V = "\xD7\x95",
                   Z = "\xD7\x96", Ch = "\xD7\x97";
+const std::string Rlm = "\xE2\x80\x8F";
 
 class MixedDirection : public ::testing::Test {
  protected:
@@ -87,9 +89,11 @@ TEST_F(MixedDirection, RightToLeftParagraphsPlaceTheirPiecesFromTheRight) {
       {"number", A + B + " 12 " + G + D, A + B + " 12 " + G + D, "11122111",
        {A + B + " @311", "12@299", " @293", G + D + "@281"}},
       // A left-to-right word with its trailing "!": the "!" at the line's end
-      // is the paragraph's, so it stands at the far left.
+      // is the paragraph's, so it stands at the far left, drawn after a
+      // right-to-left mark (no width on a real canvas) that makes the canvas
+      // draw it right to left, as a bracket must be to show mirrored.
       {"latin and punctuation", A + B + " cd!", A + B + " cd!", "111221",
-       {A + B + " @311", "cd@299", "!@293"}},
+       {A + B + " @311", "cd@299", Rlm + "!@293"}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -201,7 +205,21 @@ TEST_F(SplitAnchor, DrawnInPiecesAndHitOnEach) {
     EXPECT_EQ(H_.Results.HitRect, (TRect{Case.RectLeft, 0, Case.Right, 13}));
     EXPECT_EQ(H_.Results.HitBox, (TRect{Case.BoxLeft, 0, Case.Right, 13}));
     EXPECT_EQ(H_.Results.HitBounds, (TRect{1, 0, 49, 13}));
+    EXPECT_TRUE(H_.Results.HitPlaced);
+    // A kept layout hit-tests the same.
+    TMarkupLayoutOptions Layout;
+    Layout.Direction = H_.Options.Direction;
+    Layout.LayoutDirection = H_.Options.LayoutDirection;
+    TMarkupResults Kept;
+    EXPECT_TRUE(HitTestMarkup(LayoutMarkup(H_.Canvas, Text, Rect(0, 0, 329, 16), Layout), Case.X, 8, Kept));
+    EXPECT_EQ(Kept.HitRect, H_.Results.HitRect);
+    EXPECT_EQ(Kept.HitBox, H_.Results.HitBox);
+    EXPECT_TRUE(Kept.HitPlaced);
   }
+  // An anchor on a line that is not placed is hit as before.
+  H_.Results = TMarkupResults{};
+  EXPECT_TRUE(H_.HitTest("<A href=\"h\">ab</A>", 5, 8));
+  EXPECT_FALSE(H_.Results.HitPlaced);
 }
 
 TEST_F(SplitAnchor, TheFocusFramesEveryPiece) {
@@ -287,7 +305,7 @@ TEST_F(MixedDirection, AWordTheMeasuringPassReadAsTwoIsDrawnWhole) {
   const std::vector<TCase> Cases = {
       {"left to right", A + "<#>b c", {}, {A + "@1", "#b @7", "c@25"}},
       // "#b" ends the Hebrew stretch: A stands right of it.
-      {"reordered", A + "<#>b", {{A + "#b", "111"}}, {A + "@13", "#b@1"}},
+      {"reordered", A + "<#>b", {{A + "#b", "111"}}, {A + "@13", Rlm + "#b@1"}},
       // The tag's step unwraps the first group, the word's the second: the
       // measuring pass reads A + "#b" and "#c", the second pass one word.
       {"in an anchor", "<A href=\"h\">" + A + "<#>b<#>c</A>", {}, {A + "#b@1", "#c@19"}},

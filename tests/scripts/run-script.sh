@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# scripts/run.sh and scripts/build.sh as a user runs them, on a copy of the
-# scripts in a scratch repository whose build holds the real zendry-render,
-# with a stand-in cmake on the PATH (it logs its arguments and prints what a
-# build prints, or a compiler error) and setup.sh that finds everything
-# installed. Usage: run-script.sh SOURCE_DIR ZENDRY_RENDER SCRATCH
+# scripts/run.sh, scripts/build.sh and scripts/test.sh as a user runs them,
+# on a copy of the scripts in a scratch repository whose build holds the real
+# zendry-render, with a stand-in cmake on the PATH (it logs its arguments and
+# prints what a build prints, or a compiler error), a stand-in ctest that
+# logs its arguments, and setup.sh that finds everything installed. Usage: run-script.sh SOURCE_DIR ZENDRY_RENDER SCRATCH
 set -uo pipefail
 source_dir=$1 render=$2 scratch=$3
 rm -rf "$scratch"
 repo=$scratch/repo elsewhere=$scratch/elsewhere bin=$scratch/bin
 mkdir -p "$repo/scripts" "$repo/build/tools" "$elsewhere/sub" "$bin"
-cp "$source_dir/scripts/run.sh" "$source_dir/scripts/build.sh" "$repo/scripts/"
+cp "$source_dir/scripts/run.sh" "$source_dir/scripts/build.sh" "$source_dir/scripts/test.sh" "$repo/scripts/"
 printf '#!/bin/sh\nexit 0\n' >"$repo/scripts/setup.sh"
 ln -s "$render" "$repo/build/tools/zendry-render"
 cp "$source_dir/assets/demo-images.png" "$elsewhere/dot.png"
@@ -28,7 +28,8 @@ case "$1" in
     echo "[100%] Built target zendry-render" ;;
 esac
 STANDIN
-chmod +x "$bin/cmake" "$repo/scripts/setup.sh"
+printf '#!/bin/sh\necho "ctest $*" >>"$CMAKE_LOG"\n' >"$bin/ctest"
+chmod +x "$bin/cmake" "$bin/ctest" "$repo/scripts/setup.sh"
 export PATH="$bin:$PATH" CMAKE_LOG=$scratch/cmake.log
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -72,7 +73,7 @@ grep -q -- "--build build -j 3" "$CMAKE_LOG" || fail "render elsewhere: ZENDRY_J
 # 3. A failing compile shows the compiler's output (not the progress lines) and fails.
 (cd "$elsewhere" && CMAKE_FAILS=1 "$repo/scripts/run.sh" render --measure x) >"$out" 2>&1
 check "failing build" 1 $? "$out" "compiling in build failed" "TZendry.cpp:12:3: error: expected ';'" \
-  "Error 2" "!MaxWidth"
+  "Error 2" "!MaxWidth" "the whole log is $repo/build/build.log"
 ! grep -q '^\[' "$out" || fail "failing build: the build's own progress lines are shown"
 
 # 4. A ZENDRY_JOBS that is not a number above 0 is refused.
@@ -80,6 +81,15 @@ for jobs in 0 many -2; do
   (cd "$elsewhere" && ZENDRY_JOBS=$jobs "$repo/scripts/build.sh") >"$out" 2>&1
   check "ZENDRY_JOBS=$jobs" 2 $? "$out" "ZENDRY_JOBS must be a whole number above 0"
 done
+
+# 5. test.sh from another folder: ZENDRY_JOBS caps the compile jobs and the
+#    tests run at once.
+: >"$CMAKE_LOG"
+(cd "$elsewhere" && ZENDRY_JOBS=3 "$repo/scripts/test.sh") >"$out" 2>&1
+check "test.sh" 0 $? "$out"
+grep -q -- "--build build -j 3" "$CMAKE_LOG" || fail "test.sh: ZENDRY_JOBS not given to the build: $(cat "$CMAKE_LOG")"
+grep -q -- "^ctest --test-dir build --output-on-failure -j 3$" "$CMAKE_LOG" ||
+  fail "test.sh: ZENDRY_JOBS not given to ctest: $(cat "$CMAKE_LOG")"
 
 [ "$failures" -eq 0 ] && echo "run.sh and build.sh: all checks hold"
 exit $((failures > 0))

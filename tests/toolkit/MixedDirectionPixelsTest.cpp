@@ -33,7 +33,7 @@ QImage PaintMarkup(const std::string& Text, TMarkupOptions Options = {}, Qt::Lay
   C.Canvas.emplace(*C.Painter);
   C.Canvas->SetFont(ItemFont());
   C.Canvas->SetBrushColor(clWhite);
-  Options.ParamColor = clBlack;
+  if (Options.ParamColor == TMarkupOptions{}.ParamColor) Options.ParamColor = clBlack;
   TMarkupResults Results;
   DrawMarkup(*C.Canvas, Text, TRect{0, 0, Width, Height}, maPaint, Options, Results);
   return C.Done();
@@ -186,6 +186,162 @@ TEST(MixedDirectionPixels, ArabicLettersSplitByAColourTagStayJoined) {
   // Cut without joining, "بال" would end in its isolated form, 8 px wider
   // than the joined one.
   EXPECT_NEAR(InkExtent(InkColumns(Cut)).first, InkExtent(InkColumns(Whole)).first, 1);
+}
+
+// The stretches of columns that hold a pixel Which accepts, stretches closer
+// than Join columns taken as one.
+template <typename TWhich>
+std::vector<std::pair<int, int>> ColumnStretches(const QImage& Image, int Join, TWhich Which) {
+  std::vector<std::pair<int, int>> Out;
+  for (int X = 0; X < Image.width(); ++X) {
+    bool Any = false;
+    for (int Y = 0; Y < Image.height() && !Any; ++Y) Any = Which(Image.pixel(X, Y));
+    if (!Any) continue;
+    if (!Out.empty() && X - Out.back().second < Join)
+      Out.back().second = X + 1;
+    else
+      Out.emplace_back(X, X + 1);
+  }
+  return Out;
+}
+
+bool Green(QRgb P) { return qGreen(P) > 90 && qRed(P) < 80 && qBlue(P) < 80; }
+
+// Which way the ink between columns Left and Right leans: the mean column
+// of its top rows less that of its middle rows. Positive for "(", whose top
+// reaches right of its middle; negative for ")".
+double Lean(const QImage& Image, int Left, int Right) {
+  int Top = -1, Bottom = -1;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = Left; X < Right; ++X)
+      if (qGray(Image.pixel(X, Y)) < 160) {
+        if (Top < 0) Top = Y;
+        Bottom = Y;
+      }
+  double Middle = 0, High = 0;
+  int MiddleCount = 0, HighCount = 0;
+  for (int Y = std::max(Top, 0); Y <= Bottom; ++Y)
+    for (int X = Left; X < Right; ++X) {
+      if (qGray(Image.pixel(X, Y)) >= 160) continue;
+      if (Y < Top + 2) High += X, ++HighCount;
+      if (std::abs(2 * Y - Top - Bottom) <= 2) Middle += X, ++MiddleCount;
+    }
+  if (MiddleCount == 0 || HighCount == 0) return 0;
+  return High / HighCount - Middle / MiddleCount;
+}
+
+// The stretches of ink columns, told apart by one blank column or more.
+std::vector<std::pair<int, int>> InkStretches(const QImage& Image) {
+  const std::vector<bool> Ink = InkColumns(Image);
+  std::vector<std::pair<int, int>> Out;
+  for (int X = 0; X < int(Ink.size()); ++X) {
+    if (!Ink[size_t(X)]) continue;
+    if (!Out.empty() && Out.back().second == X)
+      Out.back().second = X + 1;
+    else
+      Out.emplace_back(X, X + 1);
+  }
+  return Out;
+}
+
+// Brackets that stand at a right-to-left level beside a left-to-right
+// stretch (a number, a latin word) are pieces of their own: they show
+// mirrored, as drawText shows them. Every narrow glyph of the line (brackets
+// among them) leans the way it leans in drawText's line.
+TEST(MixedDirectionPixels, BracketsAtARightToLeftLevelShowMirrored) {
+  for (const std::string Markup : {"שני: מודגש (abc)", "השנה (2024) טובה", "السعر (100) دولار"}) {
+    SCOPED_TRACE(Markup);
+    const QImage Drawn = PaintMarkup(Markup);
+    const QImage Reference = PaintPlain(QString::fromUtf8(Markup.c_str()), Qt::RightToLeft);
+    ExpectSameWords(Drawn, Reference);
+    const auto Theirs = InkStretches(Reference), Ours = InkStretches(Drawn);
+    int Compared = 0;
+    for (const auto& [Left, Right] : Theirs) {
+      const double Want = Lean(Reference, Left, Right);
+      if (Right - Left > 6 || std::abs(Want) < 1) continue;
+      // The stretch of the drawn line that overlaps it most.
+      std::pair<int, int> Best{Left, Right};
+      int Overlap = 0;
+      for (const auto& [L, R] : Ours)
+        if (std::min(R, Right) - std::max(L, Left) > Overlap) Overlap = std::min(R, Right) - std::max(L, Left), Best = {L, R};
+      ++Compared;
+      EXPECT_GT(Lean(Drawn, Best.first, Best.second) * Want, 0) << Left << ".." << Right << " leans " << Want;
+    }
+    EXPECT_GE(Compared, 2);
+  }
+}
+
+// An anchor on a line of mixed direction, in one piece or (a left-to-right
+// line whose anchor ends in Hebrew that joins the Hebrew after it) in two:
+// the hit test finds it on every piece where it is drawn, and the hover's
+// background and the focus frame cover each piece.
+TEST(MixedDirectionPixels, HitHoverAndFocusCoverEachPieceOfAnAnchor) {
+  struct TCase {
+    const char* Name;
+    std::string Markup;
+    size_t Pieces;
+  };
+  const std::vector<TCase> Cases = {
+      {"arabic, right to left", "السعر <A href=\"p\">مرتفع</A> جدا", 1},
+      {"hebrew with a number in the anchor", "מחיר <A href=\"p\">250 שקל</A> היום", 1},
+      {"split in a latin line", "Case <A href=\"p\">is \xD7\x90\xD7\x91\xD7\x92</A> \xD7\x93\xD7\x94\xD7\x95 x", 2},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TMarkupOptions Options;
+    Options.ParamColor = clGreen;
+    const auto Ink = ColumnStretches(PaintMarkup(Case.Markup, Options), 6, Green);
+    ASSERT_EQ(Ink.size(), Case.Pieces) << Show(Ink);
+
+    // The hit test at the middle of each piece finds the anchor there.
+    for (const auto& [Left, Right] : Ink) {
+      TImageCanvas C(Width, Height);
+      C.Canvas->SetFont(ItemFont());
+      TMarkupOptions Hit;
+      Hit.X = (Left + Right) / 2;
+      Hit.Y = Height / 2;
+      TMarkupResults Results;
+      EXPECT_TRUE(DrawMarkup(*C.Canvas, Case.Markup, TRect{0, 0, Width, Height}, maHitTest, Hit, Results));
+      EXPECT_EQ(Results.HitHref, "p");
+      EXPECT_TRUE(Results.HitPlaced);
+      EXPECT_LE(Results.HitBox.Left, Left + 1) << Left << ".." << Right;
+      EXPECT_GE(Results.HitBox.Right, Right - 1) << Left << ".." << Right;
+      EXPECT_LE(Results.HitBounds.Left, Ink.front().first + 1);
+      EXPECT_GE(Results.HitBounds.Right, Ink.back().second - 1);
+    }
+
+    // The hover's background under each piece.
+    TMarkupOptions Hovered = Options;
+    Hovered.HoverAnchor = 1;
+    Hovered.Hover = true;
+    Hovered.HoverColor = clYellow;
+    const auto Ground = ColumnStretches(PaintMarkup(Case.Markup, Hovered), 2,
+                                        [](QRgb P) { return qRed(P) > 200 && qGreen(P) > 200 && qBlue(P) < 60; });
+    // The focus frame: what framing the anchor changes.
+    TMarkupOptions Focused;
+    Focused.FocusAnchor = 0;
+    const QImage Plain = PaintMarkup(Case.Markup), Framed = PaintMarkup(Case.Markup, Focused);
+    std::vector<std::pair<int, int>> Frames;
+    for (int X = 0; X < Width; ++X) {
+      bool Changed = false;
+      for (int Y = 0; Y < Height && !Changed; ++Y) Changed = Plain.pixel(X, Y) != Framed.pixel(X, Y);
+      if (!Changed) continue;
+      if (!Frames.empty() && X - Frames.back().second < 3)
+        Frames.back().second = X + 1;
+      else
+        Frames.emplace_back(X, X + 1);
+    }
+    for (const auto& [What, Covers] : {std::pair{"hover", Ground}, std::pair{"focus", Frames}}) {
+      SCOPED_TRACE(What);
+      ASSERT_EQ(Covers.size(), Case.Pieces) << Show(Covers) << " around " << Show(Ink);
+      for (size_t I = 0; I < Ink.size(); ++I) {
+        EXPECT_LE(Covers[I].first, Ink[I].first + 1);
+        EXPECT_GE(Covers[I].second, Ink[I].second - 1);
+        EXPECT_LE(Ink[I].first - Covers[I].first, Tolerance + 2);
+        EXPECT_LE(Covers[I].second - Ink[I].second, Tolerance + 2);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -221,6 +221,33 @@ TEST_P(DelegateTest, ARowRemovedWhileTheMenuIsOpenGetsNothingWritten) {
   EXPECT_EQ(F.Text(F.CaseIndex()), "Plain row");
 }
 
+// The list follows its row while it is open: a row removed before it moves
+// it, and the choice lands there; once its own row is gone, nothing is.
+TEST_P(DelegateTest, TheListFollowsItsRowAndWritesNothingOnceItIsGone) {
+  const QPersistentModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+  F.Click(F.ParamPixel(Cpu));
+  ASSERT_TRUE(F.Delegate->ParamListBox() && F.Delegate->ParamListBox()->isVisible());
+  F.Model->removeRow(1, Cpu.parent());
+  ASSERT_EQ(Cpu.row(), 1);
+  F.Key(Qt::Key_Down);
+  F.Key(Qt::Key_Return);
+  EXPECT_EQ(F.Text(Cpu), "CPU <a href=\"cpu\">P 750</a> MHz");
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked cpu", "changed cpu P 650>P 750"}));
+
+  // Not selected, its parameter shows green again.
+  F.View->selectionModel()->clear();
+  F.Settle();
+  F.Click(F.ParamPixel(Cpu));
+  ASSERT_TRUE(F.Delegate->ParamListBox()->isVisible());
+  F.Model->removeRow(Cpu.row(), Cpu.parent());
+  F.Key(Qt::Key_Up);
+  F.Key(Qt::Key_Return);
+  EXPECT_EQ(F.Events.size(), 3u);
+  EXPECT_EQ(F.Events.back(), "clicked cpu");
+  EXPECT_EQ(F.Text(F.CaseIndex()), "Case <a href=\"case\">Desktop</a> here");
+  EXPECT_EQ(F.Text(F.CaseIndex().siblingAtRow(1)), "Last row");
+}
+
 TEST_P(DelegateTest, SpaceAndAClickOnTheCheckBoxToggleIt) {
   QStandardItem* Item = F.Standard->itemFromIndex(F.PlainIndex());
   Item->setCheckable(true);
@@ -296,6 +323,31 @@ TEST_P(DelegateTest, ARefusedSetDataLeavesTheModelAndRaisesNothing) {
   F.Key(Qt::Key_Return);
   EXPECT_EQ(F.Text(Cpu), CpuBefore);
   EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked case", "clicked cpu"}));
+}
+
+// A row in Hebrew runs right to left and stands at the right of its cell,
+// its anchor at the line's left end: the hit rectangle and the menu are
+// where the anchor is drawn.
+TEST_P(DelegateTest, ARightToLeftRowOpensItsMenuUnderTheAnchor) {
+  const QModelIndex Case = F.CaseIndex();
+  F.Model->setData(Case, QString::fromUtf8("\xD7\x9E\xD7\x90\xD7\xA8\xD7\x96 <a href=\"case\">"
+                                           "\xD7\xA9\xD7\x95\xD7\x9C\xD7\x97\xD7\x9F</a>"));
+  F.Settle();
+  const QPoint At = F.ParamPixel(Case);
+  ASSERT_GE(At.x(), 0);
+  QRect Anchor;
+  ASSERT_EQ(F.Delegate->ParamAt(At, nullptr, nullptr, &Anchor), "case");
+  EXPECT_LE(Anchor.left(), At.x());
+  EXPECT_GE(Anchor.left(), At.x() - 60);
+  QPoint MenuAt;
+  F.AnswerMenu([&](QMenu& Menu) {
+    MenuAt = Menu.geometry().topLeft();
+    QTest::keyClick(&Menu, Qt::Key_Escape);
+  });
+  F.Move(At);
+  F.Press(At);
+  F.Release(At);
+  EXPECT_EQ(MenuAt, F.View->viewport()->mapToGlobal(Anchor.bottomLeft() + QPoint(0, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DelegateTest, ::testing::Values(TViewKind::List, TViewKind::Tree, TViewKind::Table),
@@ -653,6 +705,48 @@ TEST(DelegateOwners, AClickHookThatRemovesTheRowOrTheDelegateEndsThePress) {
       EXPECT_EQ(F.Text(F.CaseIndex()), "Plain row");
     }
   }
+}
+
+// A hook that deletes the delegate runs to its end: what it holds (here a
+// string it captured) outlives the delete, and the press goes no further.
+TEST(DelegateOwners, EachHookThatDeletesTheDelegateRunsToItsEnd) {
+  for (const char* Hook : {"click", "popup", "list"}) {
+    SCOPED_TRACE(Hook);
+    ViewFixture F(TViewKind::List);
+    const QPoint At = F.ParamPixel(F.CaseIndex());
+    std::string Ran;
+    const std::string Name = Hook;
+    auto Deletes = [&F, &Ran, Name](auto&&...) {
+      delete F.Delegate;
+      Ran = Name;  // reads the hook's own capture after the delete
+    };
+    bool Later = false;
+    auto After = [&Later](auto&&...) { Later = true; };
+    F.Delegate->OnParamClick = Name == "click" ? TViewParamClickEvent(Deletes) : TViewParamClickEvent(After);
+    F.Delegate->OnParamPopup = Name == "popup" ? TViewParamPopupEvent(Deletes) : TViewParamPopupEvent(After);
+    F.Delegate->OnParamList = Name == "list" ? TViewParamPopupEvent(Deletes) : TViewParamPopupEvent(After);
+    F.Move(At);
+    F.Press(At);
+    F.Release(At);
+    EXPECT_EQ(Ran, Name);
+    // The other hooks ran before it, none after it.
+    EXPECT_EQ(Later, Name != "click");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+  // The hint hook, asked by the view's tooltip event.
+  ViewFixture F(TViewKind::List);
+  F.Delegate->SetParamHint(true);
+  std::string Ran;
+  const std::string Name = "hint";
+  F.Delegate->OnParamHint = [&F, &Ran, Name](auto&&...) {
+    delete F.Delegate;
+    Ran = Name;
+  };
+  const QPoint At = F.ParamPixel(F.CaseIndex());
+  QHelpEvent Over(QEvent::ToolTip, At, F.View->viewport()->mapToGlobal(At));
+  QApplication::sendEvent(F.View->viewport(), &Over);
+  EXPECT_EQ(Ran, Name);
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 }  // namespace

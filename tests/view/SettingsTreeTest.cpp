@@ -101,26 +101,60 @@ TEST_F(SettingsTreeTest, AScreenReaderReadsTheTreesPlainText) {
   for (const QString& Name : Names) EXPECT_FALSE(Name.contains('<')) << Name.toStdString();
 }
 
-TEST(SettingsTreeProgram, DrawsItsWindowIntoAPicture) {
+struct TRun {
+  int ExitCode = -1;
+  QImage Picture;
+  std::string Errors;
+};
+
+// The program on the offscreen platform, its picture written into a
+// scratch folder.
+TRun RunProgram(QStringList Args) {
   QTemporaryDir Dir;
-  ASSERT_TRUE(Dir.isValid());
+  TRun Run;
+  if (!Dir.isValid()) return Run;
   const QString Path = Dir.filePath("settings-tree.png");
   QProcess Program;
   QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
   Env.insert("QT_QPA_PLATFORM", "offscreen");
   Program.setProcessEnvironment(Env);
-  Program.start(QStringLiteral(ZENDRY_SETTINGS_TREE_PATH), {"--select", "1", "--screenshot", Path});
-  ASSERT_TRUE(Program.waitForFinished(60000));
-  ASSERT_EQ(Program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(Program.exitCode(), 0) << Program.readAllStandardError().toStdString();
-  const QImage Picture(Path);
-  ASSERT_FALSE(Picture.isNull());
-  EXPECT_EQ(Picture.size(), QSize(660, 300));
+  Program.start(QStringLiteral(ZENDRY_SETTINGS_TREE_PATH), Args << "--screenshot" << Path);
+  if (!Program.waitForFinished(60000) || Program.exitStatus() != QProcess::NormalExit) return Run;
+  Run.ExitCode = Program.exitCode();
+  Run.Errors = Program.readAllStandardError().toStdString();
+  Run.Picture = QImage(Path).convertToFormat(QImage::Format_RGB32);
+  return Run;
+}
+
+TEST(SettingsTreeProgram, DrawsItsWindowIntoAPicture) {
+  const TRun Run = RunProgram({"--select", "1"});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Errors;
+  EXPECT_EQ(Run.Picture.size(), QSize(660, 300));
   // The parameters show in their colour.
   int Green = 0;
-  for (int Y = 0; Y < Picture.height(); ++Y)
-    for (int X = 0; X < Picture.width(); ++X) Green += IsParamGreen(Picture.pixel(X, Y));
+  for (int Y = 0; Y < Run.Picture.height(); ++Y)
+    for (int X = 0; X < Run.Picture.width(); ++X) Green += IsParamGreen(Run.Picture.pixel(X, Y));
   EXPECT_GT(Green, 200);
+}
+
+// --press: the picture shows the menu or the list the parameter opens over
+// the window; a parameter that is not there is an error.
+TEST(SettingsTreeProgram, APressedParameterShowsWhatItOpens) {
+  const TRun Plain = RunProgram({});
+  ASSERT_EQ(Plain.ExitCode, 0) << Plain.Errors;
+  for (const char* Href : {"theme", "ship"}) {
+    const TRun Pressed = RunProgram({"--press", Href});
+    ASSERT_EQ(Pressed.ExitCode, 0) << Href << ": " << Pressed.Errors;
+    ASSERT_EQ(Pressed.Picture.size(), Plain.Picture.size());
+    // A picker of three entries covers some thousands of pixels.
+    int Changed = 0;
+    for (int Y = 0; Y < Plain.Picture.height(); ++Y)
+      for (int X = 0; X < Plain.Picture.width(); ++X) Changed += Plain.Picture.pixel(X, Y) != Pressed.Picture.pixel(X, Y);
+    EXPECT_GT(Changed, 3000) << Href;
+  }
+  const TRun Missing = RunProgram({"--press", "nothing"});
+  EXPECT_EQ(Missing.ExitCode, 1);
+  EXPECT_NE(Missing.Errors.find("no parameter nothing"), std::string::npos) << Missing.Errors;
 }
 
 }  // namespace

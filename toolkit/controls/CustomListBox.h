@@ -135,15 +135,16 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   Q_PROPERTY(bool IntegralHeight READ IntegralHeight WRITE SetIntegralHeight)
   Q_PROPERTY(int TabWidth READ TabWidth WRITE SetTabWidth)
   Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-  // Stored and loaded, but without effect here: not offered in Designer.
-  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint DESIGNABLE false)
-  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor DESIGNABLE false)
-  Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D DESIGNABLE false)
   Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
   Q_PROPERTY(QString Hint READ HintText WRITE SetHintText)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+  // Stored for forms only (the heading of that name below): stored and loaded,
+  // but without effect here. Designer offers TabOrder, not the others.
   Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint DESIGNABLE false)
+  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor DESIGNABLE false)
+  Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D DESIGNABLE false)
   Q_PROPERTY(QString ImeName READ ImeNameText WRITE SetImeNameText DESIGNABLE false)
 
  public:
@@ -567,7 +568,7 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   TCursor FCursor = crDefault;
   TPopupMenu* FPopupMenu = nullptr;
   bool FTabStop = true;
-  // Stored for forms only: never read by the host.
+  // Stored for forms only (the heading above): never read by the host.
   bool FParentColor = false;
   bool FParentCtl3D = true;
   bool FParentShowHint = true;

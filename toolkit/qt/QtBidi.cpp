@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 namespace {
 
@@ -67,14 +69,36 @@ struct TBidiCloser {
 std::optional<TTextDirection> IcuStrongDirection(std::string_view Text) {
   thread_local TUtf16Text Utf16;
   ToUtf16(Text, Utf16);
-  switch (ubidi_getBaseDirection(Utf16.Units.data(), int32_t(Utf16.Units.size()))) {
-    case UBIDI_LTR:
-      return tdLeftToRight;
-    case UBIDI_RTL:
-      return tdRightToLeft;
-    default:
-      return std::nullopt;
+  // Rule P2: the first character of class L, R or AL, passing over what an
+  // isolate holds up to its matching PDI (to the end when it has none).
+  // ICU's ubidi_getBaseDirection does not pass over isolates.
+  const UChar* Units = Utf16.Units.data();
+  const int32_t Size = int32_t(Utf16.Units.size());
+  int32_t Isolates = 0;
+  for (int32_t I = 0; I < Size;) {
+    UChar32 Code = 0;
+    U16_NEXT(Units, I, Size, Code);
+    switch (u_charDirection(Code)) {
+      case U_LEFT_TO_RIGHT_ISOLATE:
+      case U_RIGHT_TO_LEFT_ISOLATE:
+      case U_FIRST_STRONG_ISOLATE:
+        ++Isolates;
+        break;
+      case U_POP_DIRECTIONAL_ISOLATE:
+        if (Isolates > 0) --Isolates;
+        break;
+      case U_LEFT_TO_RIGHT:
+        if (Isolates == 0) return tdLeftToRight;
+        break;
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC:
+        if (Isolates == 0) return tdRightToLeft;
+        break;
+      default:
+        break;
+    }
   }
+  return std::nullopt;
 }
 
 void IcuBidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) {

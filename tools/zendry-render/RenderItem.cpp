@@ -90,10 +90,15 @@ std::optional<TImageList> LoadStrip(const TRenderOptions& Options, std::ostream&
 }
 
 // The text around Offset on one line, the byte at Offset in brackets:
-// "than: 3 [<] 4 > 2".
+// "than: 3 [<] 4 > 2". Both ends fall where UTF-8 characters begin, so the
+// line holds no half of one.
 std::string Around(const std::string& Text, size_t Offset) {
   constexpr size_t Reach = 16;
-  const size_t From = Offset > Reach ? Offset - Reach : 0;
+  auto Inside = [&](size_t At) { return At < Text.size() && (static_cast<unsigned char>(Text[At]) & 0xC0) == 0x80; };
+  size_t From = Offset > Reach ? Offset - Reach : 0;
+  while (From < Offset && Inside(From)) ++From;
+  size_t To = std::min(Text.size(), Offset + 1 + Reach);
+  while (To > Offset + 1 && Inside(To)) --To;
   auto Shown = [](std::string_view Part) {
     std::string Out;
     for (char C : Part) Out += (static_cast<unsigned char>(C) < 32 || C == 127) ? ' ' : C;
@@ -102,8 +107,8 @@ std::string Around(const std::string& Text, size_t Offset) {
   std::string Out = From > 0 ? "..." : "";
   Out += Shown(std::string_view(Text).substr(From, Offset - From));
   if (Offset < Text.size()) Out += "[" + Shown(std::string_view(Text).substr(Offset, 1)) + "]";
-  Out += Shown(std::string_view(Text).substr(std::min(Text.size(), Offset + 1), Reach));
-  if (Offset + 1 + Reach < Text.size()) Out += "...";
+  if (Offset + 1 < To) Out += Shown(std::string_view(Text).substr(Offset + 1, To - Offset - 1));
+  if (To < Text.size()) Out += "...";
   return Out;
 }
 

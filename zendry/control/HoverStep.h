@@ -18,6 +18,7 @@ struct TParamHit {
   std::string Href;     // the anchor's href; empty off an anchor and without an item
   TRect Rect;           // the anchor's rectangle (ParamRect); with no anchor, the item's text rectangle
   TRect Bounds;         // every piece of the anchor on its line (HitBounds); empty when the engine gave none
+  TRect Picker;         // where the pickers open for a press there (PickerRect)
 };
 
 // The hover before a move or a leave.

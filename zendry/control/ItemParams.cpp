@@ -28,6 +28,13 @@ TRect ParamRect(const TMarkupResults& Hit, TTextDirection Layout) {
   return Layout == tdRightToLeft ? Hit.HitBox : Hit.HitRect;
 }
 
+TRect PickerRect(const TMarkupResults& Hit, TTextDirection Layout, const TRect& TextRect) {
+  if (Layout == tdRightToLeft || !Hit.HitPlaced) return ParamRect(Hit, Layout);
+  const int64_t Left = int64_t(Hit.HitBox.Left) - TextRect.Left - 1;
+  return TRect{int32_t(std::clamp<int64_t>(Left, INT32_MIN, INT32_MAX)), Hit.HitRect.Top, Hit.HitBox.Right,
+               Hit.HitRect.Bottom};
+}
+
 int32_t CountItemParams(const TMarkupLayout& Layout) {
   // An unreadable image raises here as the paint would.
   if (Layout.Error) std::rethrow_exception(Layout.Error);
@@ -73,6 +80,7 @@ bool LayoutItemParam(const TMarkupLayout& Layout, int32_t Anchor, TItemParam& Pa
     if (Hits && (Hit.HitAnchor == Anchor + 1 || (Hit.HitAnchor == -1 && Anchor == Layout.AnchorCount - 1))) {
       Found.Hit = true;
       Found.HitRect = ParamRect(Hit, Direction);
+      Found.PickerRect = PickerRect(Hit, Direction, Rect);
       // An anchor that holds only an image shows no text for its href.
       if (Found.Href.empty()) Found.Href = Hit.HitHref;
     }

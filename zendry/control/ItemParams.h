@@ -32,6 +32,8 @@ struct TItemParam {
   // rest absolute). False for an anchor that shows nothing to press.
   bool Hit = false;
   TRect HitRect;
+  // Where the pickers open for that press (PickerRect).
+  TRect PickerRect;
 };
 
 // The number of anchors in the lines of Text that show in Rect, laid out
@@ -48,9 +50,17 @@ int32_t CountItemParams(TCanvas& Canvas, std::string_view Text, const TRect& Rec
 bool LayoutItemParam(TCanvas& Canvas, std::string_view Text, const TRect& Rect, const TImageList* Images,
                      int32_t Anchor, TItemParam& Param, TTextDirection Layout = tdLeftToRight);
 bool LayoutItemParam(const TMarkupLayout& Layout, int32_t Anchor, TItemParam& Param);
-// The rectangle the control keeps for a hit anchor, where the pickers open:
-// on a left-to-right list HitRect (its left edge the offset of the anchor, or
-// of its piece under the point, from the line's start), on a right-to-left
-// list the absolute rectangle of that piece (HitBox). Results hold the
-// caller's rectangle in HitRect and HitBox when the engine wrote none.
+// The rectangle the control keeps for a hit anchor: on a left-to-right list
+// HitRect (its left edge the offset of the anchor, or of its piece under the
+// point, from the line's start), on a right-to-left list the absolute
+// rectangle of that piece (HitBox). Results hold the caller's rectangle in
+// HitRect and HitBox when the engine wrote none.
 TRect ParamRect(const TMarkupResults& Hit, TTextDirection Layout);
+// The rectangle the pickers open under: ParamRect, except for a piece of a
+// line of mixed direction on a left-to-right list, whose HitRect may count
+// from the line's right end: there the piece's absolute rectangle with its
+// left edge as an offset from the line's first pixel (one right of the left
+// edge of TextRect, the rectangle the item was laid out in), as a
+// left-to-right line's HitRect has it. The pickers then open where the piece
+// is drawn, whatever the line's direction and alignment.
+TRect PickerRect(const TMarkupResults& Hit, TTextDirection Layout, const TRect& TextRect);

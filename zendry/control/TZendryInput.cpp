@@ -71,6 +71,7 @@ TParamHit TZendry::ParamAt(int32_t X, int32_t Y) {
   Out.Item = Index;
   Out.Anchor = Results.HitAnchor;
   Out.Rect = ParamRect(Results, ItemDirection());
+  Out.Picker = PickerRect(Results, ItemDirection(), R);
   Out.Bounds = Results.HitBounds;
   if (Hit) Out.Href = std::move(Results.HitHref);
   return Out;
@@ -180,7 +181,7 @@ void TZendry::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
   const TParamHit Hit = ParamAt(X, Y);
   MarkHitAnchor(Hit);
   if (Hit.Href.empty()) return;
-  PressParam(Hit.Item, Hit.Href, Hit.Rect, /*FromPointer*/ true);
+  PressParam(Hit.Item, Hit.Href, Hit.Picker, /*FromPointer*/ true);
 }
 
 bool TZendry::HoldsParam(const TItemTracker& Pressed, std::string_view Href) {

@@ -64,7 +64,7 @@ bool TZendry::ItemParam(int32_t Index, int32_t Anchor, TItemParam& Param) {
 bool TZendry::PressItemParam(int32_t Index, int32_t Anchor) {
   TItemParam Param;
   if (!ItemParam(Index, Anchor, Param) || !Param.Hit || Param.Href.empty()) return false;
-  PressParam(Index, Param.Href, Param.HitRect, /*FromPointer*/ false);
+  PressParam(Index, Param.Href, Param.PickerRect, /*FromPointer*/ false);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "zendry/designer/TZendryDesignerPlugin.h"
 
+#include <QMetaProperty>
 #include <QPainter>
 #include <QPixmap>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -66,9 +67,23 @@ constexpr TDesignColorProperties DesignColors[] = {
     {"ShadowColor", "shadowColor", "shadowColorName"},
 };
 
+// Whether the QColor and the name of P give back the TColor Control holds:
+// an RGB colour (the QColor gives it), or one the name stands for (a system
+// colour up to clInfoBk, clNone). Any other number, a system colour past
+// clInfoBk say, only the TColor itself can hold.
+bool QColorAndNameHold(const QObject& Control, const TDesignColorProperties& P) {
+  const uint Stored = Control.property(P.Stored).toUInt();
+  if ((Stored & 0xFF000000u) == 0) return true;
+  const QMetaObject* Meta = Control.metaObject();
+  const int Name = Meta->indexOfProperty(P.Name);
+  if (Name < 0) return false;
+  const char* Key = Meta->property(Name).enumerator().valueToKey(Control.property(P.Name).toInt());
+  return Key && qstrcmp(Key, "clCustom") != 0;
+}
+
 // A form that sets a TColor property (one made before the QColors, or by
-// hand) is written back with the QColor and the name in its place, which
-// give the same TColor: Designer writes the properties marked changed.
+// hand) is written back with the QColor and the name in its place, where
+// they give the same TColor: Designer writes the properties marked changed.
 void WriteColoursAsQColors(QDesignerFormEditorInterface* Core, QWidget* Root) {
   if (!Root) return;
   QList<TZendry*> Controls = Root->findChildren<TZendry*>();
@@ -78,7 +93,7 @@ void WriteColoursAsQColors(QDesignerFormEditorInterface* Core, QWidget* Root) {
     if (!Sheet) continue;
     for (const TDesignColorProperties& P : DesignColors) {
       const int Stored = Sheet->indexOf(QLatin1String(P.Stored));
-      if (Stored < 0 || !Sheet->isChanged(Stored)) continue;
+      if (Stored < 0 || !Sheet->isChanged(Stored) || !QColorAndNameHold(*Control, P)) continue;
       Sheet->setChanged(Stored, false);
       for (const char* Edited : {P.Color, P.Name})
         if (const int Index = Sheet->indexOf(QLatin1String(Edited)); Index >= 0) Sheet->setChanged(Index, true);

@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view GapText = "\t";                     // a segment separator: the paragraph's level
 constexpr std::string_view ObjectText = "\xEF\xBF\xBC";        // U+FFFC, an object among the text
 constexpr std::string_view ZeroWidthJoiner = "\xE2\x80\x8D";  // U+200D
+constexpr std::string_view RightToLeftMark = "\xE2\x80\x8F";  // U+200F
 
 // The code point of the UTF-8 character that begins at Text[At]; -1 when the
 // bytes there are not a two- or three-byte sequence.
@@ -274,6 +275,15 @@ std::string_view TLineBidi::PieceText(const TBidiPiece& Piece, std::string_view 
   FPieceText.append(Text);
   if (Piece.JoinAfter) FPieceText.append(ZeroWidthJoiner);
   return FPieceText;
+}
+
+std::string_view TLineBidi::DrawnText(const TBidiPiece& Piece, std::string_view ItemText) {
+  const std::string_view Text = PieceText(Piece, ItemText);
+  if (Piece.Level % 2 == 0 || Text.find_first_not_of(' ') == std::string_view::npos || MayHoldRightToLeft(Text))
+    return Text;
+  FDrawnText.assign(RightToLeftMark);
+  FDrawnText.append(Text);
+  return FDrawnText;
 }
 
 int32_t TLineBidi::PlaceOf(int32_t X, int32_t Width) const {

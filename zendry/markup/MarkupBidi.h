@@ -109,6 +109,14 @@ class TLineBidi {
   // end where an Arabic word goes on, so the canvas gives its letters their
   // joining forms.
   std::string_view PieceText(const TBidiPiece& Piece, std::string_view ItemText);
+  // The text a piece is drawn with: PieceText, after a right-to-left mark
+  // when the piece stands at a right-to-left level but holds no right-to-left
+  // letter, only neutrals such as brackets and punctuation (beside a number
+  // or a latin word). The canvas draws a run in the direction its first
+  // strong character gives; the mark, which has no width, makes that right
+  // to left, so the piece's brackets show mirrored and its marks read in
+  // their order. A piece of blanks alone shows the same either way.
+  std::string_view DrawnText(const TBidiPiece& Piece, std::string_view ItemText);
   // The place (offset from the line's left edge) of a stretch X .. X + Width
   // of the line in logical order.
   int32_t PlaceOf(int32_t X, int32_t Width) const;
@@ -132,6 +140,7 @@ class TLineBidi {
   std::vector<uint32_t> FVisual;    // piece indexes, left to right
   std::vector<uint8_t> FLevels;
   std::string FPieceText;
+  std::string FDrawnText;
   int32_t FWidth = 0;
   int32_t FNextItem = 0;
 };

@@ -435,7 +435,8 @@ bool HitTestMarkup(const TMarkupLayout& Layout, int32_t X, int32_t Y, TMarkupRes
           TRect Box = PendingRect;
           if (!Earlier) Box.Left = AddClamped(Step.LineLeft, PendingRect.Left);
           TRect Bounds = Box;
-          if (Step.Placed && PieceHit && PieceTop == Step.Top) {
+          Results.HitPlaced = Step.Placed && PieceHit && PieceTop == Step.Top;
+          if (Results.HitPlaced) {
             // Where the hit lay on a piece: the stretch of the anchor's pieces around it.
             const int32_t Left = AddClamped(Step.LineLeft, SpanLeft);
             const int32_t Right = AddClamped(Step.LineLeft, SpanRight);

@@ -72,7 +72,7 @@ int32_t PaintRun(TMarkupContext& Context, std::string_view Run, int32_t Item, in
         const TBidiPiece& Piece = Bidi.Piece(P);
         const TRect Cell{AddClamped(Line.LineRect.Left, Piece.Left), Line.LineRect.Top, Line.LineRect.Right,
                          ClampToInt32(Bottom)};
-        DrawRunWithShadow(Canvas, Bidi.PieceText(Piece, Text), Cell, Options, State);
+        DrawRunWithShadow(Canvas, Bidi.DrawnText(Piece, Text), Cell, Options, State);
       }
     }
   }

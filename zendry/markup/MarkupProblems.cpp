@@ -18,10 +18,19 @@ constexpr size_t NoPos = std::string_view::npos;
 // What a message quotes of the text: at most this many bytes, on one line.
 constexpr size_t QuoteLimit = 40;
 
+// The first bytes of Text, at most Limit, ending where a UTF-8 character
+// ends: a message never holds half of one.
+std::string_view Clip(std::string_view Text, size_t Limit) {
+  if (Text.size() <= Limit) return Text;
+  size_t End = Limit;
+  for (int Back = 0; Back < 3 && End > 0 && (static_cast<unsigned char>(Text[End]) & 0xC0) == 0x80; ++Back) --End;
+  return Text.substr(0, End);
+}
+
 std::string Quote(std::string_view Text) {
   std::string Out = "'";
   const bool Clipped = Text.size() > QuoteLimit;
-  for (char C : Text.substr(0, QuoteLimit)) {
+  for (char C : Clip(Text, QuoteLimit)) {
     const unsigned char U = static_cast<unsigned char>(C);
     Out += U < 32 || U == 127 ? '?' : C;
   }
@@ -39,7 +48,7 @@ std::string Upper(std::string_view Text) {
 std::string TagText(std::string_view Content) {
   constexpr size_t Shown = 24;
   if (Content.size() <= Shown) return Quote(std::string(Content) + ">");
-  return Quote(std::string(Content.substr(0, Shown)) + "...");
+  return Quote(std::string(Clip(Content, Shown)) + "...");
 }
 
 bool IsLetter(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); }
@@ -212,7 +221,7 @@ class TProblemWalk {
         ReadTag(Tag, Close, Kind);
       else if (CollectProblems)
         Add(FTagIndex, mpUnclosedTag,
-            Quote(Tag.substr(0, 12)) + " has no '>' after it: the rest of the text, " + std::to_string(FRest.Size()) +
+            Quote(Clip(Tag, 12)) + " has no '>' after it: the rest of the text, " + std::to_string(FRest.Size()) +
                 " bytes, is swallowed and not drawn (write &lt; for a '<' in text)");
       if (HasClose)
         FRest.Remove(Close + 1);

@@ -123,8 +123,8 @@ void CloseAnchor(TTagContext& T) {
     if (!Earlier) Results.HitBox.Left = AddClamped(Line.LineRect.Left, Results.PendingRect.Left);
     Results.HitBounds = Results.HitBox;
     const TLineBidi& Bidi = T.Context.Bidi;
-    if (Bidi.Active && Bidi.HitPiece >= 0 && Bidi.HitTop == Line.LineRect.Top)
-      PlacedHitRects(Bidi, Line.LineRect.Left, State.AnchorCount, Results);
+    Results.HitPlaced = Bidi.Active && Bidi.HitPiece >= 0 && Bidi.HitTop == Line.LineRect.Top;
+    if (Results.HitPlaced) PlacedHitRects(Bidi, Line.LineRect.Left, State.AnchorCount, Results);
     Results.HitRect = Results.PendingRect;
     Results.HitAnchor = State.AnchorCount;
     Results.HitPending = false;

@@ -131,6 +131,11 @@ struct TMarkupResults {
   // side by side there), and the bounds of all its parts on that line.
   TRect HitBox;
   TRect HitBounds;
+  // Written with HitRect: the point lay on a piece of a line of mixed
+  // direction, placed by the bidirectional algorithm; HitBox then tells
+  // where it stands (on a right-to-left line HitRect's left edge counts from
+  // the line's right end).
+  bool HitPlaced = false;
   TRect FocusRect;
   bool HitPending = false;  // a run or image of the open anchor lay under the point
   TRect PendingRect;        // that anchor's rectangle, completed when it closes

@@ -285,6 +285,15 @@ bool TZendryDelegate::HitTest(const TLayout& L, QPoint Point, TMarkupResults& Re
   Results.HitRect = ToTRect(L.TextRect.translated(-L.Origin));
   if (!HitTestMarkup(L.Laid, X, Y, Results)) return false;
   TRect& H = Results.HitRect;
+  // On a piece of a line of mixed direction HitRect's left edge may count
+  // from a right-to-left line's right end: the piece's own left edge is
+  // taken, as an offset from the line's first pixel like a left-to-right
+  // line's.
+  if (Results.HitPlaced) {
+    const int64_t LayoutLeft = int64_t(L.TextRect.left()) - L.Origin.x();
+    H.Left = int32_t(std::clamp<int64_t>(int64_t(Results.HitBox.Left) - LayoutLeft - 1, INT32_MIN, INT32_MAX));
+    H.Right = Results.HitBox.Right;
+  }
   if (L.Elided) H.Right = std::min(H.Right, L.Shown);
   // Back in the viewport; the left edge is the anchor's offset in its line.
   H = TRect{H.Left + L.Origin.x(), H.Top + L.Origin.y(), H.Right + L.Origin.x(), H.Bottom + L.Origin.y()};

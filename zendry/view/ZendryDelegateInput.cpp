@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "toolkit/controls/ExceptionBoundary.h"
+#include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/MenuItem.h"
 #include "toolkit/controls/PopupMenu.h"
 #include "toolkit/controls/StringList.h"
@@ -135,16 +136,17 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
 void TZendryDelegate::PressParam(const QModelIndex& Pressed, const std::string& Href, const QRect& Rect) {
   // Held across the application's hooks and the pickers' loops, which may
   // remove the row, or the view with this delegate: every step looks whether
-  // both are still there.
+  // both are still there. The hooks are called through copies, so that one
+  // deleting the delegate runs to its end.
   const QPersistentModelIndex Index(Pressed);
-  const QPointer<TZendryDelegate> Self(this);
-  auto Gone = [&] { return !Self || !FView || !Index.isValid(); };
+  const THandOff Self(this);
+  auto Gone = [&] { return !Self.Alive() || !FView || !Index.isValid(); };
   Q_EMIT paramClicked(Index, ToQString(Href));
   if (Gone()) return;
   if (OnParamClick) {
     const std::string Old = ShownParam(MarkupOf(Index), Href);
     std::string Value = Old;
-    OnParamClick(this, Index, Href, Value);
+    (void)Self.Call(OnParamClick, this, Index, Href, Value);
     if (Gone()) return;
     if (Value != Old) WriteBack(Index, Href, Value);
     if (Gone()) return;
@@ -152,7 +154,7 @@ void TZendryDelegate::PressParam(const QModelIndex& Pressed, const std::string& 
   if (OnParamPopup) {
     TStringList Values;
     bool DoPopup = false;
-    OnParamPopup(this, Index, Href, Values, DoPopup);
+    (void)Self.Call(OnParamPopup, this, Index, Href, Values, DoPopup);
     if (Gone()) return;
     if (DoPopup) ShowParamMenu(Index, Href, Rect, Values);
     if (Gone()) return;
@@ -161,7 +163,7 @@ void TZendryDelegate::PressParam(const QModelIndex& Pressed, const std::string& 
     const std::string Current = ShownParam(MarkupOf(Index), Href);
     TStringList Values;
     bool DoPopup = false;
-    OnParamList(this, Index, Href, Values, DoPopup);
+    (void)Self.Call(OnParamList, this, Index, Href, Values, DoPopup);
     if (Gone()) return;
     if (DoPopup) ShowParamList(Index, Href, Rect, Values, Current);
   }
@@ -328,7 +330,9 @@ bool TZendryDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, cons
     if (!Href.empty() && FParamHint) {
       std::string Hint = Href;
       bool Show = true;
-      if (OnParamHint) OnParamHint(this, Href, Hint, Show);
+      // The hook may delete the delegate, or the view.
+      const QPointer<QAbstractItemView> ViewThere(View);
+      if (!THandOff(this).Call(OnParamHint, this, Href, Hint, Show) || !ViewThere) return true;
       if (Show && !Hint.empty()) {
         QToolTip::showText(Event->globalPos(), ToQString(Hint), View->viewport());
         return true;
