@@ -1,6 +1,10 @@
 // Shapes and clipping on TQtCanvas: exact pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QPixmap>
+
 #include "tests/toolkit/ImageCanvas.h"
 #include "toolkit/qt/QtCoordinates.h"
 
@@ -220,6 +224,59 @@ TEST(QtCanvasShapes, AClipSetGivesBackThePainterStateAHostChanged) {
       Canvas.Rectangle(Rect(0, 0, 20, 20));
       EXPECT_EQ(CountPixels(Image, Red), 400);
     }
+  }
+}
+
+// A drawing clip is the canvas clip whether the painter has it yet or not:
+// each call after it draws the pixels it draws after SetClipRect, inside the
+// clip and reaching out of it, and the painter handed out is clipped.
+TEST(QtCanvasShapes, ADrawingClipCutsAsTheClipSet) {
+  TBitmap Square(6, 6);
+  for (int32_t Y = 0; Y < 6; ++Y)
+    for (int32_t X = 0; X < 6; ++X) Square.SetPixel(X, Y, 0xFF0000FFu);
+  QPixmap Pixmap(6, 6);
+  Pixmap.fill(Qt::green);
+  struct TCase {
+    const char* Name;
+    std::function<void(TQtCanvas&)> Calls;
+  } Cases[] = {
+      {"a fill inside", [](TQtCanvas& C) { C.Rectangle(Rect(6, 6, 12, 12)); }},
+      {"a fill across", [](TQtCanvas& C) { C.Rectangle(Rect(0, 0, 30, 30)); }},
+      {"a run inside", [](TQtCanvas& C) { C.DrawRun("ab", Rect(5, 4, 40, 20), tpBottomLeft); }},
+      {"a run across", [](TQtCanvas& C) { C.DrawRun("Wide words", Rect(1, 1, 60, 30), tpBottomLeft); }},
+      {"a run in its rectangle, across",
+       [](TQtCanvas& C) { C.DrawRun(" Wide", Rect(2, 12, 60, 40), tpTopLeft); }},
+      {"a bitmap inside", [&](TQtCanvas& C) { C.Draw(6, 6, Square); }},
+      {"a bitmap across", [&](TQtCanvas& C) { C.Draw(1, 1, Square); }},
+      {"a pixmap inside", [&](TQtCanvas& C) { C.DrawPixmap(QPoint(7, 7), Pixmap); }},
+      {"a pixmap across", [&](TQtCanvas& C) { C.DrawPixmap(QPoint(20, 15), Pixmap); }},
+      {"the painter", [](TQtCanvas& C) { C.Painter().fillRect(QRect(0, 0, 30, 30), Qt::cyan); }},
+      {"inside, then across", [&](TQtCanvas& C) {
+         C.Rectangle(Rect(6, 6, 12, 12));
+         C.DrawRun("ab", Rect(5, 4, 40, 20), tpBottomLeft);
+         C.Draw(2, 18, Square);
+         C.Rectangle(Rect(0, 0, 8, 8));
+       }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    QImage Images[2];
+    for (const bool Drawing : {false, true}) {
+      TImageCanvas C(30, 30);
+      C.Canvas->SetBrushColor(clRed);
+      C.Canvas->SetPenColor(clRed);
+      // A clip the painter holds first, as the item before leaves it.
+      C.Canvas->SetClipRect(Rect(0, 20, 30, 30));
+      C.Canvas->Rectangle(Rect(0, 25, 30, 30));
+      if (Drawing)
+        C.Canvas->SetDrawingClip(Rect(4, 4, 24, 22));
+      else
+        C.Canvas->SetClipRect(Rect(4, 4, 24, 22));
+      C.Canvas->SetBrushColor(clYellow);
+      Case.Calls(*C.Canvas);
+      Images[Drawing] = C.Done();
+    }
+    EXPECT_EQ(Differences(Images[0], Images[1]), QRect());
   }
 }
 

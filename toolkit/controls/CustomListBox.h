@@ -305,6 +305,8 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // The painter the canvas is bound to during an owner-draw request, for what
   // the canvas does not draw itself (the style's glyphs); null otherwise.
   QPainter* CanvasPainter() const;
+  // The canvas bound to the painter during an owner-draw request; null otherwise.
+  TQtCanvas* BoundCanvas() const { return FBoundCanvas.get(); }
 
   // --- Focus ---------------------------------------------------------------------
   void SetFocus();

@@ -82,7 +82,16 @@ void TQtCanvas::ResetPainter() {
   // this honours the painter's own clip when it has one.
   if (FClip) FPainter.setClipRect(ToQRect(*FClip), Qt::IntersectClip);
   FRunClip.reset();
+  FClipPending = false;
 }
+
+void TQtCanvas::ApplyPendingClip() {
+  DrawHeldGlyphs();
+  FClipPending = false;
+  if (FClip) FPainter.setClipRect(ToQRect(*FClip), Qt::ReplaceClip);
+}
+
+bool TQtCanvas::ClipHolds(const QRect& Reach) const { return !FClip || ToQRect(*FClip).contains(Reach); }
 
 QRect TQtCanvas::VisibleArea() const {
   QRect Area(-MaxCoordinate, -MaxCoordinate, 2 * MaxCoordinate, 2 * MaxCoordinate);
@@ -100,6 +109,7 @@ QRect TQtCanvas::VisibleArea() const {
     if (Invertible) Area &= ToLogical.mapRect(QRectF(0, 0, Device->width(), Device->height())).toAlignedRect();
   }
   if (FPainter.hasClipping()) Area &= FPainter.clipBoundingRect().toAlignedRect();
+  if (FClipPending && FClip) Area &= ToQRect(*FClip);
   return Area;
 }
 
@@ -110,8 +120,9 @@ bool TQtCanvas::ClipRun(const std::optional<QRect>& Run) {
   if (FClip) Clip = ToQRect(*FClip);
   if (Run) Clip = Clip ? (*Clip & *Run) : *Run;
   if (Run && Clip->isEmpty()) return false;
-  if (Run == FRunClip) return true;
+  if (Run == FRunClip && !FClipPending) return true;
   DrawHeldGlyphs();
+  FClipPending = false;
   FRunClip = Run;
   // With no clip of the painter's own, the canvas clip is the painter's whole
   // clip, so it is replaced rather than saved and restored.
@@ -193,7 +204,8 @@ void TQtCanvas::DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement
     if (!ClipRun(Bounds)) return;
   } else if (!Reach.isEmpty() && !(FRunClip && FRunClip->contains(Reach))) {
     if (Bounds.contains(Reach)) {
-      ClipRun(std::nullopt);
+      // A clip not set yet stays so for what it would not cut.
+      if (!(FClipPending && ClipHolds(Reach))) ClipRun(std::nullopt);
     } else {
       QRect Clip = Bounds;
       if (Reach.left() >= Bounds.left()) Clip.setLeft(-MaxCoordinate);
@@ -381,8 +393,8 @@ void TQtCanvas::DrawTurnedRun(std::string_view Text, const QRect& Bounds, int32_
 // --- Shapes --------------------------------------------------------------------
 
 void TQtCanvas::Rectangle(const TRect& Rect) {
-  EndRunClip();
   const QRect R = ToQRect(Rect);
+  EndRunClip(&R);
   if (R.isEmpty()) return;
   QColor Fill;
   if (FBrushStyle == bsSolid) {
@@ -470,17 +482,26 @@ void TQtCanvas::DrawFocusRect(const TRect& Rect) {
 
 // --- Clipping ------------------------------------------------------------------
 
+void TQtCanvas::SetDrawingClip(const TRect& Clip) {
+  DrawHeldGlyphs();
+  FClip = Clip;
+  if (ResetInPlace(/*Pending*/ true)) return;
+  FPainter.restore();
+  FPainter.save();
+  ResetPainter();
+}
+
 void TQtCanvas::SetClipRect(const std::optional<TRect>& Clip) {
   DrawHeldGlyphs();
   FClip = Clip;
-  if (ResetInPlace()) return;
+  if (ResetInPlace(/*Pending*/ false)) return;
   // Back to the painter's own state of construction, its clipping exact.
   FPainter.restore();
   FPainter.save();
   ResetPainter();
 }
 
-bool TQtCanvas::ResetInPlace() {
+bool TQtCanvas::ResetInPlace(bool Pending) {
   // A restore and save cost as much as a row's text: most clips set (one per
   // list item) find the painter as the canvas left it, its pen and font
   // aside, and set those back instead.
@@ -496,8 +517,10 @@ bool TQtCanvas::ResetInPlace() {
   if (P.pen() != FReset.Pen) FPainter.setPen(FReset.Pen);
   if (P.brush() != FReset.Brush) FPainter.setBrush(FReset.Brush);
   if (P.font() != FReset.Font) FPainter.setFont(FReset.Font);
-  // With no clip of the painter's own, the canvas clip is the painter's whole clip.
-  if (FClip)
+  // With no clip of the painter's own, the canvas clip is the painter's whole
+  // clip; one left pending leaves the painter unclipped until it is set.
+  FClipPending = Pending && FClip;
+  if (FClip && !Pending)
     FPainter.setClipRect(ToQRect(*FClip), Qt::ReplaceClip);
   else if (P.hasClipping())
     FPainter.setClipping(false);
@@ -508,9 +531,16 @@ bool TQtCanvas::ResetInPlace() {
 // --- Bitmaps ---------------------------------------------------------------------
 
 void TQtCanvas::Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) {
-  EndRunClip();
+  const QRect Reach(ClampCoordinate(X), ClampCoordinate(Y), Bitmap.Width(), Bitmap.Height());
+  EndRunClip(&Reach);
   if (Bitmap.Empty()) return;
-  FPainter.drawImage(QPoint(ClampCoordinate(X), ClampCoordinate(Y)), QImageOfBitmap(Bitmap));
+  FPainter.drawImage(Reach.topLeft(), QImageOfBitmap(Bitmap));
+}
+
+void TQtCanvas::DrawPixmap(const QPoint& At, const QPixmap& Pixmap) {
+  const QRect Reach = QRectF(At, Pixmap.deviceIndependentSize()).toAlignedRect();
+  EndRunClip(&Reach);
+  FPainter.drawPixmap(At, Pixmap);
 }
 
 void TQtCanvas::StretchDraw(const TRect& Rect, const TBitmap& Bitmap) {
@@ -544,11 +574,11 @@ void TQtCanvas::DrawImage(const TImageList& Images, int32_t Index, int32_t X, in
   int32_t Scale = 1;
   const TBitmap* Detail = DeviceRatio() > 1 ? Images.Detail(Index, Scale) : nullptr;
   if (!Detail) return Draw(X, Y, Images.Image(Index));
-  EndRunClip();
+  const QRect Box(ClampCoordinate(X), ClampCoordinate(Y), Images.Width(), Images.Height());
+  EndRunClip(&Box);
   // The detailed copy in the image's box: pixel for pixel where its scale is
   // the device's ratio, else scaled smoothly (a 2x copy on a 1.5 or a 3
   // screen) rather than by whole pixels of uneven size.
-  const QRect Box(ClampCoordinate(X), ClampCoordinate(Y), Images.Width(), Images.Height());
   const bool Exact = qFuzzyCompare(DeviceRatio(), qreal(Scale));
   FPainter.save();
   FPainter.setRenderHint(QPainter::SmoothPixmapTransform, !Exact);

@@ -76,6 +76,7 @@
 #include <QRawFont>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QTransform>
 #include <QPen>
 #include <QRect>
@@ -87,11 +88,23 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   explicit TQtCanvas(QPainter& Painter);
   ~TQtCanvas() override;
 
-  // The painter, with every run drawn that a group of runs has put off.
+  // The painter, with every run drawn that a group of runs has put off, and
+  // clipped as the canvas is.
   QPainter& Painter() {
     DrawHeldGlyphs();
+    ApplyClip();
     return FPainter;
   }
+  // SetClipRect, the painter's clip left unset where the painter need not
+  // have it: it draws unclipped what lies within the clip, and gets the clip
+  // when the canvas draws something that may reach out of it, or hands the
+  // painter out. For a host that draws on the painter only through the canvas
+  // and Painter() while this clip is in force (a list item).
+  void SetDrawingClip(const TRect& Clip);
+  // The painter as it is, to read what it maps to (its transform, its device).
+  const QPainter& PainterState() const { return FPainter; }
+  // A pixmap at At (its device-independent size), blended by its alpha.
+  void DrawPixmap(const QPoint& At, const QPixmap& Pixmap);
   // The palette system colours are read from, instead of the application's.
   void SetPalette(const QPalette& Palette) {
     FPalette = Palette;
@@ -136,11 +149,23 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   // clip alone), when it is not set already; false when nothing would show.
   bool ClipRun(const std::optional<QRect>& Run);
   // The canvas clip alone again, before anything but a run is drawn (the
-  // runs held drawn first).
-  void EndRunClip() {
+  // runs held drawn first); what draws only within Reach leaves a clip that
+  // is not set yet unset where Reach lies within it.
+  void EndRunClip(const QRect* Reach = nullptr) {
     DrawHeldGlyphs();
+    if (FClipPending) {
+      if (!(Reach && ClipHolds(*Reach))) ApplyClip();
+      return;
+    }
     if (FRunClip) ClipRun(std::nullopt);
   }
+  // The painter gets the canvas clip left unset (SetDrawingClip).
+  void ApplyClip() {
+    if (FClipPending) ApplyPendingClip();
+  }
+  void ApplyPendingClip();
+  // Whether the canvas clip lets all of Reach show.
+  bool ClipHolds(const QRect& Reach) const;
   // Draws Glyphs from Origin in the pen set, or, in a group of runs, holds
   // them: glyphs that follow in the same face, pen and clip are then drawn
   // with them in one drawGlyphRun, each at its own place.
@@ -159,10 +184,11 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   void ResetPainter();
   // ResetPainter without the painter's restore and save, when they would
   // give the state it is in: the painter had no clip of its own, and nothing
-  // but its pen, font and clip differs from the state ResetPainter left. Those
-  // are set back (the pen and font to those of construction, the clip to the
-  // canvas clip alone); false, with nothing done, for any other state.
-  bool ResetInPlace();
+  // but its pen, brush, font and clip differs from the state ResetPainter
+  // left. Those are set back (the pen, brush and font to those of
+  // construction, the clip to the canvas clip alone, or none with the canvas
+  // clip Pending); false, with nothing done, for any other state.
+  bool ResetInPlace(bool Pending);
 
   QPainter& FPainter;
   std::optional<QPalette> FPalette;
@@ -174,6 +200,9 @@ class TQtCanvas : public TQtMeasuringCanvas<TCanvas> {
   // unclipped.
   bool FGlyphsToPixels = false;
   std::optional<QRect> FRunClip;  // the run's part of the painter's clip now
+  // The canvas clip is not set on the painter, which clips nothing
+  // (SetDrawingClip): what is drawn must lie within the clip, or set it first.
+  bool FClipPending = false;
   // Groups of runs open (GroupRuns), and the glyphs held: the first part as
   // it came, or, once more follow, all of their glyphs with their positions
   // from Origin, for Joined to draw.

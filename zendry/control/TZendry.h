@@ -423,7 +423,7 @@ class TZendry : public TCustomListBox {
   // The glyph of that look drawn once, for copying onto DC; null where a
   // copy would not give the style's pixels (a painter that does not map
   // pixels onto whole device pixels).
-  const QPixmap* CheckGlyph(QPainter& DC, uint32_t Flags);
+  const QPixmap* CheckGlyph(const QPainter& DC, uint32_t Flags);
   // A warning the first time an item text fails to paint.
   void ReportPaintFailure(int32_t Index, std::exception_ptr Error);
   // Steps 4 to 6 of a press on the anchor Href of item Idx whose rectangle

@@ -57,7 +57,13 @@ void TZendry::HandleDrawItem(const TDrawItemStruct& Request) {
   TCanvasBinding Binding(*this, *Request.DC);
   TRect Own = Request.ItemRect;
   if (Index == Count() - 1) Own.Bottom = std::max(Own.Bottom, ClientRect().Bottom);
-  Canvas().SetClipRect(Own);
+  // What the item draws goes through the canvas (the style's glyphs through
+  // its painter, which it hands out clipped), so the clip need not be set on
+  // the painter for what lies inside it.
+  if (TQtCanvas* Bound = BoundCanvas())
+    Bound->SetDrawingClip(Own);
+  else
+    Canvas().SetClipRect(Own);
   PaintItem(Index, TextArea, Request.ItemState);
 }
 
@@ -155,8 +161,8 @@ void TZendry::ReportPaintFailure(int32_t Index, std::exception_ptr Error) {
 
 void TZendry::PaintCheckBox(const TRect& Cell, TItemState CheckState, bool Enabled) {
   TCanvas& C = Canvas();
-  QPainter* DC = CanvasPainter();
-  if (!DC) return;
+  TQtCanvas* Bound = BoundCanvas();
+  if (!Bound) return;
   TRect G;
   G.Left = Cell.Left + (Cell.Width() - CheckWidth()) / 2;
   G.Top = Cell.Top + (Cell.Height() - CheckHeight()) / 2;
@@ -172,11 +178,11 @@ void TZendry::PaintCheckBox(const TRect& Cell, TItemState CheckState, bool Enabl
 
   // The glyph of each look is drawn once and copied from then on, where the
   // painter maps pixels onto whole device pixels; elsewhere it is drawn.
-  if (const QPixmap* Glyph = CheckGlyph(*DC, Flags)) {
-    DC->drawPixmap(G.Left, G.Top, *Glyph);
+  if (const QPixmap* Glyph = CheckGlyph(Bound->PainterState(), Flags)) {
+    Bound->DrawPixmap(QPoint(G.Left, G.Top), *Glyph);
     return;
   }
-  DrawCheckGlyph(C, *DC, G, Flags);
+  DrawCheckGlyph(C, Bound->Painter(), G, Flags);
 }
 
 void TZendry::DrawCheckGlyph(TCanvas& C, QPainter& DC, const TRect& G, uint32_t Flags) {
@@ -206,7 +212,7 @@ void TZendry::DrawCheckGlyph(TCanvas& C, QPainter& DC, const TRect& G, uint32_t 
   C.SetPenColor(PenColor);
 }
 
-const QPixmap* TZendry::CheckGlyph(QPainter& DC, uint32_t Flags) {
+const QPixmap* TZendry::CheckGlyph(const QPainter& DC, uint32_t Flags) {
   // Only a painter that moves by whole pixels and scales by a whole ratio
   // puts a copied glyph on the very device pixels the style would draw.
   const QTransform Device = DC.deviceTransform();
