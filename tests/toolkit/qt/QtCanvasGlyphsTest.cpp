@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 #include "toolkit/qt/QtTextCache.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QPixmap>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 #include "toolkit/qt/QtCoordinates.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 #include "toolkit/qt/QtSystemColors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 #include "toolkit/qt/QtSystemColors.h"
 #include "zendry/markup/DrawMarkup.h"
 

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/DemoOrder.h"
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 #include "toolkit/qt/QtCanvas.h"
 #include "toolkit/qt/QtMeasureCanvas.h"
 #include "zendry/markup/DrawMarkup.h"

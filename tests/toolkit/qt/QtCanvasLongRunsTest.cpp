@@ -10,7 +10,7 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 #include "toolkit/qt/QtLongRuns.h"
 #include "zendry/markup/DrawMarkup.h"
 

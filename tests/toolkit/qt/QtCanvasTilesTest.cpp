@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <QRegularExpression>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 #include "zendry/markup/DrawMarkup.h"
 
 namespace {

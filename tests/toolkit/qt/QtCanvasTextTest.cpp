@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/ImageCanvas.h"
+#include "tests/toolkit/qt/ImageCanvas.h"
 #include "toolkit/qt/QtBitmapLoader.h"
 #include "zendry/markup/DrawMarkup.h"
 
