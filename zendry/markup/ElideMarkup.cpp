@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/graphics/ForwardingCanvas.h"
+
 namespace {
 
 // How far right the unwrapped layout may reach: far enough for any line.
@@ -26,30 +28,13 @@ size_t FittingPrefix(TCanvas& Canvas, std::string_view Text, int32_t Room) {
 // line at the right edge Right: the run crossing it is cut where "…" still
 // fits before it and followed by "…"; later drawing on that line is
 // dropped. With Draws false it draws nothing and only finds the cuts.
-class TElidingCanvas : public TCanvas {
+class TElidingCanvas : public TForwardingCanvas {
  public:
-  TElidingCanvas(TCanvas& Inner, int32_t Right, bool Draws) : FInner(Inner), FRight(Right), FDraws(Draws) {}
+  TElidingCanvas(TCanvas& Inner, int32_t Right, bool Draws)
+      : TForwardingCanvas(Inner), FRight(Right), FDraws(Draws) {}
 
   // Where the "…" of the first cut line begins (Right when no line was cut).
   int32_t FirstCut() const { return FFirstCut; }
-
-  const TFont& Font() const override { return FInner.Font(); }
-  void SetFont(const TFont& Font) override { FInner.SetFont(Font); }
-  TColor BrushColor() const override { return FInner.BrushColor(); }
-  TBrushStyle BrushStyle() const override { return FInner.BrushStyle(); }
-  void SetBrushColor(TColor Color) override { FInner.SetBrushColor(Color); }
-  void SetBrushStyle(TBrushStyle Style) override { FInner.SetBrushStyle(Style); }
-  TColor PenColor() const override { return FInner.PenColor(); }
-  void SetPenColor(TColor Color) override { FInner.SetPenColor(Color); }
-  int32_t TextWidth(std::string_view Text) override { return FInner.TextWidth(Text); }
-  int32_t TextHeight(std::string_view Text) override { return FInner.TextHeight(Text); }
-  TSize MeasureRun(std::string_view Text) override { return FInner.MeasureRun(Text); }
-  std::optional<TTextDirection> StrongDirection(std::string_view Text) override {
-    return FInner.StrongDirection(Text);
-  }
-  void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) override {
-    FInner.BidiLevels(Text, Direction, Levels);
-  }
 
   void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) override {
     if (FateOf(Rect) == fDrop) return;
@@ -80,16 +65,12 @@ class TElidingCanvas : public TCanvas {
   void Rectangle(const TRect& Rect) override {
     if (FateOf(Rect) != fDrop && FDraws) FInner.Rectangle(Clipped(Rect));
   }
-  void MoveTo(int32_t X, int32_t Y) override { FInner.MoveTo(X, Y); }
   void LineTo(int32_t X, int32_t Y) override {
     if (FDraws) FInner.LineTo(std::min(X, LineEnd()), Y);
   }
   void DrawFocusRect(const TRect& Rect) override {
     if (FDraws) FInner.DrawFocusRect(Clipped(Rect));
   }
-  std::optional<TRect> ClipRect() const override { return FInner.ClipRect(); }
-  void SetClipRect(const std::optional<TRect>& Clip) override { FInner.SetClipRect(Clip); }
-  void GroupRuns(bool Group) override { FInner.GroupRuns(Group); }
   void Draw(int32_t X, int32_t Y, const TBitmap& Bitmap) override {
     if (Shows(TRect{X, Y, X + 1, Y + 1}) && FDraws) FInner.Draw(X, Y, Bitmap);
   }
@@ -104,15 +85,6 @@ class TElidingCanvas : public TCanvas {
   }
   void TileBitmap(const TRect& Rect, const TPoint& Origin, const TBitmap& Bitmap) override {
     if (FDraws) FInner.TileBitmap(Clipped(Rect), Origin, Bitmap);
-  }
-  std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override { return FInner.LoadBitmapFile(Path); }
-  std::optional<TSize> BitmapFileSize(const std::string& Path) override { return FInner.BitmapFileSize(Path); }
-  std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override {
-    return FInner.LoadBitmapResource(Name);
-  }
-  const TImageList& SystemIcons(bool Large) override { return FInner.SystemIcons(Large); }
-  int32_t SystemIconIndex(const std::string& Path, bool Large) override {
-    return FInner.SystemIconIndex(Path, Large);
   }
 
  private:
@@ -206,7 +178,6 @@ class TElidingCanvas : public TCanvas {
 
   // How far aside of the cut run its shadow may be drawn.
   static constexpr int32_t TwinRoom = 8;
-  TCanvas& FInner;
   int32_t FRight;
   bool FDraws;
   std::vector<THeldRun> FHeld;

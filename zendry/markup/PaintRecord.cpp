@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "toolkit/graphics/ForwardingCanvas.h"
+
 namespace {
 
 bool SamePaint(const TMarkupPaintOptions& A, const TMarkupPaintOptions& B) {
@@ -15,12 +17,11 @@ bool SamePaint(const TMarkupPaintOptions& A, const TMarkupPaintOptions& B) {
 
 // The canvas a recorded paint draws on: every call goes on to the canvas
 // itself, and those that draw or change what is drawn with are written down.
-class TRecordingCanvas : public TCanvas {
+class TRecordingCanvas : public TForwardingCanvas {
  public:
-  TRecordingCanvas(TCanvas& Inner, TPaintRecord& Record) : FInner(Inner), FRecord(Record) {}
+  TRecordingCanvas(TCanvas& Inner, TPaintRecord& Record) : TForwardingCanvas(Inner), FRecord(Record) {}
   bool Keepable() const { return FKeepable; }
 
-  const TFont& Font() const override { return FInner.Font(); }
   void SetFont(const TFont& Font) override {
     FInner.SetFont(Font);
     size_t Index = FRecord.FFonts.size();
@@ -29,8 +30,6 @@ class TRecordingCanvas : public TCanvas {
     if (Index == FRecord.FFonts.size()) FRecord.FFonts.push_back(Font);
     Add({.Kind = TPaintRecord::rcFont, .Font = Index});
   }
-  TColor BrushColor() const override { return FInner.BrushColor(); }
-  TBrushStyle BrushStyle() const override { return FInner.BrushStyle(); }
   void SetBrushColor(TColor Color) override {
     FInner.SetBrushColor(Color);
     Add({.Kind = TPaintRecord::rcBrushColor, .Value = Color});
@@ -39,15 +38,11 @@ class TRecordingCanvas : public TCanvas {
     FInner.SetBrushStyle(Style);
     Add({.Kind = TPaintRecord::rcBrushStyle, .Value = Style});
   }
-  TColor PenColor() const override { return FInner.PenColor(); }
   void SetPenColor(TColor Color) override {
     FInner.SetPenColor(Color);
     Add({.Kind = TPaintRecord::rcPenColor, .Value = Color});
   }
 
-  int32_t TextWidth(std::string_view Text) override { return FInner.TextWidth(Text); }
-  int32_t TextHeight(std::string_view Text) override { return FInner.TextHeight(Text); }
-  TSize MeasureRun(std::string_view Text) override { return FInner.MeasureRun(Text); }
   void DrawRun(std::string_view Text, const TRect& Rect, TTextPlacement Placement) override {
     FInner.DrawRun(Text, Rect, Placement);
     Add({.Kind = TPaintRecord::rcRun,
@@ -56,12 +51,6 @@ class TRecordingCanvas : public TCanvas {
          .Text = uint32_t(FRecord.FTexts.size()),
          .Size = uint32_t(Text.size())});
     FRecord.FTexts.append(Text);
-  }
-  std::optional<TTextDirection> StrongDirection(std::string_view Text) override {
-    return FInner.StrongDirection(Text);
-  }
-  void BidiLevels(std::string_view Text, TTextDirection Direction, std::vector<uint8_t>& Levels) override {
-    FInner.BidiLevels(Text, Direction, Levels);
   }
 
   void Rectangle(const TRect& Rect) override {
@@ -81,7 +70,6 @@ class TRecordingCanvas : public TCanvas {
     Add({.Kind = TPaintRecord::rcFocusRect, .Rect = Rect});
   }
 
-  std::optional<TRect> ClipRect() const override { return FInner.ClipRect(); }
   void SetClipRect(const std::optional<TRect>& Clip) override {
     FInner.SetClipRect(Clip);
     Add({.Kind = TPaintRecord::rcClip, .Rect = Clip.value_or(TRect{}), .Size = Clip ? 1u : 0u});
@@ -108,16 +96,6 @@ class TRecordingCanvas : public TCanvas {
     FInner.TileBitmap(Rect, Origin, Bitmap);
   }
 
-  std::optional<TBitmap> LoadBitmapFile(const std::string& Path) override { return FInner.LoadBitmapFile(Path); }
-  std::optional<TSize> BitmapFileSize(const std::string& Path) override { return FInner.BitmapFileSize(Path); }
-  std::optional<TBitmap> LoadBitmapResource(const std::string& Name) override {
-    return FInner.LoadBitmapResource(Name);
-  }
-  const TImageList& SystemIcons(bool Large) override { return FInner.SystemIcons(Large); }
-  int32_t SystemIconIndex(const std::string& Path, bool Large) override {
-    return FInner.SystemIconIndex(Path, Large);
-  }
-
   void GroupRuns(bool Group) override {
     FInner.GroupRuns(Group);
     Add({.Kind = TPaintRecord::rcGroup, .Value = Group ? 1u : 0u});
@@ -127,7 +105,6 @@ class TRecordingCanvas : public TCanvas {
   void Add(const TPaintRecord::TCall& Call) {
     if (FKeepable) FRecord.FCalls.push_back(Call);
   }
-  TCanvas& FInner;
   TPaintRecord& FRecord;
   bool FKeepable = true;
 };
