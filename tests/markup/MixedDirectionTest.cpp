@@ -113,6 +113,7 @@ TEST_F(MixedDirection, ParagraphDirectionAndAlignment) {
     TTextDirection Layout;
     std::optional<TTextDirection> Strong;
     int32_t FirstLeft;  // of the run drawn first
+    int32_t Align = -1;  // the options' alignment of lines without their own
   };
   const std::string Hebrew = A + B + G;  // 18 px
   const std::vector<TCase> Cases = {
@@ -129,11 +130,18 @@ TEST_F(MixedDirection, ParagraphDirectionAndAlignment) {
       {"right in a left-to-right paragraph", "<P align=\"right\">abc", mdAuto, tdLeftToRight, std::nullopt, 311},
       {"center in a right-to-left paragraph", "<P align=\"center\">" + Hebrew, mdAuto, tdRightToLeft,
        tdRightToLeft, 1 + (328 - 18) / 2},
+      // The options' alignment places lines without one of their own, in either direction;
+      // a P tag's still wins.
+      {"options right, left-to-right", "abc", mdAuto, tdLeftToRight, std::nullopt, 311, taRightJustify},
+      {"options left, right-to-left list", Hebrew, mdAuto, tdRightToLeft, tdRightToLeft, 1, taLeftJustify},
+      {"options center", "abc", mdAuto, tdLeftToRight, std::nullopt, 1 + (328 - 18) / 2, taCenter},
+      {"P align over the options", "<P align=\"left\">abc", mdAuto, tdLeftToRight, std::nullopt, 1, taRightJustify},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     H_.Options.Direction = Case.Direction;
     H_.Options.LayoutDirection = Case.Layout;
+    H_.Options.Align = Case.Align;
     Strong = Case.Strong;
     H_.Paint(Case.Text);
     const std::vector<TRecordedCall> Runs = H_.Canvas.Runs();

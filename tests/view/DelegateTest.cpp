@@ -328,6 +328,17 @@ TEST_P(DelegateTest, ARefusedSetDataLeavesTheModelAndRaisesNothing) {
 // A row in Hebrew runs right to left and stands at the right of its cell,
 // its anchor at the line's left end: the hit rectangle and the menu are
 // where the anchor is drawn.
+// Where the menu that Open opens appears; it is closed at once.
+QPoint MenuOpensAt(ViewFixture& F, const std::function<void()>& Open) {
+  QPoint At;
+  F.AnswerMenu([&](QMenu& Menu) {
+    At = Menu.geometry().topLeft();
+    QTest::keyClick(&Menu, Qt::Key_Escape);
+  });
+  Open();
+  return At;
+}
+
 TEST_P(DelegateTest, ARightToLeftRowOpensItsMenuUnderTheAnchor) {
   const QModelIndex Case = F.CaseIndex();
   F.Model->setData(Case, QString::fromUtf8("\xD7\x9E\xD7\x90\xD7\xA8\xD7\x96 <a href=\"case\">"
@@ -339,15 +350,128 @@ TEST_P(DelegateTest, ARightToLeftRowOpensItsMenuUnderTheAnchor) {
   ASSERT_EQ(F.Delegate->ParamAt(At, nullptr, nullptr, &Anchor), "case");
   EXPECT_LE(Anchor.left(), At.x());
   EXPECT_GE(Anchor.left(), At.x() - 60);
-  QPoint MenuAt;
-  F.AnswerMenu([&](QMenu& Menu) {
-    MenuAt = Menu.geometry().topLeft();
-    QTest::keyClick(&Menu, Qt::Key_Escape);
-  });
-  F.Move(At);
-  F.Press(At);
-  F.Release(At);
+  const QPoint MenuAt = MenuOpensAt(F, [&] { F.Move(At), F.Press(At), F.Release(At); });
   EXPECT_EQ(MenuAt, F.View->viewport()->mapToGlobal(Anchor.bottomLeft() + QPoint(0, 1)));
+}
+
+// --- Alignment ---------------------------------------------------------------------
+
+// The leftmost and rightmost columns of Cell drawn in the parameter colour.
+std::pair<int, int> ParamColumns(const QImage& Picture, const QRect& Cell) {
+  int Left = -1, Right = -1;
+  for (int X = Cell.left(); X <= Cell.right(); ++X)
+    for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
+      if (Picture.valid(X, Y) && IsParamGreen(Picture.pixel(X, Y))) {
+        if (Left < 0) Left = X;
+        Right = X;
+        break;
+      }
+  return {Left, Right};
+}
+
+struct TAlignCase {
+  const char* Name;
+  const char* Markup;
+  QVariant Alignment;        // the model's Qt::TextAlignmentRole, or none
+  Qt::LayoutDirection Direction;
+  int Where;                 // where the anchor ends up: -1 at the cell's left, 0 in its middle, 1 at its right,
+                             // 2 anywhere
+};
+
+const TAlignCase AlignCases[] = {
+    {"NoneStandsLeft", "Case: <a href=\"case\">Tower</a>", QVariant(), Qt::LeftToRight, -1},
+    {"RightRole", "Case: <a href=\"case\">Tower</a>", int(Qt::AlignRight | Qt::AlignVCenter), Qt::LeftToRight, 1},
+    {"CentreRole", "<a href=\"case\">Tower</a>", int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::LeftToRight, 0},
+    {"LeadingInARightToLeftView", "Case: <a href=\"case\">Tower</a>", int(Qt::AlignLeading), Qt::RightToLeft, 1},
+    {"AbsoluteLeftInARightToLeftView", "Case: <a href=\"case\">Tower</a>", int(Qt::AlignLeft | Qt::AlignAbsolute),
+     Qt::RightToLeft, -1},
+    {"RightParagraph", "<P align=\"right\">Case: <a href=\"case\">Tower</a></P>", QVariant(), Qt::LeftToRight, 1},
+    {"HebrewRowStandsRight",
+     "\xD7\x9E\xD7\x90\xD7\xA8\xD7\x96 <a href=\"case\">\xD7\xA9\xD7\x95\xD7\x9C\xD7\x97\xD7\x9F</a>", QVariant(),
+     Qt::LeftToRight, 2},
+    {"ParagraphBeatsTheRole", "<P align=\"left\">Case: <a href=\"case\">Tower</a></P>",
+     int(Qt::AlignRight | Qt::AlignVCenter), Qt::LeftToRight, -1},
+};
+
+void PrintTo(const TAlignCase& C, std::ostream* Os) { *Os << C.Name; }
+
+class DelegateAlignTest : public ::testing::TestWithParam<std::tuple<TViewKind, TAlignCase>> {
+ protected:
+  ViewFixture F{std::get<0>(GetParam())};
+};
+
+// A cell stands where the model aligns it, or a paragraph of the markup
+// says, and its parameter is found, hovered and opened where it is drawn.
+TEST_P(DelegateAlignTest, TheAnchorIsDrawnAndOpenedWhereTheAlignmentPutsIt) {
+  const TAlignCase& C = std::get<1>(GetParam());
+  F.View->setLayoutDirection(C.Direction);
+  const QModelIndex Case = F.CaseIndex();
+  F.Model->setData(Case, QString::fromUtf8(C.Markup));
+  if (C.Alignment.isValid()) F.Model->setData(Case, C.Alignment, Qt::TextAlignmentRole);
+  F.Settle();
+  const QRect Cell = F.View->visualRect(Case);
+  const auto [Left, Right] = ParamColumns(F.Grab(), Cell);
+  ASSERT_GE(Left, 0);
+  const int Slack = 12;  // the style's margins, and a check box or branch beside the text
+  if (C.Where < 0) EXPECT_LT(Left, Cell.left() + Slack + 60);
+  if (C.Where == 1) EXPECT_GT(Right, Cell.right() - Slack);
+  if (C.Where == 0) EXPECT_NEAR((Left + Right) / 2, Cell.center().x(), Slack);
+
+  const QPoint At(Left + 1, F.ParamPixel(Case).y());
+  QRect Anchor;
+  ASSERT_EQ(F.Delegate->ParamAt(At, nullptr, nullptr, &Anchor), "case");
+  // The anchor's rectangle starts at the pixel before it, as on a left-aligned line.
+  EXPECT_LE(Anchor.left(), Left);
+  EXPECT_GE(Anchor.left(), Left - 3);
+  EXPECT_GE(Anchor.right(), Right);
+  const QPoint Under = F.View->viewport()->mapToGlobal(Anchor.bottomLeft() + QPoint(0, 1));
+  EXPECT_EQ(MenuOpensAt(F, [&] { F.Move(At), F.Press(At), F.Release(At); }), Under);
+  // From the keyboard the menu opens in the same place.
+  F.View->setCurrentIndex(Case);
+  F.Key(Qt::Key_Right, Qt::AltModifier);
+  ASSERT_EQ(F.Delegate->ParamFocus(), 0);
+  EXPECT_EQ(MenuOpensAt(F, [&] { F.Key(Qt::Key_Return); }), Under);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, DelegateAlignTest,
+                         ::testing::Combine(::testing::Values(TViewKind::List, TViewKind::Tree, TViewKind::Table),
+                                            ::testing::ValuesIn(AlignCases)),
+                         [](const auto& Info) {
+                           return ViewName(std::get<0>(Info.param)) + "_" + std::get<1>(Info.param).Name;
+                         });
+
+// In a row taller than its text the model's vertical alignment holds.
+TEST(DelegateVerticalAlign, ATallRowPutsItsTextAtTheTopMiddleOrBottom) {
+  ViewFixture F(TViewKind::Table);
+  auto* Table = qobject_cast<QTableView*>(F.View);
+  const QModelIndex Case = F.CaseIndex();
+  Table->setRowHeight(Case.row(), 80);
+  F.Settle();
+  const QRect Cell = F.View->visualRect(Case);
+  const auto InkRows = [&] {
+    const QImage Picture = F.Grab();
+    int Top = -1, Bottom = -1;
+    for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y)
+      for (int X = Cell.left(); X <= Cell.right(); ++X)
+        if (IsParamGreen(Picture.pixel(X, Y))) {
+          if (Top < 0) Top = Y;
+          Bottom = Y;
+          break;
+        }
+    return std::pair{Top, Bottom};
+  };
+  const auto Middle = InkRows();
+  ASSERT_GE(Middle.first, 0);
+  EXPECT_NEAR((Middle.first + Middle.second) / 2, Cell.center().y(), 4);
+  F.Model->setData(Case, int(Qt::AlignLeft | Qt::AlignTop), Qt::TextAlignmentRole);
+  F.Settle();
+  const auto Top = InkRows();
+  EXPECT_LT(Top.first, Cell.top() + 8);
+  F.Model->setData(Case, int(Qt::AlignLeft | Qt::AlignBottom), Qt::TextAlignmentRole);
+  F.Settle();
+  const auto Bottom = InkRows();
+  EXPECT_GT(Bottom.second, Cell.bottom() - 8);
+  EXPECT_EQ(Top.second - Top.first, Bottom.second - Bottom.first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DelegateTest, ::testing::Values(TViewKind::List, TViewKind::Tree, TViewKind::Table),

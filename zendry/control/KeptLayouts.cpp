@@ -5,10 +5,11 @@
 
 bool TLayoutBasis::SameBesideTop(const TLayoutBasis& O) const {
   return Rect.Left == O.Rect.Left && Rect.Right == O.Rect.Right &&
-         int64_t(Rect.Bottom) - Rect.Top == int64_t(O.Rect.Bottom) - O.Rect.Top && Options.Images == O.Options.Images && Options.ScaleImages == O.Options.ScaleImages &&
-         Options.ImageScale == O.Options.ImageScale && Options.Direction == O.Options.Direction &&
-         Options.LayoutDirection == O.Options.LayoutDirection && Font.Size == O.Font.Size &&
-         Font.Style == O.Font.Style && Font.Rotation == O.Font.Rotation && Font.Name == O.Font.Name &&
+         int64_t(Rect.Bottom) - Rect.Top == int64_t(O.Rect.Bottom) - O.Rect.Top && Options.Images == O.Options.Images &&
+         Options.ScaleImages == O.Options.ScaleImages && Options.ImageScale == O.Options.ImageScale &&
+         Options.Direction == O.Options.Direction && Options.LayoutDirection == O.Options.LayoutDirection &&
+         Options.Align == O.Options.Align && Font.Size == O.Font.Size && Font.Style == O.Font.Style &&
+         Font.Rotation == O.Font.Rotation && Font.Name == O.Font.Name &&
          ImageWidth == O.ImageWidth && ImageHeight == O.ImageHeight && ImageCount == O.ImageCount &&
          Ratio == O.Ratio && SourcesRead == O.SourcesRead;
 }

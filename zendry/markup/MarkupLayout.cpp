@@ -141,7 +141,8 @@ bool WalkLines(TCanvas& TargetCanvas, std::string_view Text, const TRect& Rect, 
   const bool MayHoldRtl = MayHoldRightToLeft(Text);
   Bidi.Direction = ParagraphDirection(Canvas, Text, MayHoldRtl, Options);
   Bidi.Collecting = !WholeText && (MayHoldRtl || Bidi.Direction == tdRightToLeft);
-  // Lines without an alignment of their own stand at the start edge.
+  // Lines without an alignment of their own stand where the options say,
+  // or at the start edge.
   const bool StartRight = Bidi.Direction == tdRightToLeft || Options.LayoutDirection == tdRightToLeft;
 
   while (!Rest.Empty()) {
@@ -172,7 +173,10 @@ bool WalkLines(TCanvas& TargetCanvas, std::string_view Text, const TRect& Rect, 
       // The second pass walks what the first took, as written: in place in
       // the text unless an unwrap removed bytes inside it.
       const std::string_view Taken = Rest.Between(LineStart, Context.TakenEnd, TakenCopy);
-      const int32_t Align = !State.AlignGiven && StartRight ? int32_t(taRightJustify) : State.Align;
+      const int32_t Align = State.AlignGiven ? State.Align
+                            : Options.Align >= 0 ? Options.Align
+                            : StartRight ? int32_t(taRightJustify)
+                                         : State.Align;
       const TRect L2{AlignedLeft(L, Align, W), L.Top, L.Right, AddClamped(L.Top, LineHeight)};
       if (Bidi.Collecting) Bidi.Resolve(Canvas, State.Font, W);
       size_t Base = LineStart;

@@ -45,6 +45,10 @@ struct TMarkupLayoutOptions {
   // without an alignment of their own stand at its start edge, or at the
   // right whenever the text's paragraph runs right to left.
   TTextDirection LayoutDirection = tdLeftToRight;
+  // Where lines without an alignment of their own stand (a cell's alignment
+  // in a view): -1 at the start edge, as just said, or a TMarkupAlign. A
+  // P tag's align still wins from its tag on.
+  int32_t Align = -1;
 };
 
 // The options that decide only how a layout is drawn: they move nothing.

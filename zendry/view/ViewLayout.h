@@ -29,11 +29,24 @@ inline TMarkupOptions MeasureOptions(const TImageList* Images, int32_t ShadowOff
 }
 
 // The rectangle the markup is drawn into inside the item's text rectangle
-// Text: a text that keeps its lines (it fits, or is cut with "…") is
-// centred vertically, as a view centres its own items' text; one that wraps
-// starts at the top.
-inline TRect MarkupRect(const QRect& Text, int32_t MaxWidth, int32_t TotalHeight, bool Elide) {
+// Text: a text that keeps its lines (it fits, or is cut with "…") stands
+// where Vertical says (Qt::AlignTop, Qt::AlignBottom, else centred, as a
+// view centres its own items' text); one that wraps starts at the top.
+inline TRect MarkupRect(const QRect& Text, int32_t MaxWidth, int32_t TotalHeight, bool Elide,
+                        Qt::Alignment Vertical = Qt::AlignVCenter) {
   TRect R = ToTRect(Text);
-  if ((Elide || MaxWidth <= Text.width()) && TotalHeight < Text.height()) R.Top += (Text.height() - TotalHeight) / 2;
+  if (!(Elide || MaxWidth <= Text.width()) || TotalHeight >= Text.height() || (Vertical & Qt::AlignTop)) return R;
+  const int32_t Spare = Text.height() - TotalHeight;
+  R.Top += (Vertical & Qt::AlignBottom) ? Spare : Spare / 2;
   return R;
+}
+
+// The alignment of lines without one of their own for a cell aligned as
+// Visual says (already mirrored for the view's direction): -1, the line's
+// start edge, for a cell that states none or a justified one.
+inline int32_t MarkupAlign(Qt::Alignment Visual) {
+  if (Visual & Qt::AlignRight) return taRightJustify;
+  if (Visual & Qt::AlignHCenter) return taCenter;
+  if (Visual & Qt::AlignLeft) return taLeftJustify;
+  return -1;
 }

@@ -18,6 +18,7 @@
 #include "toolkit/controls/PopupMenu.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ElideMarkup.h"
+#include "zendry/markup/MarkupMath.h"
 #include "zendry/view/ViewLayout.h"
 
 namespace {
@@ -247,7 +248,12 @@ const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOption
   L.TextRect = TextRectOf(Option).adjusted(M, 0, -M, 0);
   L.Cell = Option.rect;
   L.Elided = FElide && L.MaxWidth > L.TextRect.width() && Option.direction == Qt::LeftToRight;
-  const TRect Block = MarkupRect(L.TextRect, L.MaxWidth, L.TotalHeight, L.Elided);
+  // A cell the model aligns (Qt::TextAlignmentRole) places its lines so;
+  // one it leaves alone stands at each line's start edge.
+  const bool Aligned = Index.data(Qt::TextAlignmentRole).isValid();
+  const Qt::Alignment Visual = QStyle::visualAlignment(Option.direction, Option.displayAlignment);
+  const TRect Block = MarkupRect(L.TextRect, L.MaxWidth, L.TotalHeight, L.Elided,
+                                 Aligned ? Visual & Qt::AlignVertical_Mask : Qt::AlignVCenter);
   L.Origin = QPoint(Block.Left, Block.Top);
   const TRect Local{0, 0, Block.Right - Block.Left, Block.Bottom - Block.Top};
   TQtMeasureCanvas Canvas(FView ? FView->viewport() : nullptr);
@@ -255,6 +261,8 @@ const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOption
   TMarkupLayoutOptions Options;
   Options.Images = FImages;
   Options.LayoutDirection = Option.direction == Qt::RightToLeft ? tdRightToLeft : tdLeftToRight;
+  // A cut text fills its cell: it starts at the left, whatever the alignment.
+  if (Aligned && !L.Elided) Options.Align = MarkupAlign(Visual & Qt::AlignHorizontal_Mask);
   L.Laid = LayoutMarkup(Canvas, L.Text, L.Elided ? UnwrappedBlock(Local) : Local, Options);
   L.Shown = Local.Right;
   if (L.Elided) {
@@ -285,17 +293,19 @@ bool TZendryDelegate::HitTest(const TLayout& L, QPoint Point, TMarkupResults& Re
   Results.HitRect = ToTRect(L.TextRect.translated(-L.Origin));
   if (!HitTestMarkup(L.Laid, X, Y, Results)) return false;
   TRect& H = Results.HitRect;
-  // On a piece of a line of mixed direction HitRect's left edge may count
-  // from a right-to-left line's right end: the piece's own left edge is
-  // taken, as an offset from the line's first pixel like a left-to-right
-  // line's.
-  if (Results.HitPlaced) {
-    const int64_t LayoutLeft = int64_t(L.TextRect.left()) - L.Origin.x();
-    H.Left = int32_t(std::clamp<int64_t>(int64_t(Results.HitBox.Left) - LayoutLeft - 1, INT32_MIN, INT32_MAX));
-    H.Right = Results.HitBox.Right;
+  // HitRect's left edge counts from the start of the anchor's line, which
+  // stands elsewhere than the block's left on a centred or right-aligned
+  // line, and from a right-to-left line's right end on a piece of a line
+  // of mixed direction: the part's own left edge is taken, with the one
+  // pixel before it that a left-aligned line's offset gives, and on a placed
+  // piece its own right edge.
+  // (An anchor hit without a rectangle keeps the text rectangle.)
+  if (Results.HitAnchor >= 0) {
+    H.Left = SubClamped(Results.HitBox.Left, 1);
+    if (Results.HitPlaced) H.Right = Results.HitBox.Right;
   }
   if (L.Elided) H.Right = std::min(H.Right, L.Shown);
-  // Back in the viewport; the left edge is the anchor's offset in its line.
+  // Back in the viewport.
   H = TRect{H.Left + L.Origin.x(), H.Top + L.Origin.y(), H.Right + L.Origin.x(), H.Bottom + L.Origin.y()};
   return true;
 }

@@ -259,13 +259,23 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
   const TLayout& L = LayoutInView(Current);
   if (Focus >= ShownAnchors(L)) return true;
   const TMarkupAnchor& Anchor = L.Laid.Anchors[size_t(Focus)];
-  // Pressed where a press on it lands: its hit rectangle, whose left edge
-  // is its offset in its line; one that closes beyond the lines shown is
-  // pressed on the text rectangle.
+  // Pressed where a press on it lands: the rectangle a hit on the middle of
+  // its last focus frame (its part on its last line) gives, which has the
+  // anchor's drawn left edge on an aligned line or a piece of mixed
+  // direction; else its hit rectangle, whose left edge is its offset in its
+  // line. One that closes beyond the lines shown is pressed on the text
+  // rectangle.
   QRect At = L.TextRect;
   if (Anchor.Closed) {
     const TRect& H = Anchor.HitRect;
     At = QRect(QPoint(H.Left, H.Top) + L.Origin, QPoint(H.Right - 1, H.Bottom - 1) + L.Origin);
+    if (!Anchor.Frames.empty()) {
+      const TRect& Frame = Anchor.Frames.back();
+      const QPoint Middle = QPoint(int32_t((int64_t(Frame.Left) + Frame.Right) / 2),
+                                   int32_t((int64_t(Frame.Top) + Frame.Bottom) / 2)) + L.Origin;
+      TMarkupResults Results;
+      if (HitTest(L, Middle, Results) && Results.HitAnchor == Anchor.Number) At = ToQRect(Results.HitRect);
+    }
   }
   PressParam(Current, Anchor.Href, At);
   return true;
