@@ -328,15 +328,31 @@ TEST_P(DelegateTest, ARefusedSetDataLeavesTheModelAndRaisesNothing) {
 // A row in Hebrew runs right to left and stands at the right of its cell,
 // its anchor at the line's left end: the hit rectangle and the menu are
 // where the anchor is drawn.
-// Where the menu that Open opens appears; it is closed at once.
-QPoint MenuOpensAt(ViewFixture& F, const std::function<void()>& Open) {
-  QPoint At;
+// Where the menu that Open opens appears, and its layout direction; it is
+// closed at once.
+struct TMenuPlace {
+  QRect Geometry;
+  Qt::LayoutDirection Direction = Qt::LeftToRight;
+};
+TMenuPlace MenuOpensAt(ViewFixture& F, const std::function<void()>& Open) {
+  TMenuPlace Place;
   F.AnswerMenu([&](QMenu& Menu) {
-    At = Menu.geometry().topLeft();
+    Place = {Menu.geometry(), Menu.layoutDirection()};
     QTest::keyClick(&Menu, Qt::Key_Escape);
   });
   Open();
-  return At;
+  return Place;
+}
+
+// Where a picker for Anchor (a viewport rectangle) should stand: its top-left
+// corner under the anchor's left edge, or in a right-to-left view its
+// top-right one under the anchor's right edge.
+void ExpectUnder(const ViewFixture& F, const QRect& Picker, const QRect& Anchor) {
+  const QWidget* Port = F.View->viewport();
+  if (F.View->layoutDirection() == Qt::RightToLeft)
+    EXPECT_EQ(Picker.topRight() + QPoint(1, 0), Port->mapToGlobal(Anchor.bottomRight() + QPoint(1, 1)));
+  else
+    EXPECT_EQ(Picker.topLeft(), Port->mapToGlobal(Anchor.bottomLeft() + QPoint(0, 1)));
 }
 
 TEST_P(DelegateTest, ARightToLeftRowOpensItsMenuUnderTheAnchor) {
@@ -350,8 +366,7 @@ TEST_P(DelegateTest, ARightToLeftRowOpensItsMenuUnderTheAnchor) {
   ASSERT_EQ(F.Delegate->ParamAt(At, nullptr, nullptr, &Anchor), "case");
   EXPECT_LE(Anchor.left(), At.x());
   EXPECT_GE(Anchor.left(), At.x() - 60);
-  const QPoint MenuAt = MenuOpensAt(F, [&] { F.Move(At), F.Press(At), F.Release(At); });
-  EXPECT_EQ(MenuAt, F.View->viewport()->mapToGlobal(Anchor.bottomLeft() + QPoint(0, 1)));
+  ExpectUnder(F, MenuOpensAt(F, [&] { F.Move(At), F.Press(At), F.Release(At); }).Geometry, Anchor);
 }
 
 // --- Alignment ---------------------------------------------------------------------
@@ -397,6 +412,9 @@ void PrintTo(const TAlignCase& C, std::ostream* Os) { *Os << C.Name; }
 
 class DelegateAlignTest : public ::testing::TestWithParam<std::tuple<TViewKind, TAlignCase>> {
  protected:
+  // Away from the screen's left edge, which would push a picker that ends at
+  // an anchor near the window's left back onto the screen.
+  DelegateAlignTest() { F.Window->move(250, F.Window->y()); }
   ViewFixture F{std::get<0>(GetParam())};
 };
 
@@ -413,9 +431,13 @@ TEST_P(DelegateAlignTest, TheAnchorIsDrawnAndOpenedWhereTheAlignmentPutsIt) {
   const auto [Left, Right] = ParamColumns(F.Grab(), Cell);
   ASSERT_GE(Left, 0);
   const int Slack = 12;  // the style's margins, and a check box or branch beside the text
-  if (C.Where < 0) EXPECT_LT(Left, Cell.left() + Slack + 60);
-  if (C.Where == 1) EXPECT_GT(Right, Cell.right() - Slack);
-  if (C.Where == 0) EXPECT_NEAR((Left + Right) / 2, Cell.center().x(), Slack);
+  if (C.Where < 0) {
+    EXPECT_LT(Left, Cell.left() + Slack + 60);
+  } else if (C.Where == 1) {
+    EXPECT_GT(Right, Cell.right() - Slack);
+  } else if (C.Where == 0) {
+    EXPECT_NEAR((Left + Right) / 2, Cell.center().x(), Slack);
+  }
 
   const QPoint At(Left + 1, F.ParamPixel(Case).y());
   QRect Anchor;
@@ -424,13 +446,35 @@ TEST_P(DelegateAlignTest, TheAnchorIsDrawnAndOpenedWhereTheAlignmentPutsIt) {
   EXPECT_LE(Anchor.left(), Left);
   EXPECT_GE(Anchor.left(), Left - 3);
   EXPECT_GE(Anchor.right(), Right);
-  const QPoint Under = F.View->viewport()->mapToGlobal(Anchor.bottomLeft() + QPoint(0, 1));
-  EXPECT_EQ(MenuOpensAt(F, [&] { F.Move(At), F.Press(At), F.Release(At); }), Under);
+  const TMenuPlace Pressed = MenuOpensAt(F, [&] { F.Move(At), F.Press(At), F.Release(At); });
+  ExpectUnder(F, Pressed.Geometry, Anchor);
+  EXPECT_EQ(Pressed.Direction, C.Direction);  // mirrored as the view is
   // From the keyboard the menu opens in the same place.
   F.View->setCurrentIndex(Case);
   F.Key(Qt::Key_Right, Qt::AltModifier);
   ASSERT_EQ(F.Delegate->ParamFocus(), 0);
-  EXPECT_EQ(MenuOpensAt(F, [&] { F.Key(Qt::Key_Return); }), Under);
+  EXPECT_EQ(MenuOpensAt(F, [&] { F.Key(Qt::Key_Return); }).Geometry, Pressed.Geometry);
+}
+
+// The drop-down list of values opens under its anchor too, and in a
+// right-to-left view ends at the anchor's right edge.
+TEST_P(DelegateAlignTest, TheListOpensUnderItsAnchor) {
+  const TAlignCase& C = std::get<1>(GetParam());
+  F.View->setLayoutDirection(C.Direction);
+  const QModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+  F.Model->setData(Cpu, QString(C.Markup).replace("case", "cpu"));
+  if (C.Alignment.isValid()) F.Model->setData(Cpu, C.Alignment, Qt::TextAlignmentRole);
+  F.Settle();
+  const QPoint At = F.ParamPixel(Cpu);
+  ASSERT_GE(At.x(), 0);
+  QRect Anchor;
+  ASSERT_EQ(F.Delegate->ParamAt(At, nullptr, nullptr, &Anchor), "cpu");
+  F.Move(At);
+  F.Click(At);
+  TPopupListBox* List = F.Delegate->ParamListBox();
+  ASSERT_TRUE(List && List->isVisible());
+  ExpectUnder(F, List->geometry(), Anchor);
+  F.Key(Qt::Key_Escape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DelegateAlignTest,

@@ -133,12 +133,12 @@ void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBott
 }
 
 void TPopupListBox::ShowValues(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
-                               const std::string& Current, TChoice Choice) {
+                               const std::string& Current, TChoice Choice, bool EndAtX) {
   FParamOwner = nullptr;
   FParamHref.clear();
   FParamItem.Release();
   FChoice = std::move(Choice);
-  Open(Owner, X, Y, AboveBottom, Values, Current);
+  Open(Owner, X, Y, AboveBottom, Values, Current, EndAtX);
 }
 
 void TPopupListBox::Choose(const std::string& Value, bool Committed) {

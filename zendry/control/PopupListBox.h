@@ -56,8 +56,9 @@ class TPopupListBox : public TListBox {
   // filled with Values, the entry equal to Current (ASCII letters ignoring
   // case) selected, holding the keyboard. Enter, a release and Escape give
   // the keyboard back to Owner. Choice replaces any control's write-back.
+  // With EndAtX the list's right edge, not its left, is at X.
   void ShowValues(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
-                  const std::string& Current, TChoice Choice);
+                  const std::string& Current, TChoice Choice, bool EndAtX = false);
 
   const std::string& ParamHref() const { return FParamHref; }
   TZendry* ParamOwner() const { return FParamOwner; }

@@ -221,6 +221,8 @@ class TZendryDelegate : public QStyledItemDelegate {
                      const TStrings& Values);
   void ShowParamList(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
                      const TStrings& Values, const std::string& Current);
+  // The corner, in the viewport, a picker for the anchor at Rect opens from.
+  QPoint PickerCorner(const QRect& Rect) const;
   // Writes Value into Href of Index and emits paramChanged; false, with
   // nothing written or emitted, when it cannot or need not.
   bool WriteBack(const QPersistentModelIndex& Index, const std::string& Href, const std::string& Value);

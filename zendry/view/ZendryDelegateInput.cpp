@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -192,17 +193,34 @@ void TZendryDelegate::ShowParamMenu(const QPersistentModelIndex& Index, const st
   CheckShownValue(*FParamMenu, ShownParam(MarkupOf(Index), Href));
   FMenuIndex = Index;
   FMenuHref = Href;
-  const QPoint P = FView->viewport()->mapToGlobal(Rect.bottomLeft() + QPoint(0, 1));
+  QPoint P = FView->viewport()->mapToGlobal(PickerCorner(Rect));
+  if (FView->layoutDirection() == Qt::RightToLeft) {
+    // Mirrored, as the view is: its right edge ends where the anchor does.
+    QMenu& Menu = *FParamMenu->Menu();
+    Menu.setLayoutDirection(Qt::RightToLeft);
+    P.rx() -= Menu.sizeHint().width();
+  } else {
+    FParamMenu->Menu()->setLayoutDirection(Qt::LeftToRight);
+  }
   FParamMenu->Popup(P.x(), P.y());
+}
+
+QPoint TZendryDelegate::PickerCorner(const QRect& Rect) const {
+  // Under the anchor: at its left edge, or past its right one in a
+  // right-to-left view (the picker then ends there).
+  return FView->layoutDirection() == Qt::RightToLeft ? Rect.bottomRight() + QPoint(1, 1)
+                                                     : Rect.bottomLeft() + QPoint(0, 1);
 }
 
 void TZendryDelegate::ShowParamList(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
                                     const TStrings& Values, const std::string& Current) {
   if (!FParamListBox) FParamListBox = new TPopupListBox();
-  const QPoint P = FView->viewport()->mapToGlobal(Rect.bottomLeft() + QPoint(0, 1));
+  const QPoint P = FView->viewport()->mapToGlobal(PickerCorner(Rect));
   const int AboveBottom = FView->viewport()->mapToGlobal(Rect.topLeft()).y();
-  FParamListBox->ShowValues(FView, P.x(), P.y(), AboveBottom, Values, Current,
-                            [this, Index, Href](const std::string& Value, bool) { WriteBack(Index, Href, Value); });
+  FParamListBox->ShowValues(
+      FView, P.x(), P.y(), AboveBottom, Values, Current,
+      [this, Index, Href](const std::string& Value, bool) { WriteBack(Index, Href, Value); },
+      /*EndAtX*/ FView->layoutDirection() == Qt::RightToLeft);
 }
 
 bool TZendryDelegate::WriteBack(const QPersistentModelIndex& Index, const std::string& Href, const std::string& Value) {
