@@ -819,6 +819,39 @@ TEST_P(DelegateElideTest, ACutParameterEndsInAnEllipsisAndIsPressedWhereItShows)
   EXPECT_EQ(F.Events.back(), "changed case Desktop tower with a long name>Midi tower");
 }
 
+// A view told to elide nothing (as its own items then are not) gets the
+// markup as the delegate draws it with Elide off: no "…", and no tooltip of
+// the whole text.
+TEST(DelegateElideMode, AViewThatElidesNothingShowsTheTextUncut) {
+  ViewFixture F(TViewKind::Table);
+  auto* Table = qobject_cast<QTableView*>(F.View);
+  const QModelIndex Case = F.CaseIndex();
+  F.Standard->itemFromIndex(Case)->setText("Case <a href=\"case\">Desktop tower with a long name</a>");
+  Table->setColumnWidth(1, 90);
+  F.Settle();
+  const QImage Cut = F.Grab();
+  F.Delegate->SetElide(false);
+  F.Settle();
+  const QImage Uncut = F.Grab();
+  ASSERT_NE(Cut, Uncut);
+  F.Delegate->SetElide(true);
+  Table->setTextElideMode(Qt::ElideNone);
+  F.View->viewport()->update();
+  F.Settle();
+  EXPECT_EQ(F.Grab(), Uncut);
+  const QRect Cell = F.View->visualRect(Case);
+  const QPoint Over(Cell.left() + 10, Cell.center().y());
+  QHelpEvent Tip(QEvent::ToolTip, Over, F.View->viewport()->mapToGlobal(Over));
+  QApplication::sendEvent(F.View->viewport(), &Tip);
+  EXPECT_NE(QToolTip::text(), "Case Desktop tower with a long name");
+  QToolTip::hideText();
+  // Back to eliding: cut again.
+  Table->setTextElideMode(Qt::ElideRight);
+  F.View->viewport()->update();
+  F.Settle();
+  EXPECT_EQ(F.Grab(), Cut);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, DelegateElideTest,
                          ::testing::Values(TViewKind::List, TViewKind::Tree, TViewKind::Table),
                          [](const auto& Info) { return ViewName(Info.param); });

@@ -235,8 +235,10 @@ QStyleOptionViewItem TZendryDelegate::OptionFor(const QModelIndex& Index) const 
 const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOptionViewItem& Option,
                                                                const QModelIndex& Index, const QString* Source) const {
   TLayout& L = LayoutOf(Index, Option.font, Source);
-  if (L.Placed && L.Cell == Option.rect) return L;
-  if (L.Placed && L.Cell.size() == Option.rect.size()) {
+  // A view that elides no text (Qt::ElideNone) has none cut by the delegate either.
+  const bool MayElide = FElide && Option.textElideMode != Qt::ElideNone;
+  if (L.Placed && L.MayElide == MayElide && L.Cell == Option.rect) return L;
+  if (L.Placed && L.MayElide == MayElide && L.Cell.size() == Option.rect.size()) {
     // The same cell moved: the same layout, somewhere else.
     const QPoint By = Option.rect.topLeft() - L.Cell.topLeft();
     L.Cell = Option.rect;
@@ -247,7 +249,8 @@ const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOption
   const int M = TextMargin(Option);
   L.TextRect = TextRectOf(Option).adjusted(M, 0, -M, 0);
   L.Cell = Option.rect;
-  L.Elided = FElide && L.MaxWidth > L.TextRect.width() && Option.direction == Qt::LeftToRight;
+  L.MayElide = MayElide;
+  L.Elided = MayElide && L.MaxWidth > L.TextRect.width() && Option.direction == Qt::LeftToRight;
   // A cell the model aligns (Qt::TextAlignmentRole) places its lines so;
   // one it leaves alone stands at each line's start edge.
   const bool Aligned = Index.data(Qt::TextAlignmentRole).isValid();
@@ -280,7 +283,7 @@ const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOption
 const TZendryDelegate::TLayout& TZendryDelegate::LayoutInView(const QModelIndex& Index) const {
   const auto Found = FLayouts.constFind(Index);
   if (Found != FLayouts.cend() && Found->Placed && Found->Cell == FView->visualRect(Index) &&
-      Found->Source == MarkupOf(Index))
+      Found->MayElide == (FElide && FView->textElideMode() != Qt::ElideNone) && Found->Source == MarkupOf(Index))
     return *Found;
   return PlacedLayout(OptionFor(Index), Index);
 }

@@ -33,8 +33,9 @@
 //  - hints: over an anchor, with ParamHint, its href or what OnParamHint
 //    answers; over an item the delegate had to cut, its whole plain text.
 //
-// A text too wide for its cell ends in "…" (Elide), its whole plain text
-// the cell's tooltip; a parameter partly cut is pressed where it shows.
+// A text too wide for its cell ends in "…" (Elide, unless the view's
+// textElideMode is Qt::ElideNone), its whole plain text the cell's tooltip;
+// a parameter partly cut is pressed where it shows.
 //
 // On a selected row the text that has no colour of its own takes the
 // palette's highlighted-text colour; every parameter is drawn in that colour
@@ -186,6 +187,8 @@ class TZendryDelegate : public QStyledItemDelegate {
     TMarkupLayout Laid;
     // Cut with "…" (Elide, and too wide for TextRect), from Shown on in the
     // block: laid out with no right edge, painted cut at the text's right.
+    // MayElide: what Elide and the view's elide mode allowed when placed.
+    bool MayElide = false;
     bool Elided = false;
     int32_t Shown = 0;
   };
