@@ -3,8 +3,11 @@
 // view, typing to find a row.
 #include <QApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QToolTip>
 #include <QTest>
 #include <QTreeView>
 
@@ -87,11 +90,18 @@ TEST(DelegateSelect, TheViewReportsThePressOnAParameter) {
   ViewFixture F(TViewKind::Tree);
   NoPickers(F);
   QSignalSpy Pressed(F.View, &QAbstractItemView::pressed);
-  F.Click(F.ParamPixel(F.CaseIndex()));
+  const QPoint At = F.ParamPixel(F.CaseIndex());
+  F.Click(At);
   ASSERT_EQ(Pressed.count(), 1);
   EXPECT_EQ(Pressed[0][0].value<QModelIndex>(), F.CaseIndex());
   EXPECT_EQ(F.Events, std::vector<std::string>{"clicked case"});
   EXPECT_EQ(F.View->currentIndex(), F.CaseIndex());
+  // A double click on it, on an editable item, presses it again and opens no editor.
+  F.Standard->itemFromIndex(F.CaseIndex())->setEditable(true);
+  QTest::mouseDClick(F.Window->windowHandle(), Qt::LeftButton, {}, F.View->viewport()->mapTo(F.Window.get(), At));
+  F.Settle();
+  EXPECT_EQ(F.View->viewport()->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(F.Events.size(), 3u);  // the first press, and each of the double click's
 }
 
 // --- Disabled items ------------------------------------------------------------------------
@@ -159,6 +169,84 @@ TEST(DelegateTwoViews, ASecondViewDrawsTheMarkupWithoutTheFirstViewsParameters) 
   EXPECT_EQ(Second->currentIndex(), Case);
   EXPECT_EQ(F.View->currentIndex(), FirstsCurrent);
   EXPECT_FALSE(F.View->selectionModel()->hasSelection());
+}
+
+}  // namespace
+
+namespace {
+
+// --- Typing to find a row ------------------------------------------------------------------------
+
+void TypeAfterAPause(ViewFixture& F, Qt::Key Key) {
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  F.Key(Key);
+}
+
+// A view finds the row whose display text starts with what is typed; for
+// markup rows the text is the one they show, without tags, entities decoded.
+TEST(DelegateSearch, TypingFindsARowByTheTextItShows) {
+  const int Interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(100);
+  for (const TViewKind Kind : {TViewKind::List, TViewKind::Tree, TViewKind::Table}) {
+    SCOPED_TRACE(ViewName(Kind));
+    ViewFixture F(Kind);
+    const QModelIndex Case = F.CaseIndex();
+    F.Standard->itemFromIndex(Case.siblingAtRow(1))->setText("<b>Group</b> one");
+    F.Standard->itemFromIndex(Case.siblingAtRow(3))->setText("&lt;tag&gt; row");
+    F.View->setCurrentIndex(Case);
+    F.Settle();
+    TypeAfterAPause(F, Qt::Key_G);
+    EXPECT_EQ(F.View->currentIndex(), Case.siblingAtRow(1));  // "Group one", not "<b>…"
+    TypeAfterAPause(F, Qt::Key_Less);
+    EXPECT_EQ(F.View->currentIndex(), Case.siblingAtRow(3));  // "<tag> row"
+    // From the last row round to the first; letters typed at once add up.
+    TypeAfterAPause(F, Qt::Key_C);
+    F.Key(Qt::Key_P);
+    EXPECT_EQ(F.View->currentIndex(), Case.siblingAtRow(2));  // "CPU P 650 MHz"
+    // Where a typed key opens the editor, it does, and finds nothing.
+    F.Standard->itemFromIndex(Case.siblingAtRow(2))->setEditable(true);
+    F.View->setEditTriggers(QAbstractItemView::AnyKeyPressed);
+    TypeAfterAPause(F, Qt::Key_G);
+    EXPECT_EQ(F.View->currentIndex(), Case.siblingAtRow(2));
+    const auto* Editor = F.View->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(Editor, nullptr);
+    EXPECT_TRUE(Editor->isVisible());
+  }
+  QApplication::setKeyboardInputInterval(Interval);
+}
+
+// --- Values that are not strings ----------------------------------------------------------------
+
+// A number in the display role shows as a plain delegate shows it (the
+// view's locale, six digits); what is pointed at and told as cut is that
+// text too, and the cell is laid out once, as a cell with a line break is.
+TEST(DelegateValues, ANumberIsShownPointedAtAndKeptAsTheViewShowsIt) {
+  ViewFixture F(TViewKind::Table);
+  auto* Table = static_cast<QTableView*>(F.View);
+  const double Pi = 3.14159265358979;
+  const QModelIndex Number = F.CaseIndex().siblingAtRow(2);
+  F.Standard->itemFromIndex(Number)->setData(Pi, Qt::DisplayRole);
+  F.Standard->itemFromIndex(F.PlainIndex())->setText("one\ntwo <a href=\"x\">p</a>");
+  QLocale Locale = F.View->locale();
+  Locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  const QString Shown = QStyledItemDelegate().displayText(Pi, Locale);
+  const QFontMetrics Metrics(F.View->font());
+  Table->setColumnWidth(1, Metrics.horizontalAdvance(Shown) + 30);
+  ASSERT_LT(Metrics.horizontalAdvance(Shown) + 30, Metrics.horizontalAdvance(QString::number(Pi, 'g', 15)));
+  F.Settle();
+  EXPECT_EQ(F.Delegate->PlainText(Number), Shown.toStdString());
+  const QPoint At = F.View->visualRect(Number).center();
+  QHelpEvent Over(QEvent::ToolTip, At, F.View->viewport()->mapToGlobal(At));
+  QApplication::sendEvent(F.View->viewport(), &Over);
+  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+  QToolTip::hideText();
+  F.View->viewport()->repaint();
+  const int64_t Made = F.Delegate->LayoutsMade();
+  for (const QModelIndex& I : {Number, F.PlainIndex()}) {
+    F.Move(F.View->visualRect(I).center());
+    F.View->viewport()->repaint();
+  }
+  EXPECT_EQ(F.Delegate->LayoutsMade(), Made);
 }
 
 }  // namespace

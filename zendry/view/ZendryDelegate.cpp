@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPainter>
 #include <QTableView>
 #include <QTreeView>
@@ -152,7 +153,22 @@ void TZendryDelegate::Repaint(const QModelIndex& Index, const QRect& Rect) const
 // --- Layouts ------------------------------------------------------------------------------------
 
 QString TZendryDelegate::MarkupOf(const QModelIndex& Index) const {
-  return Index.data(FMarkupRole).toString();
+  const QVariant Value = Index.data(FMarkupRole);
+  // A string is the markup as the model holds it. A value of another type
+  // (a number, a date) in the display role reads as the view shows it: the
+  // delegate's displayText in the view's locale, which initStyleOption hands
+  // the style, with the line breaks it makes line separators left as they are.
+  if (FMarkupRole != Qt::DisplayRole || !Value.isValid() || Value.userType() == QMetaType::QString)
+    return Value.toString();
+  QLocale Locale = FView ? FView->locale() : QLocale();
+  Locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return displayText(Value, Locale).replace(QChar::LineSeparator, u'\n');
+}
+
+const QString* TZendryDelegate::ShownMarkup(const QString& Display) const {
+  // initStyleOption's text is the display role's markup as MarkupOf reads
+  // it, unless a line break in it was made a line separator.
+  return FMarkupRole == Qt::DisplayRole && !Display.contains(QChar::LineSeparator) ? &Display : nullptr;
 }
 
 void TZendryDelegate::WatchModel(const QAbstractItemModel* Model) const {
@@ -325,7 +341,7 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   O.text.clear();
   if (!NothingForTheStyle(O)) StyleOf(O)->drawControl(QStyle::CE_ItemViewItem, &O, Painter, O.widget);
 
-  const TLayout& L = PlacedLayout(O, Index, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
+  const TLayout& L = PlacedLayout(O, Index, ShownMarkup(Display));
   const QRect Text = L.TextRect;
   const bool Selected = O.state & QStyle::State_Selected;
   const bool Enabled = O.state & QStyle::State_Enabled;
@@ -388,7 +404,7 @@ QSize TZendryDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModel
   O.text.clear();
   const QStyle* Style = StyleOf(O);
   QSize Size = Style->sizeFromContents(QStyle::CT_ItemViewItem, &O, QSize(), O.widget);
-  const TLayout& L = LayoutOf(Index, O.font, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
+  const TLayout& L = LayoutOf(Index, O.font, ShownMarkup(Display));
   const int M = TextMargin(O);
   const int VMargin = Style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, O.widget);
   if (IconAboveOrBelow(O)) {

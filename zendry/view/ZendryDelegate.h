@@ -36,6 +36,10 @@
 //  - hints: over an anchor, with ParamHint, its href or what OnParamHint
 //    answers; over an item the delegate had to cut, its whole plain text.
 //
+// Typing a letter finds the row whose shown text (not its markup) starts
+// with it, as the view's keyboardSearch does by the display text, unless
+// the key opens an editor.
+//
 // A text too wide for its cell ends in "…" (Elide, unless the view's
 // textElideMode is Qt::ElideNone), its whole plain text the cell's tooltip;
 // a parameter partly cut is pressed where it shows.
@@ -56,6 +60,7 @@
 #include <string>
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QAbstractItemView>
 #include <QPersistentModelIndex>
@@ -211,6 +216,8 @@ class TZendryDelegate : public QStyledItemDelegate {
   // The anchor at the viewport point in L: as HitTestMarkup, in viewport coordinates.
   bool HitTest(const TLayout& L, QPoint Point, TMarkupResults& Results) const;
   QString MarkupOf(const QModelIndex& Index) const;
+  // Display, the text initStyleOption gave, when it is MarkupOf's; else null.
+  const QString* ShownMarkup(const QString& Display) const;
   // The style option the view paints Index with (initialised for it, its text left out).
   QStyleOptionViewItem OptionFor(const QModelIndex& Index) const;
   void DropLayouts() const;
@@ -220,6 +227,10 @@ class TZendryDelegate : public QStyledItemDelegate {
   void PointerMoved(const QPoint& Point);
   void PointerLeft();
   bool KeyPressed(QKeyEvent* Event);
+  // A typed key finding a row by the text it shows, as the view's
+  // keyboardSearch does by its display text; false for a key that types nothing.
+  bool SearchKey(const QKeyEvent& Key);
+  QString SearchText(const QModelIndex& Index) const;
   // The click, menu and list steps of a press on the anchor Href of Index,
   // whose rectangle in the viewport is Rect.
   void PressParam(const QModelIndex& Index, const std::string& Href, const QRect& Rect);
@@ -267,6 +278,9 @@ class TZendryDelegate : public QStyledItemDelegate {
 
   QPersistentModelIndex FFocusIndex;
   int32_t FFocusAnchor = -1;
+
+  QString FSearchInput;
+  QElapsedTimer FSearchClock;
 
   std::unique_ptr<TPopupMenu> FParamMenu;
   QPersistentModelIndex FMenuIndex;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QTreeView>
 
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/HandOff.h"
@@ -26,6 +27,7 @@
 #include "zendry/markup/ParamText.h"
 #include "zendry/markup/ValueText.h"
 #include "zendry/view/ViewLayout.h"
+#include "zendry/view/ZendryAccessibleModel.h"  // MarkupPlainText
 #include "zendry/view/ZendryDelegate.h"
 
 namespace {
@@ -145,7 +147,86 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
       return true;  // the press is the parameter's, also when the hooks removed the row
     }
   }
+  if (Type == QEvent::KeyPress && FView && Option.widget == FView && Index == FView->currentIndex()) {
+    // The view hands the current item a typed key (AnyKeyPressed) before it
+    // searches the rows for it by their display text, the markup, tags and
+    // all; where that key opens no editor, the delegate searches by the
+    // text the rows show.
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    const Qt::ItemFlags Flags = Model->flags(Model->buddy(Index));
+    const bool Edits = (FView->editTriggers() & QAbstractItemView::AnyKeyPressed) && (Flags & Qt::ItemIsEditable) &&
+                       (Flags & Qt::ItemIsEnabled);
+    if (!Edits && SearchKey(*Key)) return true;
+  }
   return QStyledItemDelegate::editorEvent(Event, Model, Option, Index);
+}
+
+// --- Typing to find a row -----------------------------------------------------------------
+
+namespace {
+
+// The row after Index as the view shows its rows (a tree's open children
+// in their places), the first one after the last.
+QModelIndex NextRow(const QAbstractItemView& View, const QModelIndex& Index) {
+  const QAbstractItemModel* Model = Index.model();
+  QModelIndex Next;
+  if (const auto* Tree = qobject_cast<const QTreeView*>(&View))
+    Next = Tree->indexBelow(Index);
+  else if (Index.row() + 1 < Model->rowCount(Index.parent()))
+    Next = Index.siblingAtRow(Index.row() + 1);
+  if (Next.isValid()) return Next;
+  return Model->index(0, Index.column(), qobject_cast<const QTreeView*>(&View) ? View.rootIndex() : Index.parent());
+}
+
+}  // namespace
+
+QString TZendryDelegate::SearchText(const QModelIndex& Index) const {
+  if (FView->itemDelegateForIndex(Index) != this) return Index.data(Qt::DisplayRole).toString();
+  const QString Markup = MarkupOf(Index);
+  const auto Kept = FLayouts.constFind(Index);
+  if (Kept != FLayouts.cend() && Kept->Source == Markup) {
+    QString Plain = ToQString(Kept->Plain);
+    Plain.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return Plain.trimmed();
+  }
+  return MarkupPlainText(Markup);
+}
+
+bool TZendryDelegate::SearchKey(const QKeyEvent& Key) {
+  // As the view's keyboardSearch: keys typed within the keyboard input
+  // interval add up; a new search, or the same letter again, starts at the
+  // row after the current one; the first enabled row whose text starts with
+  // what was typed (in any case) becomes current, the search wrapping round.
+  const QString Typed = Key.text();
+  if (Typed.isEmpty() || !Typed.front().isPrint() || Key.key() == Qt::Key_Space || Key.key() == Qt::Key_Select ||
+      (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  QModelIndex Start = FView->currentIndex();
+  const QAbstractItemModel* Model = FView->model();
+  if (!Model) return false;
+  if (!Start.isValid()) Start = Model->index(0, 0, FView->rootIndex());
+  if (!Start.isValid()) return false;
+  bool SkipRow = false;
+  if (!FSearchClock.isValid() || FSearchClock.restart() > QApplication::keyboardInputInterval()) {
+    FSearchClock.start();
+    FSearchInput = Typed;
+    SkipRow = FView->currentIndex().isValid();
+  } else {
+    FSearchInput += Typed;
+  }
+  const bool SameKey = FSearchInput.size() > 1 && FSearchInput.count(FSearchInput.back()) == FSearchInput.size();
+  if (SameKey) SkipRow = true;
+  const QString Search = SameKey ? QString(FSearchInput.front()) : FSearchInput;
+  if (SkipRow) Start = NextRow(*FView, Start);
+  QModelIndex Row = Start;
+  do {
+    if ((Row.flags() & Qt::ItemIsEnabled) && SearchText(Row).startsWith(Search, Qt::CaseInsensitive)) {
+      FView->setCurrentIndex(Row);
+      break;
+    }
+    Row = NextRow(*FView, Row);
+  } while (Row.isValid() && Row != Start);
+  return true;
 }
 
 void TZendryDelegate::PressedInView(const QModelIndex& Index) {
@@ -289,6 +370,12 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
     const int32_t Focus = ParamFocus();
     SetParamFocus(Key == Qt::Key_Right ? Focus + 1 : std::max(Focus - 1, int32_t(-1)));
     return true;
+  }
+  // Without a current item the view gives no delegate a typed key and
+  // searches the markup itself: the delegate searches from the first row.
+  if (!FView->currentIndex().isValid()) {
+    const QModelIndex First = FView->model() ? FView->model()->index(0, 0, FView->rootIndex()) : QModelIndex();
+    if (First.isValid() && FView->itemDelegateForIndex(First) == this) return SearchKey(*Event);
   }
   const int32_t Focus = ParamFocus();
   if (Focus < 0 || Mods != Qt::NoModifier) return false;
