@@ -83,6 +83,7 @@ TZendryDelegate::TZendryDelegate(QAbstractItemView* View) : QStyledItemDelegate(
   View->viewport()->setMouseTracking(true);
   View->installEventFilter(this);
   View->viewport()->installEventFilter(this);
+  connect(View, &QAbstractItemView::pressed, this, &TZendryDelegate::PressedInView);
   QHeaderView* Header = nullptr;
   if (auto* Tree = qobject_cast<QTreeView*>(View))
     Header = Tree->header();
@@ -332,8 +333,11 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   Options.Selected = Selected;
   Options.ShadowColor = FShadowColor;
   Options.ShadowOffset = FShadowOffset;
-  Options.HoverAnchor = Index == FHoverIndex ? FHoverAnchor : -1;
-  if (Index == FFocusIndex && FView && FView->hasFocus()) Options.FocusAnchor = ParamFocus();
+  // The hover and the parameter focus are those of the view served; in
+  // another view the markup is drawn without them.
+  const bool Served = FView && O.widget == FView;
+  Options.HoverAnchor = Served && Index == FHoverIndex ? FHoverAnchor : -1;
+  if (Served && Index == FFocusIndex && FView->hasFocus()) Options.FocusAnchor = ParamFocus();
   if (!Enabled) {
     Options.ParamColor = clGrayText;
     Options.Hover = FHover;

@@ -10,12 +10,15 @@
 // Made with the view it serves: it watches the view's viewport (mouse
 // tracking on) for moves and leave, and the view for the keys a view does
 // not hand a delegate. Install it as the view's delegate (setItemDelegate,
-// or for a column or row) yourself.
+// or for a column or row) yourself. It serves that one view: installed in
+// another view too, it draws the markup there, but its parameters (hover,
+// presses, keys) work in the view it was made with only.
 //
 // Parameters:
 //  - hover: the anchor under the pointer is drawn highlighted (Hover,
 //    HoverColor, HoverFontColor) and the viewport shows the hand cursor;
-//  - a left press on an anchor makes the index current, emits paramClicked,
+//  - a left press on an anchor of an enabled item selects it and makes it
+//    current as the view does for any press on it, then emits paramClicked,
 //    then runs OnParamClick (a changed value is written back), OnParamPopup
 //    (the popup menu of values) and OnParamList (the drop-down list);
 //  - a chosen value is written into the model with setData on the markup
@@ -220,6 +223,8 @@ class TZendryDelegate : public QStyledItemDelegate {
   // The click, menu and list steps of a press on the anchor Href of Index,
   // whose rectangle in the viewport is Rect.
   void PressParam(const QModelIndex& Index, const std::string& Href, const QRect& Rect);
+  // The view's pressed signal: runs the parameter press editorEvent let through.
+  void PressedInView(const QModelIndex& Index);
   void ShowParamMenu(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
                      const TStrings& Values);
   void ShowParamList(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
@@ -254,6 +259,11 @@ class TZendryDelegate : public QStyledItemDelegate {
   bool FCursorSaved = false;
   bool FHadCursor = false;
   QCursor FSavedCursor;
+
+  // A press on a parameter the view is handling (selection first).
+  QPersistentModelIndex FPressIndex;
+  std::string FPressHref;
+  QRect FPressRect;
 
   QPersistentModelIndex FFocusIndex;
   int32_t FFocusAnchor = -1;

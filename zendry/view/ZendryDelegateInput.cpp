@@ -74,7 +74,9 @@ void TZendryDelegate::PointerMoved(const QPoint& Point) {
   QModelIndex Index;
   int32_t Anchor = -1;
   QRect Rect;
-  const std::string Href = ParamAt(Point, &Index, &Anchor, &Rect);
+  std::string Href = ParamAt(Point, &Index, &Anchor, &Rect);
+  // A disabled item's parameters take no hover and no hand cursor.
+  if (Index.isValid() && !(Index.flags() & Qt::ItemIsEnabled)) Href.clear();
   if (Href.empty()) Anchor = -1, Index = QModelIndex();
   if (Index != QModelIndex(FHoverIndex) || Anchor != FHoverAnchor) {
     if (FHover && FHoverIndex.isValid()) Repaint(FHoverIndex);
@@ -122,16 +124,38 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
     QModelIndex Hit;
     const std::string Href =
         Mouse->button() == Qt::LeftButton ? ParamAt(Mouse->position().toPoint(), &Hit, nullptr, &Rect) : std::string();
-    if (!Href.empty() && Hit == Index) {
-      // The view makes an item current after asking its delegate: a press
-      // on a parameter does it first, as a press on any item would.
-      FView->setCurrentIndex(Index);
+    // A parameter of this view's enabled item; a disabled item's
+    // parameters are drawn but not pressed, as a disabled item is not.
+    const bool Live = !Href.empty() && Hit == Index && Option.widget == FView && (Index.flags() & Qt::ItemIsEnabled);
+    if (Live && Type == QEvent::MouseButtonPress) {
+      // The view selects the item and makes it current after asking its
+      // delegate, as a press anywhere on the item does (Shift and Ctrl
+      // extend or toggle the selection alike); the parameter's press
+      // follows once the view says the item was pressed (PressedInView).
+      FPressIndex = Index;
+      FPressHref = Href;
+      FPressRect = Rect;
+      return false;
+    }
+    if (Live) {
+      // The second press of a double click: the item is current and
+      // selected already; no editor opens.
       FFocusAnchor = -1;
       PressParam(Index, Href, Rect);
       return true;  // the press is the parameter's, also when the hooks removed the row
     }
   }
   return QStyledItemDelegate::editorEvent(Event, Model, Option, Index);
+}
+
+void TZendryDelegate::PressedInView(const QModelIndex& Index) {
+  // The view emits pressed at the end of its handling of a press on an
+  // enabled item; the press the delegate let through is the parameter's.
+  const QPersistentModelIndex Pressed = FPressIndex;
+  FPressIndex = QPersistentModelIndex();
+  if (!Pressed.isValid() || QModelIndex(Pressed) != Index) return;
+  FFocusAnchor = -1;
+  PressParam(Pressed, FPressHref, FPressRect);
 }
 
 void TZendryDelegate::PressParam(const QModelIndex& Pressed, const std::string& Href, const QRect& Rect) {
@@ -248,7 +272,7 @@ void TZendryDelegate::SetParamFocus(int32_t Anchor) {
   if (!FView) return;
   const QModelIndex Current = FView->currentIndex();
   int32_t Count = 0;
-  if (Current.isValid()) {
+  if (Current.isValid() && (Current.flags() & Qt::ItemIsEnabled)) {
     Count = ShownAnchors(LayoutInView(Current));
   }
   const int32_t Now = std::clamp(Anchor, int32_t(-1), Count - 1);
@@ -307,6 +331,8 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
   const QEvent::Type Type = Event->type();
   switch (Type) {
     case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
     case QEvent::Leave:
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
@@ -326,6 +352,8 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FView->viewport()) {
       if (Type == QEvent::MouseMove)
         PointerMoved(static_cast<QMouseEvent*>(Event)->position().toPoint());
+      else if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease)
+        FPressIndex = QPersistentModelIndex();  // a press let through is answered within its own event
       else if (Type == QEvent::Leave)
         PointerLeft();
     } else if (Watched == FView) {
