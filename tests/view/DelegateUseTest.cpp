@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolTip>
 #include <QTest>
@@ -247,6 +248,128 @@ TEST(DelegateValues, ANumberIsShownPointedAtAndKeptAsTheViewShowsIt) {
     F.View->viewport()->repaint();
   }
   EXPECT_EQ(F.Delegate->LayoutsMade(), Made);
+}
+
+}  // namespace
+
+namespace {
+
+// --- A delegate for one column ---------------------------------------------------------------------
+
+// Installed for one column of a table, the delegate's keys are those of
+// that column's items: on another column Alt+Right and Alt+Left move the
+// current item as they do in a table without it.
+TEST(DelegateColumn, TheParameterKeysAreTheColumnsOnly) {
+  ViewFixture F(TViewKind::Table);
+  QStyledItemDelegate Plain;
+  F.View->setItemDelegate(&Plain);
+  F.View->setItemDelegateForColumn(1, F.Delegate);
+  F.Settle();
+  const QModelIndex Case = F.CaseIndex();  // column 1
+  F.View->setCurrentIndex(Case.siblingAtColumn(0));
+  F.Key(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(F.View->currentIndex(), Case);
+  EXPECT_EQ(F.Delegate->ParamFocus(), -1);
+  F.Key(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(F.View->currentIndex(), Case);
+  EXPECT_EQ(F.Delegate->ParamFocus(), 0);
+  // Back on the other column, the parameter focus is gone with the current item.
+  F.Key(Qt::Key_Left);
+  EXPECT_EQ(F.View->currentIndex(), Case.siblingAtColumn(0));
+  EXPECT_EQ(F.Delegate->ParamFocus(), -1);
+  F.Key(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(F.View->currentIndex(), Case);
+  F.View->setItemDelegate(nullptr);
+}
+
+// --- Colours of a view without the focus --------------------------------------------------------
+
+// A view without the keyboard focus draws its items in the palette's
+// Inactive group (the style's selection, a plain delegate's text): the
+// markup's text takes its colours from that group too.
+TEST(DelegateColours, AViewWithoutTheFocusDrawsItsTextInTheInactiveColours) {
+  ViewFixture F(TViewKind::List);
+  QPalette Palette = F.View->palette();
+  Palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(220, 220, 220));
+  Palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(255, 0, 0));
+  F.View->setPalette(Palette);
+  auto* Other = new QLineEdit;
+  F.Window->layout()->addWidget(Other);
+  const QModelIndex Plain = F.PlainIndex();
+  F.View->setCurrentIndex(Plain);
+  F.View->selectionModel()->select(Plain, QItemSelectionModel::ClearAndSelect);
+  Other->setFocus();
+  F.Settle();
+  ASSERT_FALSE(F.View->hasFocus());
+  auto RedPixels = [&F, &Plain] {
+    const QImage Picture = F.Grab();
+    const QRect Cell = F.View->visualRect(Plain);
+    int N = 0;
+    for (int X = Cell.left(); X <= Cell.right(); ++X)
+      for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y) {
+        const QRgb P = Picture.pixel(X, Y);
+        N += qRed(P) > 200 && qGreen(P) < 90 && qBlue(P) < 90;
+      }
+    return N;
+  };
+  const int Ours = RedPixels();
+  QStyledItemDelegate PlainDelegate;
+  F.View->setItemDelegate(&PlainDelegate);
+  const int Theirs = RedPixels();
+  F.View->setItemDelegate(nullptr);
+  ASSERT_GT(Theirs, 10);
+  EXPECT_GT(Ours, Theirs / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// --- A sorting and filtering proxy --------------------------------------------------------------
+
+// Between the model and the view a proxy sorts and filters while the menu
+// or the list is open: the choice lands in the source row that was pressed.
+TEST(DelegateProxy, AChoiceLandsInThePressedSourceRowWhateverTheProxyDid) {
+  TResettableModel Source;
+  for (const char* Row : {"Case <a href=\"case\">Desktop</a> here", "Plain row", "CPU <a href=\"cpu\">P 650</a> MHz",
+                          "Last row"})
+    Source.appendRow(new QStandardItem(QString::fromUtf8(Row)));
+  QSortFilterProxyModel Proxy;
+  Proxy.setSourceModel(&Source);
+  Proxy.setDynamicSortFilter(true);
+  Proxy.sort(0);  // "CPU…", "Case…", "Last row", "Plain row"
+  ViewFixture F(TViewKind::List, &Proxy);
+  const QModelIndex Case = Proxy.mapFromSource(Source.index(0, 0));
+  const QPoint At = F.ParamPixel(Case);
+  ASSERT_GE(At.x(), 0);
+  F.Move(At);
+  F.AnswerMenu([&](QMenu& Menu) {
+    Proxy.sort(0, Qt::DescendingOrder);
+    Proxy.setFilterFixedString("e");  // drops "CPU…"
+    Menu.setActiveAction(Menu.actions()[1]);
+    QTest::keyClick(&Menu, Qt::Key_Return);
+  });
+  F.Press(At);
+  F.Release(At);
+  F.Settle();
+  EXPECT_EQ(Source.item(0)->text(), "Case <a href=\"case\">Midi tower</a> here");
+  EXPECT_EQ(Source.item(1)->text(), "Plain row");
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked case", "changed case Desktop>Midi tower"}));
+
+  // The list: sorted the other way while it is open, then chosen from.
+  Proxy.setFilterFixedString("");
+  F.View->selectionModel()->clear();
+  F.Settle();
+  const QModelIndex Cpu = Proxy.mapFromSource(Source.index(2, 0));
+  F.Click(F.ParamPixel(Cpu));
+  ASSERT_TRUE(F.Delegate->ParamListBox() && F.Delegate->ParamListBox()->isVisible());
+  Proxy.sort(0, Qt::AscendingOrder);
+  F.Key(Qt::Key_Down);
+  F.Key(Qt::Key_Return);
+  EXPECT_EQ(Source.item(2)->text(), "CPU <a href=\"cpu\">P 750</a> MHz");
+  EXPECT_EQ(Source.item(0)->text(), "Case <a href=\"case\">Midi tower</a> here");
+  EXPECT_EQ(F.Events.back(), "changed cpu P 650>P 750");
+  F.View->setModel(nullptr);
 }
 
 }  // namespace

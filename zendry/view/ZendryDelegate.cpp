@@ -53,6 +53,20 @@ bool NothingForTheStyle(const QStyleOptionViewItem& O) {
   return qApp->styleSheet().isEmpty();
 }
 
+// The canvas takes the system colours from a palette's Active group (and
+// clGrayText from its Disabled one). An enabled cell of a window that is not
+// active is drawn, as the style draws its text and selection, in the
+// Inactive group: that group stands in for the Active one.
+QPalette ActivePalette(const QStyleOptionViewItem& O) {
+  if (!(O.state & QStyle::State_Enabled) || (O.state & QStyle::State_Active)) return O.palette;
+  QPalette P = O.palette;
+  for (int Role = 0; Role < QPalette::NColorRoles; ++Role) {
+    const auto R = QPalette::ColorRole(Role);
+    if (R != QPalette::NoRole) P.setBrush(QPalette::Active, R, O.palette.brush(QPalette::Inactive, R));
+  }
+  return P;
+}
+
 // An icon above or below the text (a list in icon mode).
 bool IconAboveOrBelow(const QStyleOptionViewItem& O) {
   return O.decorationPosition == QStyleOptionViewItem::Top || O.decorationPosition == QStyleOptionViewItem::Bottom;
@@ -374,7 +388,7 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   Painter->translate(L.Origin);
   {
     TQtCanvas Canvas(*Painter);
-    Canvas.SetPalette(O.palette);
+    Canvas.SetPalette(ActivePalette(O));
     TFont Font = L.Drawn;
     Font.Color = !Enabled ? clGrayText : Selected ? clHighlightText : clWindowText;
     Canvas.SetFont(Font);

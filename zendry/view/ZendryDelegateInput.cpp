@@ -353,7 +353,7 @@ void TZendryDelegate::SetParamFocus(int32_t Anchor) {
   if (!FView) return;
   const QModelIndex Current = FView->currentIndex();
   int32_t Count = 0;
-  if (Current.isValid() && (Current.flags() & Qt::ItemIsEnabled)) {
+  if (Current.isValid() && (Current.flags() & Qt::ItemIsEnabled) && FView->itemDelegateForIndex(Current) == this) {
     Count = ShownAnchors(LayoutInView(Current));
   }
   const int32_t Now = std::clamp(Anchor, int32_t(-1), Count - 1);
@@ -366,6 +366,10 @@ void TZendryDelegate::SetParamFocus(int32_t Anchor) {
 bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
   const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
   const int Key = Event->key();
+  // The keys are the parameters' where the current item is this delegate's;
+  // on another delegate's (a column of its own) they are the view's.
+  const QModelIndex Current = FView->currentIndex();
+  if (Current.isValid() && FView->itemDelegateForIndex(Current) != this) return false;
   if (Mods == Qt::AltModifier && (Key == Qt::Key_Right || Key == Qt::Key_Left)) {
     const int32_t Focus = ParamFocus();
     SetParamFocus(Key == Qt::Key_Right ? Focus + 1 : std::max(Focus - 1, int32_t(-1)));
@@ -384,7 +388,6 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
     return true;
   }
   if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return false;
-  const QModelIndex Current = FView->currentIndex();
   const TLayout& L = LayoutInView(Current);
   if (Focus >= ShownAnchors(L)) return true;
   const TMarkupAnchor& Anchor = L.Laid.Anchors[size_t(Focus)];
