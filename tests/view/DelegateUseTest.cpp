@@ -2,9 +2,11 @@
 // modifiers on a press, disabled items, a delegate installed in a second
 // view, typing to find a row.
 #include <QApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -370,6 +372,58 @@ TEST(DelegateProxy, AChoiceLandsInThePressedSourceRowWhateverTheProxyDid) {
   EXPECT_EQ(Source.item(0)->text(), "Case <a href=\"case\">Midi tower</a> here");
   EXPECT_EQ(F.Events.back(), "changed cpu P 650>P 750");
   F.View->setModel(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Items moving under a pointer that stays -------------------------------------------------------
+
+// Scrolled with the wheel, or its column resized with the view, the items
+// move under a pointer that does not: the hover (and the hand cursor) is
+// what is under the pointer then, as the view's own hover follows.
+TEST(DelegateHoverStill, AScrollOrAResizeUnderThePointerMovesTheHover) {
+  {
+    SCOPED_TRACE("the wheel");
+    ViewFixture F(TViewKind::List);
+    for (int Row = 4; Row < 60; ++Row)
+      F.Standard->appendRow(new QStandardItem(Row % 2 ? QString("Plain %1").arg(Row)
+                                                      : QString("Row %1 <a href=\"r\">value</a>").arg(Row)));
+    F.Settle();
+    const QPoint At = F.ParamPixel(F.CaseIndex());
+    F.Move(At);
+    ASSERT_EQ(F.Delegate->HoverHref(), "case");
+    // One notch: three rows on, "Last row" (row 3) comes under the pointer.
+    QWheelEvent Wheel(At, F.View->viewport()->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(F.View->viewport(), &Wheel);
+    F.Settle();
+    ASSERT_GT(F.View->verticalScrollBar()->value(), 0);
+    const QModelIndex Under = F.View->indexAt(At);
+    ASSERT_NE(Under, F.CaseIndex());
+    EXPECT_EQ(F.Delegate->HoverHref(), F.Delegate->ParamAt(At));
+    EXPECT_EQ(F.Delegate->HoverIndex(), F.Delegate->ParamAt(At).empty() ? QModelIndex() : Under);
+    EXPECT_EQ(F.View->viewport()->cursor().shape() == Qt::PointingHandCursor, !F.Delegate->ParamAt(At).empty());
+  }
+  {
+    SCOPED_TRACE("the stretched column");
+    ViewFixture F(TViewKind::Tree);
+    auto* Tree = static_cast<QTreeView*>(F.View);
+    Tree->setHeaderHidden(false);
+    Tree->header()->setStretchLastSection(true);
+    F.Standard->itemFromIndex(F.CaseIndex())->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    F.Settle();
+    const QPoint At = F.ParamPixel(F.CaseIndex());
+    F.Move(At);
+    ASSERT_EQ(F.Delegate->HoverHref(), "case");
+    F.Window->resize(F.Window->width() + 200, F.Window->height());
+    F.Settle();
+    ASSERT_EQ(F.Delegate->ParamAt(At), "");  // the anchor went right with the cell's edge
+    EXPECT_EQ(F.Delegate->HoverHref(), "");
+    EXPECT_FALSE(F.Delegate->HoverIndex().isValid());
+    EXPECT_NE(F.View->viewport()->cursor().shape(), Qt::PointingHandCursor);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
 
@@ -104,7 +105,11 @@ TZendryDelegate::TZendryDelegate(QAbstractItemView* View) : QStyledItemDelegate(
     Header = Tree->header();
   else if (auto* Table = qobject_cast<QTableView*>(View))
     Header = Table->horizontalHeader();
-  if (Header) connect(Header, &QHeaderView::sectionResized, this, [this] { DropLayouts(); });
+  if (Header) connect(Header, &QHeaderView::sectionResized, this, [this] { DropLayouts(), PointerStill(); });
+  // Scrolled (the wheel, the keys) under a pointer that stays: what is under
+  // it now is hovered, as the view's own hover follows a scroll.
+  connect(View->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PointerStill(); });
+  connect(View->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PointerStill(); });
 }
 
 TZendryDelegate::~TZendryDelegate() {

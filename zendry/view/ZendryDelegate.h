@@ -226,6 +226,8 @@ class TZendryDelegate : public QStyledItemDelegate {
 
   void PointerMoved(const QPoint& Point);
   void PointerLeft();
+  // The items moved under a pointer that did not (a scroll, a column resized).
+  void PointerStill();
   bool KeyPressed(QKeyEvent* Event);
   // A typed key finding a row by the text it shows, as the view's
   // keyboardSearch does by its display text; false for a key that types nothing.
@@ -262,6 +264,10 @@ class TZendryDelegate : public QStyledItemDelegate {
   mutable int64_t FLayoutsMade = 0;
   mutable QPointer<const QAbstractItemModel> FModel;
   mutable QMetaObject::Connection FModelConnections[8];
+
+  // Where the pointer last moved in the viewport, while it is there.
+  QPoint FPointer;
+  bool FPointerIn = false;
 
   QPersistentModelIndex FHoverIndex;
   int32_t FHoverAnchor = -1;

@@ -103,7 +103,20 @@ void TZendryDelegate::PointerMoved(const QPoint& Point) {
   }
 }
 
+void TZendryDelegate::PointerStill() {
+  // The items moved under the pointer: once the view has placed them, the
+  // hover is looked at again where the pointer last moved to.
+  if (!FPointerIn) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (FPointerIn && FView) RunGuarded([this] { PointerMoved(FPointer); });
+      },
+      Qt::QueuedConnection);
+}
+
 void TZendryDelegate::PointerLeft() {
+  FPointerIn = false;
   if (FHover && FHoverIndex.isValid()) Repaint(FHoverIndex);
   FHoverIndex = QPersistentModelIndex();
   FHoverAnchor = -1;
@@ -440,8 +453,11 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
   bool Taken = false;
   RunGuarded([&] {
     if (Watched == FView->viewport()) {
-      if (Type == QEvent::MouseMove)
-        PointerMoved(static_cast<QMouseEvent*>(Event)->position().toPoint());
+      if (Type == QEvent::MouseMove) {
+        FPointer = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        FPointerIn = true;
+        PointerMoved(FPointer);
+      }
       else if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease)
         FPressIndex = QPersistentModelIndex();  // a press let through is answered within its own event
       else if (Type == QEvent::Leave)
