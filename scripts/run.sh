@@ -48,7 +48,7 @@ if [ "${1:-}" = render ]; then
   fi
   cd "$root"
   mkdir -p out
-  demo=(--param-color clGreen --hover-color clInfoBk --hover-font-color clInfoText
+  demo=(--param-color clGreen --hover-color clInfoBk --hover-font-color clRed
         --images assets/demo-images.png --image-size 16)
   "$render" "${demo[@]}" --hover-anchor 1 --measure --output out/demo-item-1.png \
     'Case : <U><A href="case">Desktop</A></U>'

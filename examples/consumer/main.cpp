@@ -1,8 +1,9 @@
 // zendry-consumer: shows the window; --screenshot FILE draws it into a PNG
 // instead; --beside FILE POINTS [dark] draws the list beside a QListWidget
-// in a POINTS-point application font (Beside.h); --self-test chooses a size from the menu as a user would and
-// checks what the window shows then. Both run without a display on Qt's
-// offscreen platform (QT_QPA_PLATFORM=offscreen).
+// in a POINTS-point application font (Beside.h); --self-test chooses a size
+// from the menu as a user would and checks what the window shows then. All
+// three run without a display on Qt's offscreen platform
+// (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>

@@ -15,7 +15,8 @@ class QTreeView;
 class TZendryAccessibleModel;
 class TZendryDelegate;
 
-// Orders: one row each, three columns of markup; the status is a parameter.
+// Orders: one row each, three columns of markup; the status and the shipping
+// are parameters.
 class TOrderModel : public QAbstractTableModel {
   Q_OBJECT
 

@@ -1,9 +1,10 @@
 // settings-tree: markup items with parameters in a QTreeView and a
 // QTableView. --screenshot FILE draws the window into a PNG instead of
 // showing it (also on Qt's offscreen platform, QT_QPA_PLATFORM=offscreen);
-// --select ROW selects that row of the tree first; --press HREF points at
-// the parameter HREF (in the tree, else in the table) and presses it, and
-// the picture shows the menu or list it opens over the window.
+// --select ROW makes row ROW of the tree's first group current first;
+// --press HREF points at the parameter HREF (in the tree, else in the table)
+// and presses it, and the picture shows the menu or list it opens over the
+// window; --help lists the options.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImageWriter>
@@ -62,6 +63,7 @@ QImage Picture(QWidget& Window, QWidget* Popup) {
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QCommandLineParser Options;
+  Options.addHelpOption();
   Options.addOption({"screenshot", "Write the window to FILE as PNG and quit.", "FILE"});
   Options.addOption({"select", "Make row ROW of the tree's first group current.", "ROW"});
   Options.addOption({"press", "Press the parameter HREF; the picture shows what it opens.", "HREF"});

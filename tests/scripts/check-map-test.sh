@@ -81,6 +81,14 @@ sed -i 's/^void TZendry::PutUpHand() {/void TZendry::RaiseHand() {/; s/PutUpHand
 expect "a function the map names is renamed" "names \`PutUpHand\`, which the code does not"
 
 fresh
+sed -i 's/HoverMove/StepHover/g' "$scratch/zendry/control/HoverStep.cpp"
+expect "a function moves out of the file the map gives it" "names \`HoverMove\` beside zendry/control/HoverStep.cpp, which does not hold it"
+
+fresh
+sed -i 's#(`THrefIndex`, zendry/control/HrefIndex.h)#(`THrefIndex`, zendry/control/KeptLayouts.h)#' "$doc"
+expect "the map gives a name the wrong file" "names \`THrefIndex\` beside zendry/control/KeptLayouts.h, which does not hold it"
+
+fresh
 rm "$scratch/zendry/control/HoverStep.cpp"
 expect "a file the map names is gone" "names HoverStep.cpp, which no folder holds"
 

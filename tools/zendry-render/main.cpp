@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/qt/QtShellIcons.h"
 #include "tools/PrivateRuntimeDir.h"
 #include "tools/zendry-render/RenderItem.h"
 #include "tools/zendry-render/RenderOptions.h"
@@ -39,5 +40,9 @@ int main(int argc, char** argv) {
   // Qt reads its own options from the command line; ours are already taken.
   int QtArgc = 1;
   QApplication App(QtArgc, argv);
+  // The offscreen platform names no icon theme, which would leave the icons of
+  // file types ("ssys:.txt") as the plain file icon: take the desktop's, as the
+  // list on a desktop does.
+  UseDesktopIconTheme();
   return RenderItem(Options, std::cout, std::cerr);
 }

@@ -7,7 +7,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
 
@@ -52,6 +54,20 @@ bool NothingForTheStyle(const QStyleOptionViewItem& O) {
   return qApp->styleSheet().isEmpty();
 }
 
+// The canvas takes the system colours from a palette's Active group (and
+// clGrayText from its Disabled one). An enabled cell of a window that is not
+// active is drawn, as the style draws its text and selection, in the
+// Inactive group: that group stands in for the Active one.
+QPalette ActivePalette(const QStyleOptionViewItem& O) {
+  if (!(O.state & QStyle::State_Enabled) || (O.state & QStyle::State_Active)) return O.palette;
+  QPalette P = O.palette;
+  for (int Role = 0; Role < QPalette::NColorRoles; ++Role) {
+    const auto R = QPalette::ColorRole(Role);
+    if (R != QPalette::NoRole) P.setBrush(QPalette::Active, R, O.palette.brush(QPalette::Inactive, R));
+  }
+  return P;
+}
+
 // An icon above or below the text (a list in icon mode).
 bool IconAboveOrBelow(const QStyleOptionViewItem& O) {
   return O.decorationPosition == QStyleOptionViewItem::Top || O.decorationPosition == QStyleOptionViewItem::Bottom;
@@ -83,12 +99,17 @@ TZendryDelegate::TZendryDelegate(QAbstractItemView* View) : QStyledItemDelegate(
   View->viewport()->setMouseTracking(true);
   View->installEventFilter(this);
   View->viewport()->installEventFilter(this);
+  connect(View, &QAbstractItemView::pressed, this, &TZendryDelegate::PressedInView);
   QHeaderView* Header = nullptr;
   if (auto* Tree = qobject_cast<QTreeView*>(View))
     Header = Tree->header();
   else if (auto* Table = qobject_cast<QTableView*>(View))
     Header = Table->horizontalHeader();
-  if (Header) connect(Header, &QHeaderView::sectionResized, this, [this] { DropLayouts(); });
+  if (Header) connect(Header, &QHeaderView::sectionResized, this, [this] { DropLayouts(), PointerStill(); });
+  // Scrolled (the wheel, the keys) under a pointer that stays: what is under
+  // it now is hovered, as the view's own hover follows a scroll.
+  connect(View->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PointerStill(); });
+  connect(View->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PointerStill(); });
 }
 
 TZendryDelegate::~TZendryDelegate() {
@@ -151,7 +172,22 @@ void TZendryDelegate::Repaint(const QModelIndex& Index, const QRect& Rect) const
 // --- Layouts ------------------------------------------------------------------------------------
 
 QString TZendryDelegate::MarkupOf(const QModelIndex& Index) const {
-  return Index.data(FMarkupRole).toString();
+  const QVariant Value = Index.data(FMarkupRole);
+  // A string is the markup as the model holds it. A value of another type
+  // (a number, a date) in the display role reads as the view shows it: the
+  // delegate's displayText in the view's locale, which initStyleOption hands
+  // the style, with the line breaks it makes line separators left as they are.
+  if (FMarkupRole != Qt::DisplayRole || !Value.isValid() || Value.userType() == QMetaType::QString)
+    return Value.toString();
+  QLocale Locale = FView ? FView->locale() : QLocale();
+  Locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return displayText(Value, Locale).replace(QChar::LineSeparator, u'\n');
+}
+
+const QString* TZendryDelegate::ShownMarkup(const QString& Display) const {
+  // initStyleOption's text is the display role's markup as MarkupOf reads
+  // it, unless a line break in it was made a line separator.
+  return FMarkupRole == Qt::DisplayRole && !Display.contains(QChar::LineSeparator) ? &Display : nullptr;
 }
 
 void TZendryDelegate::WatchModel(const QAbstractItemModel* Model) const {
@@ -324,7 +360,7 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   O.text.clear();
   if (!NothingForTheStyle(O)) StyleOf(O)->drawControl(QStyle::CE_ItemViewItem, &O, Painter, O.widget);
 
-  const TLayout& L = PlacedLayout(O, Index, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
+  const TLayout& L = PlacedLayout(O, Index, ShownMarkup(Display));
   const QRect Text = L.TextRect;
   const bool Selected = O.state & QStyle::State_Selected;
   const bool Enabled = O.state & QStyle::State_Enabled;
@@ -332,8 +368,11 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   Options.Selected = Selected;
   Options.ShadowColor = FShadowColor;
   Options.ShadowOffset = FShadowOffset;
-  Options.HoverAnchor = Index == FHoverIndex ? FHoverAnchor : -1;
-  if (Index == FFocusIndex && FView && FView->hasFocus()) Options.FocusAnchor = ParamFocus();
+  // The hover and the parameter focus are those of the view served; in
+  // another view the markup is drawn without them.
+  const bool Served = FView && O.widget == FView;
+  Options.HoverAnchor = Served && Index == FHoverIndex ? FHoverAnchor : -1;
+  if (Served && Index == FFocusIndex && FView->hasFocus()) Options.FocusAnchor = ParamFocus();
   if (!Enabled) {
     Options.ParamColor = clGrayText;
     Options.Hover = FHover;
@@ -354,7 +393,7 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   Painter->translate(L.Origin);
   {
     TQtCanvas Canvas(*Painter);
-    Canvas.SetPalette(O.palette);
+    Canvas.SetPalette(ActivePalette(O));
     TFont Font = L.Drawn;
     Font.Color = !Enabled ? clGrayText : Selected ? clHighlightText : clWindowText;
     Canvas.SetFont(Font);
@@ -384,7 +423,7 @@ QSize TZendryDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModel
   O.text.clear();
   const QStyle* Style = StyleOf(O);
   QSize Size = Style->sizeFromContents(QStyle::CT_ItemViewItem, &O, QSize(), O.widget);
-  const TLayout& L = LayoutOf(Index, O.font, FMarkupRole == Qt::DisplayRole ? &Display : nullptr);
+  const TLayout& L = LayoutOf(Index, O.font, ShownMarkup(Display));
   const int M = TextMargin(O);
   const int VMargin = Style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, O.widget);
   if (IconAboveOrBelow(O)) {

@@ -10,12 +10,15 @@
 // Made with the view it serves: it watches the view's viewport (mouse
 // tracking on) for moves and leave, and the view for the keys a view does
 // not hand a delegate. Install it as the view's delegate (setItemDelegate,
-// or for a column or row) yourself.
+// or for a column or row) yourself. It serves that one view: installed in
+// another view too, it draws the markup there, but its parameters (hover,
+// presses, keys) work in the view it was made with only.
 //
 // Parameters:
 //  - hover: the anchor under the pointer is drawn highlighted (Hover,
 //    HoverColor, HoverFontColor) and the viewport shows the hand cursor;
-//  - a left press on an anchor makes the index current, emits paramClicked,
+//  - a left press on an anchor of an enabled item selects it and makes it
+//    current as the view does for any press on it, then emits paramClicked,
 //    then runs OnParamClick (a changed value is written back), OnParamPopup
 //    (the popup menu of values) and OnParamList (the drop-down list);
 //  - a chosen value is written into the model with setData on the markup
@@ -32,6 +35,10 @@
 //    Moving to another index ends it.
 //  - hints: over an anchor, with ParamHint, its href or what OnParamHint
 //    answers; over an item the delegate had to cut, its whole plain text.
+//
+// Typing a letter finds the row whose shown text (not its markup) starts
+// with it, as the view's keyboardSearch does by the display text, unless
+// the key opens an editor.
 //
 // A text too wide for its cell ends in "…" (Elide, unless the view's
 // textElideMode is Qt::ElideNone), its whole plain text the cell's tooltip;
@@ -53,6 +60,7 @@
 #include <string>
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QAbstractItemView>
 #include <QPersistentModelIndex>
@@ -208,6 +216,8 @@ class TZendryDelegate : public QStyledItemDelegate {
   // The anchor at the viewport point in L: as HitTestMarkup, in viewport coordinates.
   bool HitTest(const TLayout& L, QPoint Point, TMarkupResults& Results) const;
   QString MarkupOf(const QModelIndex& Index) const;
+  // Display, the text initStyleOption gave, when it is MarkupOf's; else null.
+  const QString* ShownMarkup(const QString& Display) const;
   // The style option the view paints Index with (initialised for it, its text left out).
   QStyleOptionViewItem OptionFor(const QModelIndex& Index) const;
   void DropLayouts() const;
@@ -216,10 +226,18 @@ class TZendryDelegate : public QStyledItemDelegate {
 
   void PointerMoved(const QPoint& Point);
   void PointerLeft();
+  // The items moved under a pointer that did not (a scroll, a column resized).
+  void PointerStill();
   bool KeyPressed(QKeyEvent* Event);
+  // A typed key finding a row by the text it shows, as the view's
+  // keyboardSearch does by its display text; false for a key that types nothing.
+  bool SearchKey(const QKeyEvent& Key);
+  QString SearchText(const QModelIndex& Index) const;
   // The click, menu and list steps of a press on the anchor Href of Index,
   // whose rectangle in the viewport is Rect.
   void PressParam(const QModelIndex& Index, const std::string& Href, const QRect& Rect);
+  // The view's pressed signal: runs the parameter press editorEvent let through.
+  void PressedInView(const QModelIndex& Index);
   void ShowParamMenu(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
                      const TStrings& Values);
   void ShowParamList(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
@@ -247,6 +265,10 @@ class TZendryDelegate : public QStyledItemDelegate {
   mutable QPointer<const QAbstractItemModel> FModel;
   mutable QMetaObject::Connection FModelConnections[8];
 
+  // Where the pointer last moved in the viewport, while it is there.
+  QPoint FPointer;
+  bool FPointerIn = false;
+
   QPersistentModelIndex FHoverIndex;
   int32_t FHoverAnchor = -1;
   std::string FHoverHref;
@@ -255,8 +277,16 @@ class TZendryDelegate : public QStyledItemDelegate {
   bool FHadCursor = false;
   QCursor FSavedCursor;
 
+  // A press on a parameter the view is handling (selection first).
+  QPersistentModelIndex FPressIndex;
+  std::string FPressHref;
+  QRect FPressRect;
+
   QPersistentModelIndex FFocusIndex;
   int32_t FFocusAnchor = -1;
+
+  QString FSearchInput;
+  QElapsedTimer FSearchClock;
 
   std::unique_ptr<TPopupMenu> FParamMenu;
   QPersistentModelIndex FMenuIndex;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QTreeView>
 
 #include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/HandOff.h"
@@ -27,6 +28,7 @@
 #include "zendry/markup/ParamText.h"
 #include "zendry/markup/ValueText.h"
 #include "zendry/view/ViewLayout.h"
+#include "zendry/view/ZendryAccessibleModel.h"  // MarkupPlainText
 #include "zendry/view/ZendryDelegate.h"
 
 namespace {
@@ -75,7 +77,9 @@ void TZendryDelegate::PointerMoved(const QPoint& Point) {
   QModelIndex Index;
   int32_t Anchor = -1;
   QRect Rect;
-  const std::string Href = ParamAt(Point, &Index, &Anchor, &Rect);
+  std::string Href = ParamAt(Point, &Index, &Anchor, &Rect);
+  // A disabled item's parameters take no hover and no hand cursor.
+  if (Index.isValid() && !(Index.flags() & Qt::ItemIsEnabled)) Href.clear();
   if (Href.empty()) Anchor = -1, Index = QModelIndex();
   if (Index != QModelIndex(FHoverIndex) || Anchor != FHoverAnchor) {
     if (FHover && FHoverIndex.isValid()) Repaint(FHoverIndex);
@@ -100,7 +104,20 @@ void TZendryDelegate::PointerMoved(const QPoint& Point) {
   }
 }
 
+void TZendryDelegate::PointerStill() {
+  // The items moved under the pointer: once the view has placed them, the
+  // hover is looked at again where the pointer last moved to.
+  if (!FPointerIn) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (FPointerIn && FView) RunGuarded([this] { PointerMoved(FPointer); });
+      },
+      Qt::QueuedConnection);
+}
+
 void TZendryDelegate::PointerLeft() {
+  FPointerIn = false;
   if (FHover && FHoverIndex.isValid()) Repaint(FHoverIndex);
   FHoverIndex = QPersistentModelIndex();
   FHoverAnchor = -1;
@@ -123,16 +140,117 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
     QModelIndex Hit;
     const std::string Href =
         Mouse->button() == Qt::LeftButton ? ParamAt(Mouse->position().toPoint(), &Hit, nullptr, &Rect) : std::string();
-    if (!Href.empty() && Hit == Index) {
-      // The view makes an item current after asking its delegate: a press
-      // on a parameter does it first, as a press on any item would.
-      FView->setCurrentIndex(Index);
+    // A parameter of this view's enabled item; a disabled item's
+    // parameters are drawn but not pressed, as a disabled item is not.
+    const bool Live = !Href.empty() && Hit == Index && Option.widget == FView && (Index.flags() & Qt::ItemIsEnabled);
+    if (Live && Type == QEvent::MouseButtonPress) {
+      // The view selects the item and makes it current after asking its
+      // delegate, as a press anywhere on the item does (Shift and Ctrl
+      // extend or toggle the selection alike); the parameter's press
+      // follows once the view says the item was pressed (PressedInView).
+      FPressIndex = Index;
+      FPressHref = Href;
+      FPressRect = Rect;
+      return false;
+    }
+    if (Live) {
+      // The second press of a double click: the item is current and
+      // selected already; no editor opens.
       FFocusAnchor = -1;
       PressParam(Index, Href, Rect);
       return true;  // the press is the parameter's, also when the hooks removed the row
     }
   }
+  if (Type == QEvent::KeyPress && FView && Option.widget == FView && Index == FView->currentIndex()) {
+    // The view hands the current item a typed key (AnyKeyPressed) before it
+    // searches the rows for it by their display text, the markup, tags and
+    // all; where that key opens no editor, the delegate searches by the
+    // text the rows show.
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    const Qt::ItemFlags Flags = Model->flags(Model->buddy(Index));
+    const bool Edits = (FView->editTriggers() & QAbstractItemView::AnyKeyPressed) && (Flags & Qt::ItemIsEditable) &&
+                       (Flags & Qt::ItemIsEnabled);
+    if (!Edits && SearchKey(*Key)) return true;
+  }
   return QStyledItemDelegate::editorEvent(Event, Model, Option, Index);
+}
+
+// --- Typing to find a row -----------------------------------------------------------------
+
+namespace {
+
+// The row after Index as the view shows its rows (a tree's open children
+// in their places), the first one after the last.
+QModelIndex NextRow(const QAbstractItemView& View, const QModelIndex& Index) {
+  const QAbstractItemModel* Model = Index.model();
+  QModelIndex Next;
+  if (const auto* Tree = qobject_cast<const QTreeView*>(&View))
+    Next = Tree->indexBelow(Index);
+  else if (Index.row() + 1 < Model->rowCount(Index.parent()))
+    Next = Index.siblingAtRow(Index.row() + 1);
+  if (Next.isValid()) return Next;
+  return Model->index(0, Index.column(), qobject_cast<const QTreeView*>(&View) ? View.rootIndex() : Index.parent());
+}
+
+}  // namespace
+
+QString TZendryDelegate::SearchText(const QModelIndex& Index) const {
+  if (FView->itemDelegateForIndex(Index) != this) return Index.data(Qt::DisplayRole).toString();
+  const QString Markup = MarkupOf(Index);
+  const auto Kept = FLayouts.constFind(Index);
+  if (Kept != FLayouts.cend() && Kept->Source == Markup) {
+    QString Plain = ToQString(Kept->Plain);
+    Plain.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return Plain.trimmed();
+  }
+  return MarkupPlainText(Markup);
+}
+
+bool TZendryDelegate::SearchKey(const QKeyEvent& Key) {
+  // As the view's keyboardSearch: keys typed within the keyboard input
+  // interval add up; a new search, or the same letter again, starts at the
+  // row after the current one; the first enabled row whose text starts with
+  // what was typed (in any case) becomes current, the search wrapping round.
+  const QString Typed = Key.text();
+  if (Typed.isEmpty() || !Typed.front().isPrint() || Key.key() == Qt::Key_Space || Key.key() == Qt::Key_Select ||
+      (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  QModelIndex Start = FView->currentIndex();
+  const QAbstractItemModel* Model = FView->model();
+  if (!Model) return false;
+  if (!Start.isValid()) Start = Model->index(0, 0, FView->rootIndex());
+  if (!Start.isValid()) return false;
+  bool SkipRow = false;
+  if (!FSearchClock.isValid() || FSearchClock.restart() > QApplication::keyboardInputInterval()) {
+    FSearchClock.start();
+    FSearchInput = Typed;
+    SkipRow = FView->currentIndex().isValid();
+  } else {
+    FSearchInput += Typed;
+  }
+  const bool SameKey = FSearchInput.size() > 1 && FSearchInput.count(FSearchInput.back()) == FSearchInput.size();
+  if (SameKey) SkipRow = true;
+  const QString Search = SameKey ? QString(FSearchInput.front()) : FSearchInput;
+  if (SkipRow) Start = NextRow(*FView, Start);
+  QModelIndex Row = Start;
+  do {
+    if ((Row.flags() & Qt::ItemIsEnabled) && SearchText(Row).startsWith(Search, Qt::CaseInsensitive)) {
+      FView->setCurrentIndex(Row);
+      break;
+    }
+    Row = NextRow(*FView, Row);
+  } while (Row.isValid() && Row != Start);
+  return true;
+}
+
+void TZendryDelegate::PressedInView(const QModelIndex& Index) {
+  // The view emits pressed at the end of its handling of a press on an
+  // enabled item; the press the delegate let through is the parameter's.
+  const QPersistentModelIndex Pressed = FPressIndex;
+  FPressIndex = QPersistentModelIndex();
+  if (!Pressed.isValid() || QModelIndex(Pressed) != Index) return;
+  FFocusAnchor = -1;
+  PressParam(Pressed, FPressHref, FPressRect);
 }
 
 void TZendryDelegate::PressParam(const QModelIndex& Pressed, const std::string& Href, const QRect& Rect) {
@@ -257,7 +375,7 @@ void TZendryDelegate::SetParamFocus(int32_t Anchor) {
   if (!FView) return;
   const QModelIndex Current = FView->currentIndex();
   int32_t Count = 0;
-  if (Current.isValid()) {
+  if (Current.isValid() && (Current.flags() & Qt::ItemIsEnabled) && FView->itemDelegateForIndex(Current) == this) {
     Count = ShownAnchors(LayoutInView(Current));
   }
   const int32_t Now = std::clamp(Anchor, int32_t(-1), Count - 1);
@@ -270,10 +388,20 @@ void TZendryDelegate::SetParamFocus(int32_t Anchor) {
 bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
   const Qt::KeyboardModifiers Mods = Event->modifiers() & ~Qt::KeypadModifier;
   const int Key = Event->key();
+  // The keys are the parameters' where the current item is this delegate's;
+  // on another delegate's (a column of its own) they are the view's.
+  const QModelIndex Current = FView->currentIndex();
+  if (Current.isValid() && FView->itemDelegateForIndex(Current) != this) return false;
   if (Mods == Qt::AltModifier && (Key == Qt::Key_Right || Key == Qt::Key_Left)) {
     const int32_t Focus = ParamFocus();
     SetParamFocus(Key == Qt::Key_Right ? Focus + 1 : std::max(Focus - 1, int32_t(-1)));
     return true;
+  }
+  // Without a current item the view gives no delegate a typed key and
+  // searches the markup itself: the delegate searches from the first row.
+  if (!FView->currentIndex().isValid()) {
+    const QModelIndex First = FView->model() ? FView->model()->index(0, 0, FView->rootIndex()) : QModelIndex();
+    if (First.isValid() && FView->itemDelegateForIndex(First) == this) return SearchKey(*Event);
   }
   const int32_t Focus = ParamFocus();
   if (Focus < 0 || Mods != Qt::NoModifier) return false;
@@ -282,7 +410,6 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
     return true;
   }
   if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return false;
-  const QModelIndex Current = FView->currentIndex();
   const TLayout& L = LayoutInView(Current);
   if (Focus >= ShownAnchors(L)) return true;
   const TMarkupAnchor& Anchor = L.Laid.Anchors[size_t(Focus)];
@@ -316,6 +443,8 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
   const QEvent::Type Type = Event->type();
   switch (Type) {
     case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
     case QEvent::Leave:
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
@@ -333,8 +462,13 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
   bool Taken = false;
   RunGuarded([&] {
     if (Watched == FView->viewport()) {
-      if (Type == QEvent::MouseMove)
-        PointerMoved(static_cast<QMouseEvent*>(Event)->position().toPoint());
+      if (Type == QEvent::MouseMove) {
+        FPointer = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        FPointerIn = true;
+        PointerMoved(FPointer);
+      }
+      else if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease)
+        FPressIndex = QPersistentModelIndex();  // a press let through is answered within its own event
       else if (Type == QEvent::Leave)
         PointerLeft();
     } else if (Watched == FView) {
