@@ -427,3 +427,63 @@ TEST(DelegateHoverStill, AScrollOrAResizeUnderThePointerMovesTheHover) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- Style sheets -------------------------------------------------------------------------------------
+
+// A style sheet's item rules (a background, a text colour, their :selected
+// state), on the view or on a window around it, look as they do with a
+// plain delegate: the style draws the cell, the markup takes its text colour.
+TEST(DelegateStyleSheet, TheItemRulesLookAsWithAPlainDelegate) {
+  struct TCase {
+    const char* Sheet;
+    bool OnTheWindow;
+    bool Selected;
+    std::function<bool(QRgb)> Looked;  // the pixels looked for in the cell
+    int AtLeast;                       // that many, with a plain delegate and with this one
+  };
+  const QRgb Blue = qRgb(0, 0, 255);
+  auto IsBlue = [Blue](QRgb P) { return P == Blue; };
+  auto IsRed = [](QRgb P) { return qRed(P) > 200 && qGreen(P) < 90 && qBlue(P) < 90; };
+  auto IsWhite = [](QRgb P) { return qRed(P) > 240 && qGreen(P) > 240 && qBlue(P) > 240; };
+  const std::vector<TCase> Cases = {
+      {"QListView::item { background: rgb(0, 0, 255); }", true, false, IsBlue, 1000},
+      {"QListView::item { color: rgb(255, 0, 0); }", true, false, IsRed, 10},
+      {"QListView::item { color: rgb(255, 0, 0); }", false, false, IsRed, 10},
+      {"QListView::item:selected { background: rgb(255, 255, 0); color: rgb(255, 0, 0); }", false, true, IsRed, 10},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(std::string(C.Sheet) + (C.OnTheWindow ? " on the window" : " on the view"));
+    ViewFixture F(TViewKind::List);
+    (C.OnTheWindow ? static_cast<QWidget*>(F.Window.get()) : F.View)->setStyleSheet(C.Sheet);
+    const QModelIndex Plain = F.PlainIndex();
+    if (C.Selected) {
+      F.View->setCurrentIndex(Plain);
+      F.View->selectionModel()->select(Plain, QItemSelectionModel::ClearAndSelect);
+    } else {
+      F.View->setCurrentIndex(F.CaseIndex().siblingAtRow(3));
+    }
+    F.Settle();
+    auto Count = [&](const std::function<bool(QRgb)>& Is) {
+      const QImage Picture = F.Grab();
+      const QRect Cell = F.View->visualRect(Plain);
+      int N = 0;
+      for (int X = Cell.left(); X <= Cell.right(); ++X)
+        for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y) N += Is(Picture.pixel(X, Y));
+      return N;
+    };
+    const int Ours = Count(C.Looked);
+    const int OursWhite = Count(IsWhite);
+    QStyledItemDelegate PlainDelegate;
+    F.View->setItemDelegate(&PlainDelegate);
+    ASSERT_GE(Count(C.Looked), C.AtLeast) << "a plain delegate shows otherwise";
+    F.View->setItemDelegate(nullptr);
+    EXPECT_GE(Ours, C.AtLeast);
+    if (C.Selected) {
+      EXPECT_EQ(OursWhite, 0);  // no highlighted-text white on the yellow
+    }
+  }
+}
+
+}  // namespace

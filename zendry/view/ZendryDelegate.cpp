@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
@@ -41,6 +43,13 @@ const QStyle* StyleOf(const QStyleOptionViewItem& Option) {
   return Option.widget ? Option.widget->style() : QApplication::style();
 }
 
+// A style sheet reaches the view: its own, a window's or parent's above it,
+// or the application's. Qt then gives the view the style sheet style.
+bool StyleSheetStyled(const QStyleOptionViewItem& O) {
+  if (!O.widget) return !qApp->styleSheet().isEmpty();
+  return O.widget->style()->inherits("QStyleSheetStyle");
+}
+
 // True when the style would draw nothing for a cell without its text: not
 // selected, hovered or focused, no check box, icon or background of its
 // own, and no style sheet (which may give any cell a look). Most cells of a
@@ -50,8 +59,74 @@ bool NothingForTheStyle(const QStyleOptionViewItem& O) {
   constexpr QStyleOptionViewItem::ViewItemFeatures Drawn =
       QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
   if ((O.state & Marked) || (O.features & Drawn) || O.backgroundBrush.style() != Qt::NoBrush) return false;
-  if (!O.widget || !O.widget->styleSheet().isEmpty()) return false;
-  return qApp->styleSheet().isEmpty();
+  return O.widget && !StyleSheetStyled(O);
+}
+
+// A paint engine that draws nothing and keeps the pen text was drawn in.
+class TTextPenEngine final : public QPaintEngine {
+ public:
+  TTextPenEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawTextItem(const QPointF&, const QTextItem&) override {
+    if (!Seen) Pen = state->pen();
+    Seen = true;
+  }
+  Type type() const override { return QPaintEngine::User; }
+  QPen Pen;
+  bool Seen = false;
+};
+
+class TTextPenDevice final : public QPaintDevice {
+ public:
+  explicit TTextPenDevice(const QWidget* Widget) : FWidget(Widget) {}
+  QPaintEngine* paintEngine() const override { return &FEngine; }
+  TTextPenEngine& Engine() const { return FEngine; }
+
+ protected:
+  int metric(PaintDeviceMetric Metric) const override {
+    switch (Metric) {
+      case PdmWidth:
+      case PdmHeight:
+        return 4096;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+      case PdmDpiX:
+      case PdmPhysicalDpiX:
+        return FWidget ? FWidget->logicalDpiX() : 96;
+      case PdmDpiY:
+      case PdmPhysicalDpiY:
+        return FWidget ? FWidget->logicalDpiY() : 96;
+      default:
+        return QPaintDevice::metric(Metric);
+    }
+  }
+
+ private:
+  const QWidget* FWidget;
+  mutable TTextPenEngine FEngine;
+};
+
+// The colour a style sheet gives a cell's text (its "color" for the item and
+// its states, as for :selected): the style draws the cell with a text into
+// an engine that only keeps the pen. None found, the palette's colour stays.
+std::optional<QColor> StyleSheetTextColour(const QStyleOptionViewItem& Option) {
+  QStyleOptionViewItem O = Option;
+  O.text = QStringLiteral("x");
+  O.features &= ~(QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration);
+  O.icon = QIcon();
+  TTextPenDevice Device(O.widget);
+  {
+    QPainter Painter(&Device);
+    if (!Painter.isActive()) return std::nullopt;
+    StyleOf(O)->drawControl(QStyle::CE_ItemViewItem, &O, &Painter, O.widget);
+  }
+  if (!Device.Engine().Seen || Device.Engine().Pen.style() == Qt::NoPen) return std::nullopt;
+  return Device.Engine().Pen.color();
 }
 
 // The canvas takes the system colours from a palette's Active group (and
@@ -393,7 +468,15 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   Painter->translate(L.Origin);
   {
     TQtCanvas Canvas(*Painter);
-    Canvas.SetPalette(ActivePalette(O));
+    QPalette Palette = ActivePalette(O);
+    if (StyleSheetStyled(O)) {
+      // A style sheet's text colour for the cell, which the style would
+      // have drawn its text in, is the markup's text and selected parameters' colour.
+      if (const std::optional<QColor> Colour = StyleSheetTextColour(O))
+        Palette.setColor(Enabled ? QPalette::Active : QPalette::Disabled,
+                         Selected && Enabled ? QPalette::HighlightedText : QPalette::Text, *Colour);
+    }
+    Canvas.SetPalette(Palette);
     TFont Font = L.Drawn;
     Font.Color = !Enabled ? clGrayText : Selected ? clHighlightText : clWindowText;
     Canvas.SetFont(Font);
