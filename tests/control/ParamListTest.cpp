@@ -274,6 +274,48 @@ TEST_F(ParamListTest, ATapOutsideIsPassedOnWhereItWasMadeWithItsRelease) {
   EXPECT_TRUE(Events.empty());
 }
 
+// The open list takes the pointer's moves (whether the control hears the
+// pointer leave when the list opens is the platform's affair: X11 does not
+// tell it). When the list closes, the hover follows the pointer: off the
+// control nothing is hovered, over another parameter that one is entered.
+// The pointer is moved through the platform's cursor, where the control
+// reads its place.
+TEST_F(ParamListTest, WhenItClosesTheHoverFollowsThePointer) {
+  std::vector<std::string> Hover;
+  Zendry->OnParamEnter = [&](QObject*, int32_t idx, const std::string& href, const std::string&) {
+    Hover.push_back("enter " + std::to_string(idx) + " " + href);
+  };
+  Zendry->OnParamExit = [&](QObject*, int32_t idx, const std::string& href, const std::string&) {
+    Hover.push_back("exit " + std::to_string(idx) + " " + href);
+  };
+  const QPoint Cpu = FindAnchor(2, "cpu").Inside;
+  QTest::mouseMove(Client, Cpu);
+  Press(Client, Cpu);
+  Release(Client, Cpu);
+  ASSERT_TRUE(List().isVisible());
+  QTest::mouseMove(&Form, QPoint(200, 300));  // off the control
+  Key(Qt::Key_Escape);
+  ASSERT_FALSE(List().isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(Hover, (std::vector<std::string>{"enter 2 cpu", "exit -1 cpu"}));
+  EXPECT_EQ(Zendry->HoverHref(), "");
+  EXPECT_EQ(Zendry->HoverItem(), -1);
+  EXPECT_NE(Client->cursor().shape(), Qt::PointingHandCursor);
+
+  QTest::mouseMove(Client, Cpu);
+  Press(Client, Cpu);
+  Release(Client, Cpu);
+  ASSERT_TRUE(List().isVisible());
+  QTest::mouseMove(Client, FindAnchor(3, "keyb").Inside);
+  Key(Qt::Key_Escape);
+  QApplication::processEvents();
+  ASSERT_FALSE(Hover.empty());
+  EXPECT_EQ(Hover.back(), "enter 3 keyb");
+  EXPECT_EQ(Zendry->HoverHref(), "keyb");
+  EXPECT_EQ(Zendry->HoverItem(), 3);
+  EXPECT_EQ(Client->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST_F(ParamListTest, AnotherWindowBecomingActiveHidesItWritingNothing) {
   PressAnchor(2, "cpu");
   Key(Qt::Key_Down);

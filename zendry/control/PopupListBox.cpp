@@ -111,6 +111,7 @@ void TPopupListBox::CloseToOwner() {
 void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
                          const std::string& Current, bool EndAtX) {
   FFocusBack = Owner;
+  FOpening = true;
   // Made a popup window first, so that its position is that of the list
   // itself and not of a window frame around it.
   SetParent(Owner);
@@ -129,6 +130,7 @@ void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBott
   if (EndAtX) SetLeft(X - Width());
   KeepOnScreen(AboveBottom);
   SetItemIndex(Items().IndexOf(Current));
+  FOpening = false;
   SetFocus();
 }
 
@@ -193,4 +195,7 @@ bool TPopupListBox::PassesPressOn(QPoint Global) {
 void TPopupListBox::ActivationChanged(bool Active) {
   TListBox::ActivationChanged(Active);
   if (!Active && Visible()) SetVisible(false);
+  // The list had the pointer's moves: the control's hover follows it anew.
+  // (Not while it opens: the steps of showing may build its window anew.)
+  if (!Active && FParamOwner && !FOpening) FParamOwner->FollowPointerLater();
 }

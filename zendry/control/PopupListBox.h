@@ -100,5 +100,6 @@ class TPopupListBox : public TListBox {
   TItemTracker FParamItem;
   TChoice FChoice;
   TOpenerTest FIsOpener;
+  bool FOpening = false;  // between Open's first step and its last
   QPointer<QWidget> FFocusBack;  // who gets the keyboard back
 };

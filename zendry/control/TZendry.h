@@ -381,9 +381,15 @@ class TZendry : public TCustomListBox {
   // Whether a press at the screen point Global would press the parameter
   // href of item idx (the one an open drop-down list edits).
   bool PressesParam(QPoint Global, int32_t idx, const std::string& href);
+  // Once the event loop turns: the hover as the pointer's place now makes
+  // it, a move there when it is over the list's client area, else a leave.
+  // An open drop-down list takes the pointer's moves and its leaving, so
+  // the list asks for this when it hides.
+  void FollowPointerLater();
 
  private:
   friend class TPopupListBox;
+  void FollowPointer();
   using THoverSignal = void (TZendry::*)(int, const QString&, const QString&);
   // OnParamEnter or OnParamExit, then its signal.
   bool DoHoverEvent(const TParamSelectEvent& Event, THoverSignal Signal, int32_t idx, const std::string& href);

@@ -16,6 +16,9 @@
 // ApplyHover does it.
 #include <utility>
 
+#include <QApplication>
+
+#include "toolkit/controls/ExceptionBoundary.h"
 #include "toolkit/controls/HandOff.h"
 #include "toolkit/controls/Hint.h"
 #include "toolkit/controls/StringList.h"
@@ -265,6 +268,24 @@ void TZendry::MouseLeave() {
   TCustomListBox::MouseLeave();
   if (!Self.Alive()) return;
   (void)ApplyHover(HoverLeave(HoverState()));
+}
+
+// --- After a popup -------------------------------------------------------------------------------
+
+void TZendry::FollowPointerLater() {
+  // Queued: the list's hiding, its write-back and the focus's return come
+  // first, and a handler of the events raised here may delete the control.
+  QMetaObject::invokeMethod(this, [this] { RunGuarded([this] { FollowPointer(); }); }, Qt::QueuedConnection);
+}
+
+void TZendry::FollowPointer() {
+  const TPoint Global = CursorPos();
+  if (QApplication::widgetAt(QPoint(Global.X, Global.Y)) == viewport()) {
+    const TPoint P = ScreenToClient(Global);
+    (void)ApplyHover(HoverMove(HoverState(), ParamAt(P.X, P.Y)));
+  } else {
+    (void)ApplyHover(HoverLeave(HoverState()));
+  }
 }
 
 // --- Key ------------------------------------------------------------------------------------------
