@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -45,6 +46,38 @@ TEST_F(ParamMenuTest, OffersTheValuesUnderTheAnchorAndWritesTheChoiceOnceThePres
   EXPECT_EQ(Events, (std::vector<std::string>{"list asked case", "select 1 case Midi tower",
                                               "changed 1 case Desktop>Midi tower"}));
   EXPECT_EQ(Zendry->ItemText(1), CaseItemWith("Midi tower"));
+}
+
+// The open menu takes the pointer's moves: when it closes, the hover
+// follows the pointer, here onto another parameter (moved through the
+// platform's cursor, where the control reads its place).
+TEST_F(ParamMenuTest, WhenItClosesTheHoverFollowsThePointer) {
+  std::vector<std::string> Hover;
+  Zendry->OnParamEnter = [&](QObject*, int32_t idx, const std::string& href, const std::string&) {
+    Hover.push_back("enter " + std::to_string(idx) + " " + href);
+  };
+  Zendry->OnParamExit = [&](QObject*, int32_t idx, const std::string& href, const std::string&) {
+    Hover.push_back("exit " + std::to_string(idx) + " " + href);
+  };
+  const QPoint Desktop = FindAnchor(1, "case").Inside;
+  QTest::mouseMove(&Form, QPoint(200, 300));
+  QTest::mouseMove(Client, Desktop);
+  AnswerMenu([&](QMenu& Menu) {
+    // The release of the press comes to the open menu, as it holds the
+    // pointer; then the pointer goes to "Cherry".
+    QTest::mouseRelease(Menu.windowHandle(), Qt::LeftButton, {}, Menu.mapFromGlobal(Client->mapToGlobal(Desktop)));
+    QTest::mouseMove(Client, FindAnchor(3, "keyb").Inside);
+    Keys(Menu, {Qt::Key_Escape});
+  });
+  Press(Client, Desktop);
+  QApplication::processEvents();
+  ASSERT_FALSE(Hover.empty());
+  EXPECT_EQ(Hover.front(), "enter 1 case");
+  EXPECT_EQ(Hover.back(), "enter 3 keyb");
+  EXPECT_EQ(Zendry->HoverHref(), "keyb");
+  EXPECT_EQ(Zendry->HoverItem(), 3);
+  EXPECT_EQ(Client->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(Events.empty());
 }
 
 struct TMenuChoice {
@@ -124,15 +157,23 @@ TEST_F(ParamMenuTest, EachOpeningOffersOnlyItsOwnValues) {
 
 TEST_F(ParamMenuTest, TheChoiceGoesToThePressedParameterWhereverThePointerWentMeanwhile) {
   // Once the menu has closed, the pointer reaches "Cherry" before the choice
-  // is delivered: the hover follows it, the choice does not.
+  // is delivered: the hover follows it, the choice does not. The release of
+  // the press comes while the menu is open, to the menu, as it holds the
+  // pointer.
+  const QPoint Desktop = FindAnchor(1, "case").Inside;
   const QPointF Cherry = Client->mapTo(&Form, FindAnchor(3, "keyb").Inside);
   AnswerMenu([&](QMenu& Menu) {
+    QTest::mouseRelease(Menu.windowHandle(), Qt::LeftButton, {}, Menu.mapFromGlobal(Client->mapToGlobal(Desktop)));
     Keys(Menu, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    // The platform's cursor goes there too, where the control reads the
+    // pointer's place once the menu has closed.
+    QCursor::setPos(Form.mapToGlobal(Cherry.toPoint()));
     QCoreApplication::postEvent(Form.windowHandle(), new QMouseEvent(QEvent::MouseMove, Cherry, Cherry,
                                                                      Form.mapToGlobal(Cherry), Qt::NoButton,
                                                                      Qt::NoButton, Qt::NoModifier));
   });
-  PressAnchor(1, "case");
+  Move(Client, Desktop);
+  Press(Client, Desktop);
   EXPECT_EQ(Zendry->HoverHref(), "keyb");
   EXPECT_EQ(Events, (std::vector<std::string>{"select 1 case Midi tower", "changed 1 case Desktop>Midi tower"}));
   EXPECT_EQ(Zendry->ItemText(1), CaseItemWith("Midi tower"));
