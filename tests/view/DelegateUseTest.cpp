@@ -486,4 +486,36 @@ TEST(DelegateStyleSheet, TheItemRulesLookAsWithAPlainDelegate) {
   }
 }
 
+// The colour a style sheet gives follows it when it changes, on the view or
+// on the window around it.
+TEST(DelegateStyleSheet, AChangedStyleSheetsColourIsTheTextsColour) {
+  ViewFixture F(TViewKind::List);
+  F.View->setCurrentIndex(F.CaseIndex().siblingAtRow(3));
+  // Pixels of the cell near the colour (the text is smoothed at its edges).
+  auto Pixels = [&F](QRgb Colour) {
+    const QImage Picture = F.Grab();
+    const QRect Cell = F.View->visualRect(F.PlainIndex());
+    int N = 0;
+    for (int X = Cell.left(); X <= Cell.right(); ++X)
+      for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y) {
+        const QRgb P = Picture.pixel(X, Y);
+        N += std::abs(qRed(P) - qRed(Colour)) < 90 && std::abs(qGreen(P) - qGreen(Colour)) < 90 &&
+             std::abs(qBlue(P) - qBlue(Colour)) < 90;
+      }
+    return N;
+  };
+  const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255);
+  F.Window->setStyleSheet("QListView::item { color: rgb(255, 0, 0); }");
+  F.Settle();
+  EXPECT_GT(Pixels(Red), 10);
+  F.Window->setStyleSheet("QListView::item { color: rgb(0, 0, 255); }");
+  F.Settle();
+  EXPECT_EQ(Pixels(Red), 0);
+  EXPECT_GT(Pixels(Blue), 10);
+  F.View->setStyleSheet("QListView::item { color: rgb(255, 0, 0); }");
+  F.Settle();
+  EXPECT_GT(Pixels(Red), 10);
+  EXPECT_EQ(Pixels(Blue), 0);
+}
+
 }  // namespace

@@ -473,8 +473,10 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
                           (Key->key() == Qt::Key_Escape || Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter);
         if (Ours) Event->accept();
       } else if (Type == QEvent::FontChange || Type == QEvent::PaletteChange ||
-                 Type == QEvent::LayoutDirectionChange || Type == QEvent::StyleChange)
+                 Type == QEvent::LayoutDirectionChange || Type == QEvent::StyleChange) {
         DropLayouts();
+        FSheetColours.clear();
+      }
       else if (Type == QEvent::FocusOut || Type == QEvent::FocusIn) {
         if (ParamFocus() >= 0) Repaint(FFocusIndex);
       }
