@@ -68,6 +68,11 @@ const TCase Cases[] = {
     {"Leave", HoveringX(), nullptr, "x", "", THoverCursor::Back, false, {UnionX}, 1,
      {-1, -1, RectX, BoundsX, "", false, true}},
     {"LeaveWithNothingHovered", Unhovered(), nullptr, "", "", THoverCursor::Keep, false, {}, 0, Unhovered()},
+    // A press on plain text of the item, with no move there first (an open
+    // popup took the moves), left the anchor number -1 with "x" still drawn
+    // hovered: the leave repaints it.
+    {"LeaveAfterAPressOffTheAnchor", {0, -1, RectX, BoundsX, "x", true, true}, nullptr, "x", "", THoverCursor::Back,
+     false, {UnionX}, 1, {-1, -1, RectX, BoundsX, "", false, true}},
     // Painting off: the same events and cursor, nothing repainted, and the
     // item left off an anchor stays the hovered one.
     {"HoverOffAnchorToAnotherItemsAnchor", HoveringX(false), &OnZ, "", "z", THoverCursor::Keep, true, {}, 0,

@@ -143,6 +143,26 @@ TEST_F(HoverTest, LeavingTheControlExitsWithNoIndex) {
   EXPECT_TRUE(Paints->Take().contains(Beta.Box()));
 }
 
+// While a popup is open the control hears no moves: the next press may come
+// away from the anchor still drawn hovered, with no move to it first. The
+// pointer's leaving afterwards still repaints that anchor.
+TEST_F(HoverTest, AnAnchorLeftUnheardIsRepaintedWhenThePointerLeaves) {
+  const TSpan Desktop = Span(0, "Case : ", "Desktop");
+  const TSpan Plain = Span(0, "Case : Desktop", " plain");
+  MoveTo(Desktop.Middle());
+  TakeLog();
+  Paints->Take();
+
+  QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, Plain.Middle());
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, Plain.Middle());
+  EXPECT_EQ(TakeLog(), Lines{"down 0"});
+  Paints->Take();
+  MoveOffList();
+  EXPECT_EQ(TakeLog(), Lines{"exit -1 case Desktop"});
+  EXPECT_EQ(Zendry->HoverItem(), -1);
+  EXPECT_TRUE(Paints->Take().contains(Desktop.Box())) << "the anchor keeps its hovered look";
+}
+
 // With Hover off every anchor is drawn highlighted anyway: the pointer
 // repaints nothing, but the events and the cursor are the same.
 TEST_F(HoverTest, HoverOffRepaintsNothing) {

@@ -212,6 +212,68 @@ TEST_F(ParamListTest, APressOnTheControlClosesTheListAndIsThenHandledAsUsual) {
   EXPECT_TRUE(List().isVisible());
 }
 
+// As a second press on a combo box closes its list, a second press on the
+// parameter closes the drop-down list and does not open it again; the
+// press after that opens it.
+TEST_F(ParamListTest, ASecondPressOnTheParameterClosesIt) {
+  int32_t Asked = 0;
+  const TParamPopupEvent Offer = Zendry->OnParamList;
+  Zendry->OnParamList = [&, Offer](QObject* Sender, int32_t idx, const std::string& href, TStrings& values,
+                                   bool& DoPopup) {
+    ++Asked;
+    Offer(Sender, idx, href, values, DoPopup);
+  };
+  PressAnchor(2, "cpu");
+  ASSERT_TRUE(List().isVisible());
+  Key(Qt::Key_Down);
+  PressAnchor(2, "cpu");
+  EXPECT_FALSE(List().isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(Asked, 1);
+  EXPECT_EQ(QApplication::focusWidget(), Zendry);
+  EXPECT_TRUE(Events.empty());
+  EXPECT_EQ(Zendry->ItemText(2), CpuItemWith("Pentium 750"));
+  PressAnchor(2, "cpu");
+  EXPECT_TRUE(List().isVisible());
+  EXPECT_EQ(Asked, 2);
+}
+
+// A tap on a touchpad sends the press and its release at once: the release
+// comes to the list's window, hidden by the press, before the press has been
+// passed on. The press still lands where it was made, and its release
+// follows it there.
+TEST_F(ParamListTest, ATapOutsideIsPassedOnWhereItWasMadeWithItsRelease) {
+  PressAnchor(2, "cpu");
+  ASSERT_TRUE(List().isVisible());
+  std::vector<std::string> Input;
+  Zendry->OnMouseDown = [&](QObject*, TMouseButton, TShiftState, int32_t X, int32_t Y) {
+    Input.push_back("down " + std::to_string(X) + "," + std::to_string(Y));
+  };
+  Zendry->OnMouseUp = [&](QObject*, TMouseButton, TShiftState, int32_t X, int32_t Y) {
+    Input.push_back("up " + std::to_string(X) + "," + std::to_string(Y));
+  };
+  const TRect Row6 = Zendry->ItemRect(6);
+  const QPoint Box(Row6.Left + Zendry->CheckAreaWidth(6) / 2, (Row6.Top + Row6.Bottom) / 2);
+  const QPoint Global = Client->mapToGlobal(Box);
+  // QTest's own way into the window system, without the turn of the event
+  // loop it makes after each input: the release is there before the press
+  // has been passed on. The open list holds the pointer, so the press goes
+  // to it through the window under the pointer, and the release to the
+  // list's own window.
+  QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+  qt_handleMouseEvent(Form.windowHandle(), Form.mapFromGlobal(Global), Global, Qt::LeftButton, Qt::LeftButton,
+                      QEvent::MouseButtonPress, Qt::NoModifier, ++QTest::lastMouseTimestamp);
+  ASSERT_FALSE(List().isVisible());
+  qt_handleMouseEvent(List().windowHandle(), List().mapFromGlobal(Global), Global, Qt::NoButton, Qt::LeftButton,
+                      QEvent::MouseButtonRelease, Qt::NoModifier, ++QTest::lastMouseTimestamp);
+  QApplication::processEvents();
+  const std::string At = std::to_string(Box.x()) + "," + std::to_string(Box.y());
+  EXPECT_EQ(Input, (std::vector<std::string>{"down " + At, "up " + At}));
+  EXPECT_EQ(Zendry->ItemIndex(), 6);
+  EXPECT_TRUE(Zendry->ItemChecked(6));
+  EXPECT_TRUE(Events.empty());
+}
+
 TEST_F(ParamListTest, AnotherWindowBecomingActiveHidesItWritingNothing) {
   PressAnchor(2, "cpu");
   Key(Qt::Key_Down);

@@ -193,6 +193,22 @@ TEST_P(DelegateTest, EscapeClosesTheListWritingNothing) {
   EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked cpu"}));
 }
 
+// A second press on the parameter closes its list, as on a combo box,
+// instead of opening it again; the press after that opens it.
+TEST_P(DelegateTest, ASecondPressOnTheParameterClosesTheList) {
+  const QModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+  const QPoint At = F.ParamPixel(Cpu);
+  F.Click(At);
+  ASSERT_TRUE(F.Delegate->ParamListBox()->isVisible());
+  F.Click(At);
+  EXPECT_FALSE(F.Delegate->ParamListBox()->isVisible());
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked cpu"}));
+  EXPECT_TRUE(F.View->hasFocus());
+  F.Click(At);
+  EXPECT_TRUE(F.Delegate->ParamListBox()->isVisible());
+  EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked cpu", "clicked cpu"}));
+}
+
 TEST_P(DelegateTest, AClickHookValueIsWrittenAsTextNotMarkup) {
   F.Delegate->OnParamClick = [](QObject*, const QModelIndex&, const std::string& href, std::string& value) {
     if (href == "case") value = "a<b> & c";

@@ -54,6 +54,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCollator>
+#include <QPointer>
 #include <QRegion>
 #include <QStringList>
 
@@ -67,6 +68,7 @@
 #include "toolkit/graphics/FreeNotification.h"
 
 class QMouseEvent;
+class QWindow;
 class QPainter;
 class TListBoxStrings;
 class TListItemStore;
@@ -476,6 +478,11 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   // is then delivered to the window under the pointer), another window
   // becoming active, the window system dismissing it, or the list itself.
   virtual void ActivationChanged(bool /*Active*/) {}
+  // Whether a press outside an open popup list, at the screen point Global,
+  // goes on to the window under it once the list has hidden. A list says
+  // false for a press on what opened it, which then only closes it, as a
+  // press on a combo box closes the combo's list.
+  virtual bool PassesPressOn(QPoint /*Global*/) { return true; }
   virtual void Click();
   virtual void DblClick();
   virtual void DoEnter();
@@ -487,6 +494,7 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   void showEvent(QShowEvent* Event) override;
   void hideEvent(QHideEvent* Event) override;
   bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   void scrollContentsBy(int Dx, int Dy) override;
   bool viewportEvent(QEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
@@ -608,6 +616,11 @@ class TCustomListBox : public QAbstractScrollArea, public TFreeNotifyTarget {
   Qt::MouseButtons FPressedButtons;
   // A popup list between its showing and its hiding.
   bool FPopupActive = false;
+  // The buttons of presses a popup list passed on (ClosePopupForPress)
+  // whose replay has not been delivered yet: their release, when it comes
+  // to the hidden list first, goes after the press to the same window.
+  Qt::MouseButtons FReplayPending;
+  QPointer<QWindow> FReplayWindow;  // where the last press went
 
   // Qt adapters of the string properties.
   QString HintText() const;

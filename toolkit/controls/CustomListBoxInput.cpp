@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QPointer>
 #include <QWindow>
 
 #include "toolkit/controls/CustomListBox.h"
@@ -321,23 +322,72 @@ bool TCustomListBox::event(QEvent* Event) {
   return QAbstractScrollArea::event(Event);
 }
 
+namespace {
+
+// A press or release at the screen point Global, made as it is delivered
+// and sent to Window. Made at once and posted, it would not keep its place:
+// Qt shares a new event's point with the device's, and the next event of
+// the device (the release, when it follows the press at once, as a tap on a
+// touchpad's does) writes its own window's position into it, so the press
+// would reach the right widget at the position the release had in the list.
+void ReplayPointer(QWindow* Window, QEvent::Type Type, QPointF Global, Qt::MouseButton Button,
+                   Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers, const QPointingDevice* Device) {
+  const QPointF Local = Window->mapFromGlobal(Global);
+  QMouseEvent Event(Type, Local, Local, Global, Button, Buttons, Modifiers, Device);
+  QCoreApplication::sendEvent(Window, &Event);
+}
+
+}  // namespace
+
 void TCustomListBox::ClosePopupForPress(const QMouseEvent& Press) {
   // A press outside an open popup list deactivates it (it hides) and is
   // then the press of the window under the pointer, as if the list had not
   // been there. Qt itself replays such a press on some platforms only, so it
   // is told not to, and the list replays it everywhere, once.
   setAttribute(Qt::WA_NoMouseReplay);
+  const QPointF Global = Press.globalPosition();
+  const bool PassOn = PassesPressOn(Global.toPoint());
   hide();
-  const QPoint Global = Press.globalPosition().toPoint();
-  QWidget* Under = QApplication::widgetAt(Global);
+  if (!PassOn) return;
+  QWidget* Under = QApplication::widgetAt(Global.toPoint());
   if (!Under) return;
   QWidget* Top = Under->window();
   const QWidget* Modal = QApplication::activeModalWidget();
   if (Modal && Top != Modal) return;
   QWindow* Handle = Top->windowHandle();
   if (!Handle) return;
-  const QPointF Local = Handle->mapFromGlobal(Global);
-  QCoreApplication::postEvent(Handle, new QMouseEvent(QEvent::MouseButtonPress, Local, Local, Press.globalPosition(),
-                                                      Press.button(), Press.buttons(), Press.modifiers(),
-                                                      Press.pointingDevice()));
+  // The release may still come to this list's window, before the press has
+  // been replayed: eventFilter passes it on after the press.
+  if (QWindow* Own = windowHandle()) Own->installEventFilter(this);
+  const Qt::MouseButton Button = Press.button();
+  FReplayPending |= Button;
+  const QPointer<TCustomListBox> Self(this);
+  QMetaObject::invokeMethod(
+      Handle,
+      [Self, Handle, Global, Button, Buttons = Press.buttons(), Modifiers = Press.modifiers(),
+       Device = Press.pointingDevice()] {
+        if (Self) Self->FReplayPending &= ~Button;
+        ReplayPointer(Handle, QEvent::MouseButtonPress, Global, Button, Buttons, Modifiers, Device);
+      },
+      Qt::QueuedConnection);
+  FReplayWindow = Handle;
+}
+
+bool TCustomListBox::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::MouseButtonRelease && Watched == windowHandle() && FReplayWindow) {
+    const auto* Release = static_cast<const QMouseEvent*>(Event);
+    if (FReplayPending & Release->button()) {
+      FReplayPending &= ~Release->button();
+      QWindow* Handle = FReplayWindow;
+      QMetaObject::invokeMethod(
+          Handle,
+          [Handle, Global = Release->globalPosition(), Button = Release->button(), Buttons = Release->buttons(),
+           Modifiers = Release->modifiers(), Device = Release->pointingDevice()] {
+            ReplayPointer(Handle, QEvent::MouseButtonRelease, Global, Button, Buttons, Modifiers, Device);
+          },
+          Qt::QueuedConnection);
+      return true;
+    }
+  }
+  return QAbstractScrollArea::eventFilter(Watched, Event);
 }

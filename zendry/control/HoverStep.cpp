@@ -74,7 +74,10 @@ THoverStep HoverLeave(const THoverState& Now) {
   THoverStep Step;
   Step.Next = Now;
   Step.Leave = true;
-  if (Now.Paint && Now.Anchor != -1) AddRepaint(Step, Now.Rect, Now.Bounds);
+  // An item still hovered is repainted even when a press or a hint question
+  // away from the anchor has since made the anchor number -1: no move took
+  // the hover off it (an open popup holds the moves), so it is still drawn.
+  if (Now.Paint && (Now.Anchor != -1 || Now.Item != -1)) AddRepaint(Step, Now.Rect, Now.Bounds);
   Step.RepaintsBefore = Step.RepaintCount;
   Step.Next.Anchor = -1;
   // Nothing is hovered now, so the next move over plain text or onto an

@@ -133,11 +133,12 @@ void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBott
 }
 
 void TPopupListBox::ShowValues(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
-                               const std::string& Current, TChoice Choice, bool EndAtX) {
+                               const std::string& Current, TChoice Choice, bool EndAtX, TOpenerTest IsOpener) {
   FParamOwner = nullptr;
   FParamHref.clear();
   FParamItem.Release();
   FChoice = std::move(Choice);
+  FIsOpener = std::move(IsOpener);
   Open(Owner, X, Y, AboveBottom, Values, Current, EndAtX);
 }
 
@@ -182,6 +183,11 @@ void TPopupListBox::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, i
   const std::string Value = Selected >= 0 ? std::string(ItemText(Selected)) : std::string();
   CloseToOwner();
   if (Self.Alive() && Selected >= 0) Choose(Value, false);
+}
+
+bool TPopupListBox::PassesPressOn(QPoint Global) {
+  if (FParamOwner) return !FParamOwner->PressesParam(Global, ParamIndex(), FParamHref);
+  return !(FIsOpener && FIsOpener(Global));
 }
 
 void TPopupListBox::ActivationChanged(bool Active) {

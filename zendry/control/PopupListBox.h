@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include <QPoint>
 #include <QPointer>
 
 #include "toolkit/controls/ItemTracker.h"
@@ -50,15 +51,21 @@ class TPopupListBox : public TListBox {
   // for Enter, false for a left-button release. Called after the list has
   // hidden and given the keyboard back, only when an entry is selected.
   using TChoice = std::function<void(const std::string& Value, bool Committed)>;
+  // Whether a press at the screen point Global is on what opened the list
+  // (the pressed parameter): such a press closes the list and goes no
+  // further, as a press on a combo box closes the combo's list instead of
+  // opening it again.
+  using TOpenerTest = std::function<bool(QPoint Global)>;
   // Opens the list for Owner: owned by it (a popup over it, in its font when
   // it is a list box), its top-left at the screen point (X, Y), kept on the
   // screen (above AboveBottom, a screen row, when it would pass the bottom),
   // filled with Values, the entry equal to Current (ASCII letters ignoring
   // case) selected, holding the keyboard. Enter, a release and Escape give
   // the keyboard back to Owner. Choice replaces any control's write-back.
-  // With EndAtX the list's right edge, not its left, is at X.
+  // With EndAtX the list's right edge, not its left, is at X. A press that
+  // IsOpener says is on what opened the list only closes it.
   void ShowValues(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
-                  const std::string& Current, TChoice Choice, bool EndAtX = false);
+                  const std::string& Current, TChoice Choice, bool EndAtX = false, TOpenerTest IsOpener = nullptr);
 
   const std::string& ParamHref() const { return FParamHref; }
   TZendry* ParamOwner() const { return FParamOwner; }
@@ -71,6 +78,8 @@ class TPopupListBox : public TListBox {
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void ActivationChanged(bool Active) override;
+  // A press on the parameter the list was opened for only closes it.
+  bool PassesPressOn(QPoint Global) override;
   // The whole text of an entry shown cut short, as its hint.
   bool HintShow(THintInfo& Info) override;
 
@@ -90,5 +99,6 @@ class TPopupListBox : public TListBox {
   QPointer<TZendry> FParamOwner;  // not owned; null once it is gone
   TItemTracker FParamItem;
   TChoice FChoice;
+  TOpenerTest FIsOpener;
   QPointer<QWidget> FFocusBack;  // who gets the keyboard back
 };

@@ -378,6 +378,9 @@ class TZendry : public TCustomListBox {
   // shown and holding the keyboard.
   void ShowParamList(int32_t idx, const std::string& href, const TRect& R, const TStrings& values,
                      const std::string& current);
+  // Whether a press at the screen point Global would press the parameter
+  // href of item idx (the one an open drop-down list edits).
+  bool PressesParam(QPoint Global, int32_t idx, const std::string& href);
 
  private:
   friend class TPopupListBox;

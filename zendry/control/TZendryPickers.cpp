@@ -85,6 +85,14 @@ void TZendry::ShowParamList(int32_t idx, const std::string& href, const TRect& R
   List.Open(this, P.X, P.Y, ClientToScreen(TPoint{0, R.Top}).Y, values, current, /*EndAtX*/ RightToLeft);
 }
 
+bool TZendry::PressesParam(QPoint Global, int32_t idx, const std::string& href) {
+  if (idx < 0) return false;
+  const TPoint P = ScreenToClient(TPoint{Global.x(), Global.y()});
+  if (P.X < 0 || P.Y < 0 || P.X >= ClientWidth() || P.Y >= ClientHeight()) return false;
+  const TParamHit Hit = ParamAt(P.X, P.Y);
+  return Hit.Item == idx && !Hit.Href.empty() && SameAsciiText(Hit.Href, href);
+}
+
 // Both write-backs follow the pressed item through what OnParamSelect does,
 // and write only while it is there and still holds href. href and value are
 // copied first: the caller's may belong to the menu or the list, which go

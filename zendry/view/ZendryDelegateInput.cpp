@@ -24,6 +24,7 @@
 #include "zendry/control/PopupListBox.h"
 #include "zendry/markup/DrawMarkup.h"
 #include "zendry/markup/ElideMarkup.h"
+#include "zendry/markup/MarkupText.h"
 #include "zendry/markup/ParamText.h"
 #include "zendry/markup/ValueText.h"
 #include "zendry/view/ViewLayout.h"
@@ -338,7 +339,15 @@ void TZendryDelegate::ShowParamList(const QPersistentModelIndex& Index, const st
   FParamListBox->ShowValues(
       FView, P.x(), P.y(), AboveBottom, Values, Current,
       [this, Index, Href](const std::string& Value, bool) { WriteBack(Index, Href, Value); },
-      /*EndAtX*/ FView->layoutDirection() == Qt::RightToLeft);
+      /*EndAtX*/ FView->layoutDirection() == Qt::RightToLeft,
+      // A press on the same anchor closes the list, as on a combo box.
+      [this, Index, Href](QPoint Global) {
+        const QPoint At = FView->viewport()->mapFromGlobal(Global);
+        if (!FView->viewport()->rect().contains(At)) return false;
+        QModelIndex Pressed;
+        const std::string Hit = ParamAt(At, &Pressed);
+        return Pressed.isValid() && Pressed == QModelIndex(Index) && !Hit.empty() && SameAsciiText(Hit, Href);
+      });
 }
 
 bool TZendryDelegate::WriteBack(const QPersistentModelIndex& Index, const std::string& Href, const std::string& Value) {
