@@ -519,3 +519,36 @@ TEST(DelegateStyleSheet, AChangedStyleSheetsColourIsTheTextsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- Editing -----------------------------------------------------------------------------------------
+
+// A click on a selected editable item opens its editor (SelectedClicked);
+// a click on one of its parameters is the parameter's and opens none.
+TEST(DelegateEditing, AClickOnASelectedItemsParameterOpensNoEditor) {
+  for (const bool OnParam : {true, false}) {
+    SCOPED_TRACE(OnParam ? "on the parameter" : "beside it");
+    ViewFixture F(TViewKind::List);
+    NoPickers(F);
+    F.View->setEditTriggers(QAbstractItemView::SelectedClicked);
+    const QModelIndex Case = F.CaseIndex();
+    F.Standard->itemFromIndex(Case)->setEditable(true);
+    const QPoint Param = F.ParamPixel(Case);
+    const QRect Row = F.View->visualRect(Case);
+    const QPoint Beside(Row.right() - 4, Row.center().y());
+    QSignalSpy Clicked(F.View, &QAbstractItemView::clicked);
+    F.Click(Beside);  // selects it
+    ASSERT_TRUE(F.View->selectionModel()->isSelected(Case));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    F.Click(OnParam ? Param : Beside);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    F.Settle();
+    const auto* Editor = F.View->viewport()->findChild<QLineEdit*>();
+    EXPECT_EQ(Editor != nullptr && Editor->isVisible(), !OnParam);
+    EXPECT_EQ(Clicked.count(), 2);  // the view reports both clicks
+    EXPECT_EQ(F.Events, OnParam ? std::vector<std::string>{"clicked case"} : std::vector<std::string>{});
+  }
+}
+
+}  // namespace

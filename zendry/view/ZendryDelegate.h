@@ -297,6 +297,8 @@ class TZendryDelegate : public QStyledItemDelegate {
   QPersistentModelIndex FPressIndex;
   std::string FPressHref;
   QRect FPressRect;
+  // The item whose parameter the last press was: its release is the parameter's.
+  QPersistentModelIndex FParamPressed;
 
   QPersistentModelIndex FFocusIndex;
   int32_t FFocusAnchor = -1;

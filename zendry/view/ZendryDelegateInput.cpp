@@ -157,9 +157,17 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
       // The second press of a double click: the item is current and
       // selected already; no editor opens.
       FFocusAnchor = -1;
+      FParamPressed = Index;
       PressParam(Index, Href, Rect);
       return true;  // the press is the parameter's, also when the hooks removed the row
     }
+  }
+  if (Type == QEvent::MouseButtonRelease && FParamPressed.isValid() && QModelIndex(FParamPressed) == Index) {
+    // The release of a parameter's press: it is the parameter's too, so a
+    // click on a selected item's parameter opens no editor (SelectedClicked)
+    // and does not activate the item.
+    FParamPressed = QPersistentModelIndex();
+    return true;
   }
   if (Type == QEvent::KeyPress && FView && Option.widget == FView && Index == FView->currentIndex()) {
     // The view hands the current item a typed key (AnyKeyPressed) before it
@@ -250,6 +258,7 @@ void TZendryDelegate::PressedInView(const QModelIndex& Index) {
   FPressIndex = QPersistentModelIndex();
   if (!Pressed.isValid() || QModelIndex(Pressed) != Index) return;
   FFocusAnchor = -1;
+  FParamPressed = Pressed;
   PressParam(Pressed, FPressHref, FPressRect);
 }
 
@@ -467,8 +476,10 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
         FPointerIn = true;
         PointerMoved(FPointer);
       }
-      else if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease)
+      else if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease) {
         FPressIndex = QPersistentModelIndex();  // a press let through is answered within its own event
+        if (Type == QEvent::MouseButtonPress) FParamPressed = QPersistentModelIndex();
+      }
       else if (Type == QEvent::Leave)
         PointerLeft();
     } else if (Watched == FView) {
