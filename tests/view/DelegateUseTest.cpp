@@ -172,6 +172,13 @@ TEST(DelegateTwoViews, ASecondViewDrawsTheMarkupWithoutTheFirstViewsParameters) 
   EXPECT_EQ(Second->currentIndex(), Case);
   EXPECT_EQ(F.View->currentIndex(), FirstsCurrent);
   EXPECT_FALSE(F.View->selectionModel()->hasSelection());
+  // Nor are its hints the first view's.
+  F.Delegate->SetParamHint(true);
+  F.Delegate->OnParamHint = [](QObject*, const std::string& href, std::string& hint, bool&) { hint = "about " + href; };
+  QHelpEvent Over(QEvent::ToolTip, InSecond, Second->viewport()->mapToGlobal(InSecond));
+  QApplication::sendEvent(Second->viewport(), &Over);
+  EXPECT_NE(QToolTip::text().toStdString(), "about case");
+  QToolTip::hideText();
 }
 
 }  // namespace

@@ -509,7 +509,8 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
 
 bool TZendryDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, const QStyleOptionViewItem& Option,
                                 const QModelIndex& Index) {
-  if (Event->type() == QEvent::ToolTip && Index.isValid()) {
+  // Hints are the served view's; another view's items have the plain delegate's.
+  if (Event->type() == QEvent::ToolTip && Index.isValid() && View == FView) {
     const std::string Href = ParamAt(Event->pos());
     if (!Href.empty() && FParamHint) {
       std::string Hint = Href;
