@@ -2,7 +2,8 @@
 // beside the same view through the HTML document delegate.
 //  - paint: the viewport painted again with the middle rows in view, their
 //    layouts kept (warm), and a page of rows neither side has shown before
-//    scrolled in and painted (cold);
+//    scrolled in and painted (cold); the warm paint again under a style
+//    sheet's item rule (the style asked for every cell, and for its text colour);
 //  - pointer move: real mouse moves from an anchor of one row onto an
 //    anchor of another, each a hit test and the repaint of the rows whose
 //    hover changed;
@@ -30,6 +31,14 @@ void PaintWarm(benchmark::State& State, QTreeView& View) {
   SettleViews();
   View.viewport()->repaint();
   for (auto _ : State) View.viewport()->repaint();
+}
+
+void PaintStyled(benchmark::State& State, QTreeView& View) {
+  View.setStyleSheet("QTreeView::item { color: rgb(20, 20, 20); }");
+  SettleViews();
+  PaintWarm(State, View);
+  View.setStyleSheet(QString());
+  SettleViews();
 }
 
 void PaintCold(benchmark::State& State, QTreeView& View, int& NextRow) {
@@ -113,6 +122,10 @@ void RegisterViewBenchmarks() {
                                [](benchmark::State& S) { PaintWarm(S, *Views().Ours); });
   benchmark::RegisterBenchmark(ViewBenchName(bnPaintWarm, Peer).c_str(),
                                [](benchmark::State& S) { PaintWarm(S, *Views().Peer); });
+  benchmark::RegisterBenchmark(ViewBenchName(bnPaintStyled, Ours).c_str(),
+                               [](benchmark::State& S) { PaintStyled(S, *Views().Ours); });
+  benchmark::RegisterBenchmark(ViewBenchName(bnPaintStyled, Peer).c_str(),
+                               [](benchmark::State& S) { PaintStyled(S, *Views().Peer); });
   benchmark::RegisterBenchmark(ViewBenchName(bnPaintCold, Ours).c_str(),
                                [](benchmark::State& S) { PaintCold(S, *Views().Ours, OurNextRow); });
   benchmark::RegisterBenchmark(ViewBenchName(bnPaintCold, Peer).c_str(),

@@ -13,6 +13,7 @@ inline std::string ViewBenchName(const char* What, const char* Delegate) {
 
 inline constexpr const char* bnPaintWarm = "paint_warm";
 inline constexpr const char* bnPaintCold = "paint_cold";
+inline constexpr const char* bnPaintStyled = "paint_warm_stylesheet";
 inline constexpr const char* bnPointerMove = "pointer_move";
 inline constexpr const char* bnSizeHints = "sizeHint_100000_unseen";
 inline constexpr const char* cnRows = "rows";

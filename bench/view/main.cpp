@@ -20,6 +20,7 @@ std::string P(const char* What) { return ViewBenchName(What, Peer); }
 std::vector<TPeerComparison> Comparisons() {
   return {
       {"viewport paint, kept layouts: peer / ours", P(bnPaintWarm), O(bnPaintWarm), 2.0, false},
+      {"viewport paint under a style sheet: peer / ours", P(bnPaintStyled), O(bnPaintStyled), 0, false},
       {"viewport paint, rows not seen before: peer / ours", P(bnPaintCold), O(bnPaintCold), 2.0, false},
       {"pointer move over an anchor: peer / ours", P(bnPointerMove), O(bnPointerMove), 1.0, false},
       {"sizeHint of 100,000 unseen rows: peer / ours", P(bnSizeHints), O(bnSizeHints), 5.0, false},
@@ -30,6 +31,8 @@ std::vector<TFigure> Figures() {
   return {
       {"viewport paint, kept layouts", O(bnPaintWarm), "", 1e6, "", "us", 0},
       {"peer: viewport paint, kept documents", P(bnPaintWarm), "", 1e6, "", "us", 0},
+      {"viewport paint under a style sheet, kept layouts", O(bnPaintStyled), "", 1e6, "", "us", 0},
+      {"peer: viewport paint under a style sheet", P(bnPaintStyled), "", 1e6, "", "us", 0},
       {"viewport paint, rows not seen before", O(bnPaintCold), "", 1e6, "", "us", 0},
       {"peer: viewport paint, rows not seen before", P(bnPaintCold), "", 1e6, "", "us", 0},
       {"pointer move over an anchor", O(bnPointerMove), "", 1e6, "", "us", 0},

@@ -172,6 +172,13 @@ TEST(DelegateTwoViews, ASecondViewDrawsTheMarkupWithoutTheFirstViewsParameters) 
   EXPECT_EQ(Second->currentIndex(), Case);
   EXPECT_EQ(F.View->currentIndex(), FirstsCurrent);
   EXPECT_FALSE(F.View->selectionModel()->hasSelection());
+  // Nor are its hints the first view's.
+  F.Delegate->SetParamHint(true);
+  F.Delegate->OnParamHint = [](QObject*, const std::string& href, std::string& hint, bool&) { hint = "about " + href; };
+  QHelpEvent Over(QEvent::ToolTip, InSecond, Second->viewport()->mapToGlobal(InSecond));
+  QApplication::sendEvent(Second->viewport(), &Over);
+  EXPECT_NE(QToolTip::text().toStdString(), "about case");
+  QToolTip::hideText();
 }
 
 }  // namespace
@@ -483,6 +490,71 @@ TEST(DelegateStyleSheet, TheItemRulesLookAsWithAPlainDelegate) {
     if (C.Selected) {
       EXPECT_EQ(OursWhite, 0);  // no highlighted-text white on the yellow
     }
+  }
+}
+
+// The colour a style sheet gives follows it when it changes, on the view or
+// on the window around it.
+TEST(DelegateStyleSheet, AChangedStyleSheetsColourIsTheTextsColour) {
+  ViewFixture F(TViewKind::List);
+  F.View->setCurrentIndex(F.CaseIndex().siblingAtRow(3));
+  // Pixels of the cell near the colour (the text is smoothed at its edges).
+  auto Pixels = [&F](QRgb Colour) {
+    const QImage Picture = F.Grab();
+    const QRect Cell = F.View->visualRect(F.PlainIndex());
+    int N = 0;
+    for (int X = Cell.left(); X <= Cell.right(); ++X)
+      for (int Y = Cell.top(); Y <= Cell.bottom(); ++Y) {
+        const QRgb P = Picture.pixel(X, Y);
+        N += std::abs(qRed(P) - qRed(Colour)) < 90 && std::abs(qGreen(P) - qGreen(Colour)) < 90 &&
+             std::abs(qBlue(P) - qBlue(Colour)) < 90;
+      }
+    return N;
+  };
+  const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255);
+  F.Window->setStyleSheet("QListView::item { color: rgb(255, 0, 0); }");
+  F.Settle();
+  EXPECT_GT(Pixels(Red), 10);
+  F.Window->setStyleSheet("QListView::item { color: rgb(0, 0, 255); }");
+  F.Settle();
+  EXPECT_EQ(Pixels(Red), 0);
+  EXPECT_GT(Pixels(Blue), 10);
+  F.View->setStyleSheet("QListView::item { color: rgb(255, 0, 0); }");
+  F.Settle();
+  EXPECT_GT(Pixels(Red), 10);
+  EXPECT_EQ(Pixels(Blue), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Editing -----------------------------------------------------------------------------------------
+
+// A click on a selected editable item opens its editor (SelectedClicked);
+// a click on one of its parameters is the parameter's and opens none.
+TEST(DelegateEditing, AClickOnASelectedItemsParameterOpensNoEditor) {
+  for (const bool OnParam : {true, false}) {
+    SCOPED_TRACE(OnParam ? "on the parameter" : "beside it");
+    ViewFixture F(TViewKind::List);
+    NoPickers(F);
+    F.View->setEditTriggers(QAbstractItemView::SelectedClicked);
+    const QModelIndex Case = F.CaseIndex();
+    F.Standard->itemFromIndex(Case)->setEditable(true);
+    const QPoint Param = F.ParamPixel(Case);
+    const QRect Row = F.View->visualRect(Case);
+    const QPoint Beside(Row.right() - 4, Row.center().y());
+    QSignalSpy Clicked(F.View, &QAbstractItemView::clicked);
+    F.Click(Beside);  // selects it
+    ASSERT_TRUE(F.View->selectionModel()->isSelected(Case));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    F.Click(OnParam ? Param : Beside);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    F.Settle();
+    const auto* Editor = F.View->viewport()->findChild<QLineEdit*>();
+    EXPECT_EQ(Editor != nullptr && Editor->isVisible(), !OnParam);
+    EXPECT_EQ(Clicked.count(), 2);  // the view reports both clicks
+    EXPECT_EQ(F.Events, OnParam ? std::vector<std::string>{"clicked case"} : std::vector<std::string>{});
   }
 }
 

@@ -70,6 +70,9 @@ class TTextPenEngine final : public QPaintEngine {
   bool end() override { return true; }
   void updateState(const QPaintEngineState&) override {}
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
   void drawTextItem(const QPointF&, const QTextItem&) override {
     if (!Seen) Pen = state->pen();
     Seen = true;
@@ -472,7 +475,7 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
     if (StyleSheetStyled(O)) {
       // A style sheet's text colour for the cell, which the style would
       // have drawn its text in, is the markup's text and selected parameters' colour.
-      if (const std::optional<QColor> Colour = StyleSheetTextColour(O))
+      if (const std::optional<QColor> Colour = SheetTextColour(O))
         Palette.setColor(Enabled ? QPalette::Active : QPalette::Disabled,
                          Selected && Enabled ? QPalette::HighlightedText : QPalette::Text, *Colour);
     }
@@ -497,6 +500,25 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
     }
   }
   Painter->translate(-L.Origin);
+}
+
+std::optional<QColor> TZendryDelegate::SheetTextColour(const QStyleOptionViewItem& O) const {
+  // What a style sheet's item rule may select on: the cell's states, its
+  // place in the row, its check state, and the colours it starts from (a
+  // model's Qt::ForegroundRole is the palette's text); the colour found for
+  // one such cell is the colour of every other. Forgotten when the view's
+  // style changes (a style sheet set or changed, here or above).
+  const TSheetKey Key{uint(O.state), uint(O.features & QStyleOptionViewItem::Alternate), int(O.viewItemPosition),
+                      int(O.checkState), O.palette.color(QPalette::Active, QPalette::Text).rgba(),
+                      O.palette.color(QPalette::Active, QPalette::HighlightedText).rgba(),
+                      O.palette.color(QPalette::Inactive, QPalette::Text).rgba(),
+                      O.palette.color(QPalette::Inactive, QPalette::HighlightedText).rgba(), O.widget};
+  for (const auto& Known : FSheetColours)
+    if (Known.first == Key) return Known.second;
+  if (FSheetColours.size() >= 64) FSheetColours.clear();
+  const std::optional<QColor> Colour = StyleSheetTextColour(O);
+  FSheetColours.emplace_back(Key, Colour);
+  return Colour;
 }
 
 QSize TZendryDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const {

@@ -57,8 +57,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <QColor>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QHash>
@@ -221,6 +225,9 @@ class TZendryDelegate : public QStyledItemDelegate {
   // The style option the view paints Index with (initialised for it, its text left out).
   QStyleOptionViewItem OptionFor(const QModelIndex& Index) const;
   void DropLayouts() const;
+  // The text colour a style sheet gives a cell painted with O, if any; kept
+  // for the cells alike, forgotten when the view's style changes.
+  std::optional<QColor> SheetTextColour(const QStyleOptionViewItem& O) const;
   void WatchModel(const QAbstractItemModel* Model) const;
   void Repaint(const QModelIndex& Index, const QRect& Rect = QRect()) const;
 
@@ -260,6 +267,15 @@ class TZendryDelegate : public QStyledItemDelegate {
   const TImageList* FImages = nullptr;
   bool FElide = true;
 
+  struct TSheetKey {
+    uint State, Features;
+    int Position, Check;
+    QRgb Text, HighlightedText, InactiveText, InactiveHighlightedText;
+    const QWidget* Widget;
+    bool operator==(const TSheetKey&) const = default;
+  };
+  mutable std::vector<std::pair<TSheetKey, std::optional<QColor>>> FSheetColours;
+
   mutable QHash<QModelIndex, TLayout> FLayouts;
   mutable int64_t FLayoutsMade = 0;
   mutable QPointer<const QAbstractItemModel> FModel;
@@ -281,6 +297,8 @@ class TZendryDelegate : public QStyledItemDelegate {
   QPersistentModelIndex FPressIndex;
   std::string FPressHref;
   QRect FPressRect;
+  // The item whose parameter the last press was: its release is the parameter's.
+  QPersistentModelIndex FParamPressed;
 
   QPersistentModelIndex FFocusIndex;
   int32_t FFocusAnchor = -1;

@@ -157,9 +157,17 @@ bool TZendryDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, cons
       // The second press of a double click: the item is current and
       // selected already; no editor opens.
       FFocusAnchor = -1;
+      FParamPressed = Index;
       PressParam(Index, Href, Rect);
       return true;  // the press is the parameter's, also when the hooks removed the row
     }
+  }
+  if (Type == QEvent::MouseButtonRelease && FParamPressed.isValid() && QModelIndex(FParamPressed) == Index) {
+    // The release of a parameter's press: it is the parameter's too, so a
+    // click on a selected item's parameter opens no editor (SelectedClicked)
+    // and does not activate the item.
+    FParamPressed = QPersistentModelIndex();
+    return true;
   }
   if (Type == QEvent::KeyPress && FView && Option.widget == FView && Index == FView->currentIndex()) {
     // The view hands the current item a typed key (AnyKeyPressed) before it
@@ -250,6 +258,7 @@ void TZendryDelegate::PressedInView(const QModelIndex& Index) {
   FPressIndex = QPersistentModelIndex();
   if (!Pressed.isValid() || QModelIndex(Pressed) != Index) return;
   FFocusAnchor = -1;
+  FParamPressed = Pressed;
   PressParam(Pressed, FPressHref, FPressRect);
 }
 
@@ -467,8 +476,10 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
         FPointerIn = true;
         PointerMoved(FPointer);
       }
-      else if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease)
+      else if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease) {
         FPressIndex = QPersistentModelIndex();  // a press let through is answered within its own event
+        if (Type == QEvent::MouseButtonPress) FParamPressed = QPersistentModelIndex();
+      }
       else if (Type == QEvent::Leave)
         PointerLeft();
     } else if (Watched == FView) {
@@ -482,8 +493,10 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
                           (Key->key() == Qt::Key_Escape || Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter);
         if (Ours) Event->accept();
       } else if (Type == QEvent::FontChange || Type == QEvent::PaletteChange ||
-                 Type == QEvent::LayoutDirectionChange || Type == QEvent::StyleChange)
+                 Type == QEvent::LayoutDirectionChange || Type == QEvent::StyleChange) {
         DropLayouts();
+        FSheetColours.clear();
+      }
       else if (Type == QEvent::FocusOut || Type == QEvent::FocusIn) {
         if (ParamFocus() >= 0) Repaint(FFocusIndex);
       }
@@ -496,7 +509,8 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
 
 bool TZendryDelegate::helpEvent(QHelpEvent* Event, QAbstractItemView* View, const QStyleOptionViewItem& Option,
                                 const QModelIndex& Index) {
-  if (Event->type() == QEvent::ToolTip && Index.isValid()) {
+  // Hints are the served view's; another view's items have the plain delegate's.
+  if (Event->type() == QEvent::ToolTip && Index.isValid() && View == FView) {
     const std::string Href = ParamAt(Event->pos());
     if (!Href.empty() && FParamHint) {
       std::string Hint = Href;
