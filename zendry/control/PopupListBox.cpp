@@ -101,11 +101,18 @@ void TPopupListBox::CloseToOwner() {
   // Hidden first: a popup holds the keyboard, and the control can take the
   // focus back, and its handlers open windows of their own, only once it
   // has let go.
+  const THandOff Self(this);
+  FClosing = true;
   SetVisible(false);
+  FClosing = false;
   if (FParamOwner)
     FParamOwner->SetFocus();
   else if (FFocusBack)
     FFocusBack->setFocus(Qt::OtherFocusReason);
+  // The list had the pointer's moves: the control's hover follows the
+  // pointer before the choice is written, so what the choice's handlers
+  // say is the last word.
+  if (Self.Alive() && FParamOwner) FParamOwner->FollowPointer();
 }
 
 void TPopupListBox::Open(QWidget* Owner, int32_t X, int32_t Y, int32_t AboveBottom, const TStrings& Values,
@@ -195,7 +202,9 @@ bool TPopupListBox::PassesPressOn(QPoint Global) {
 void TPopupListBox::ActivationChanged(bool Active) {
   TListBox::ActivationChanged(Active);
   if (!Active && Visible()) SetVisible(false);
-  // The list had the pointer's moves: the control's hover follows it anew.
-  // (Not while it opens: the steps of showing may build its window anew.)
-  if (!Active && FParamOwner && !FOpening) FParamOwner->FollowPointerLater();
+  // Hidden otherwise than by its own keys or release (a press outside,
+  // another window active): the control's hover follows the pointer anew,
+  // as the list had its moves. Not while it opens: the steps of showing may
+  // build its window anew.
+  if (!Active && FParamOwner && !FOpening && !FClosing) FParamOwner->FollowPointerLater();
 }

@@ -101,5 +101,6 @@ class TPopupListBox : public TListBox {
   TChoice FChoice;
   TOpenerTest FIsOpener;
   bool FOpening = false;  // between Open's first step and its last
+  bool FClosing = false;  // hiding itself on Enter, Escape or a release
   QPointer<QWidget> FFocusBack;  // who gets the keyboard back
 };

@@ -389,6 +389,7 @@ class TZendry : public TCustomListBox {
 
  private:
   friend class TPopupListBox;
+  // FollowPointerLater's step, at once.
   void FollowPointer();
   using THoverSignal = void (TZendry::*)(int, const QString&, const QString&);
   // OnParamEnter or OnParamExit, then its signal.

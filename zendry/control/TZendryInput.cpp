@@ -238,6 +238,9 @@ void TZendry::PressParam(int32_t Idx, const std::string& Href, const TRect& R, b
       ShowParamMenu(Pressed.Index(), Href, Placed(), Values);
       if (!Self.Alive()) return;
       if (!FromPointer) FHoverHref = Hovered;
+      // The menu had the pointer's moves: the hover follows the pointer,
+      // before the chosen entry's click (queued) writes the choice.
+      FollowPointer();
       if (!GoesOn()) return;
     }
   }

@@ -60,11 +60,8 @@ void TZendry::ShowParamMenu(int32_t idx, const std::string& href, const TRect& R
   } else {
     P = ClientToScreen(TPoint{R.Left + CheckAreaWidth(idx), R.Bottom});
   }
-  // The menu's loop may delete the control: nothing of it is touched after
-  // but the hover, which follows the pointer the menu had the moves of.
-  const THandOff Self(this);
+  // The menu's loop may delete the control: nothing of it is touched after.
   FParamMenu->Popup(P.X, P.Y);
-  if (Self.Alive()) FollowPointerLater();
 }
 
 void TZendry::ParamMenuClick(QObject* Sender) {
