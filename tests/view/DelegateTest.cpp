@@ -209,6 +209,32 @@ TEST_P(DelegateTest, ASecondPressOnTheParameterClosesTheList) {
   EXPECT_EQ(F.Events, (std::vector<std::string>{"clicked cpu", "clicked cpu"}));
 }
 
+// An open list or menu takes the pointer's moves: when it closes, the hover
+// follows the pointer (moved through the platform's cursor, where the
+// delegate reads its place), here onto the other parameter.
+TEST_P(DelegateTest, WhenAPickerClosesTheHoverFollowsThePointer) {
+  const QModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+  const QPoint CpuAt = F.ParamPixel(Cpu), CaseAt = F.ParamPixel(F.CaseIndex());
+  QTest::mouseMove(F.View->viewport(), CpuAt);
+  F.Click(CpuAt);
+  ASSERT_TRUE(F.Delegate->ParamListBox()->isVisible());
+  QTest::mouseMove(F.View->viewport(), CaseAt);
+  F.Key(Qt::Key_Escape);
+  F.Settle();
+  EXPECT_EQ(F.Delegate->HoverHref(), "case");
+  EXPECT_EQ(F.View->viewport()->cursor().shape(), Qt::PointingHandCursor);
+
+  F.AnswerMenu([&](QMenu& Menu) {
+    QTest::mouseRelease(Menu.windowHandle(), Qt::LeftButton, {}, Menu.mapFromGlobal(F.View->viewport()->mapToGlobal(CaseAt)));
+    QTest::mouseMove(F.View->viewport(), CpuAt);
+    QTest::keyClick(Menu.windowHandle(), Qt::Key_Escape);
+  });
+  F.Press(CaseAt);
+  F.Settle();
+  EXPECT_EQ(F.Delegate->HoverHref(), "cpu");
+  EXPECT_EQ(F.View->viewport()->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST_P(DelegateTest, AClickHookValueIsWrittenAsTextNotMarkup) {
   F.Delegate->OnParamClick = [](QObject*, const QModelIndex&, const std::string& href, std::string& value) {
     if (href == "case") value = "a<b> & c";

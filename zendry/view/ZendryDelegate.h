@@ -233,6 +233,10 @@ class TZendryDelegate : public QStyledItemDelegate {
 
   void PointerMoved(const QPoint& Point);
   void PointerLeft();
+  // The hover where the pointer is now (the platform's cursor): a move there
+  // when it is over the viewport, else a leave. An open menu or drop-down
+  // list takes the pointer's moves, so this follows their closing.
+  void FollowPointer();
   // The items moved under a pointer that did not (a scroll, a column resized).
   void PointerStill();
   bool KeyPressed(QKeyEvent* Event);

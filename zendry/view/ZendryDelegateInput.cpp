@@ -6,10 +6,12 @@
 // Escape: those come from filtering the view's and its viewport's events.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -128,6 +130,19 @@ void TZendryDelegate::PointerLeft() {
       FView->viewport()->setCursor(FSavedCursor);
     else
       FView->viewport()->unsetCursor();
+  }
+}
+
+void TZendryDelegate::FollowPointer() {
+  if (!FView) return;
+  QWidget* Viewport = FView->viewport();
+  const QPoint Global = QCursor::pos();
+  if (QApplication::widgetAt(Global) == Viewport) {
+    FPointer = Viewport->mapFromGlobal(Global);
+    FPointerIn = true;
+    PointerMoved(FPointer);
+  } else {
+    PointerLeft();
   }
 }
 
@@ -330,7 +345,11 @@ void TZendryDelegate::ShowParamMenu(const QPersistentModelIndex& Index, const st
   } else {
     FParamMenu->Menu()->setLayoutDirection(Qt::LeftToRight);
   }
+  // The menu's loop may delete the delegate; the menu had the pointer's
+  // moves, so the hover follows the pointer once it has closed.
+  const QPointer<TZendryDelegate> Self(this);
   FParamMenu->Popup(P.x(), P.y());
+  if (Self) FollowPointer();
 }
 
 QPoint TZendryDelegate::PickerCorner(const QRect& Rect) const {
@@ -342,7 +361,11 @@ QPoint TZendryDelegate::PickerCorner(const QRect& Rect) const {
 
 void TZendryDelegate::ShowParamList(const QPersistentModelIndex& Index, const std::string& Href, const QRect& Rect,
                                     const TStrings& Values, const std::string& Current) {
-  if (!FParamListBox) FParamListBox = new TPopupListBox();
+  if (!FParamListBox) {
+    FParamListBox = new TPopupListBox();
+    // Its hiding is watched: the list had the pointer's moves.
+    FParamListBox->installEventFilter(this);
+  }
   const QPoint P = FView->viewport()->mapToGlobal(PickerCorner(Rect));
   const int AboveBottom = FView->viewport()->mapToGlobal(Rect.topLeft()).y();
   FParamListBox->ShowValues(
@@ -464,6 +487,13 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       break;
+    case QEvent::Hide:
+      // The drop-down list has closed: once its choice is written, the
+      // hover follows the pointer, whose moves the list had.
+      if (Watched == FParamListBox.data())
+        QMetaObject::invokeMethod(
+            this, [this] { RunGuarded([this] { FollowPointer(); }); }, Qt::QueuedConnection);
+      return false;
     default:
       return false;
   }
