@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QPixmap>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -947,6 +948,26 @@ TEST(DelegateOwners, AClickHookThatRemovesTheRowOrTheDelegateEndsThePress) {
     if (!WholeView) {
       EXPECT_EQ(F.Text(F.CaseIndex()), "Plain row");
     }
+  }
+}
+
+// A window closed and destroyed while a parameter's list is open (an
+// application quitting from a timer, say) takes the list with it, and
+// nothing the list does as it goes reaches the view being destroyed.
+TEST(DelegateOwners, AViewDestroyedWhileItsListIsOpenTakesTheListWithIt) {
+  for (const TViewKind Kind : {TViewKind::List, TViewKind::Tree, TViewKind::Table}) {
+    SCOPED_TRACE(ViewName(Kind));
+    ViewFixture F(Kind);
+    const QModelIndex Cpu = F.CaseIndex().siblingAtRow(2);
+    const QPoint At = F.ParamPixel(Cpu);
+    ASSERT_GE(At.x(), 0);
+    F.Move(At);
+    F.Click(At);
+    const QPointer<TPopupListBox> List = F.Delegate->ParamListBox();
+    ASSERT_TRUE(List && List->isVisible() && List->hasFocus());
+    F.Window.reset();
+    F.Settle();
+    EXPECT_TRUE(List.isNull());
   }
 }
 

@@ -171,7 +171,8 @@ QRect TextRectOf(const QStyleOptionViewItem& O) {
 
 }  // namespace
 
-TZendryDelegate::TZendryDelegate(QAbstractItemView* View) : QStyledItemDelegate(View), FView(View) {
+TZendryDelegate::TZendryDelegate(QAbstractItemView* View)
+    : QStyledItemDelegate(View), FView(View), FViewObject(View) {
   if (!View) return;
   View->setMouseTracking(true);
   View->viewport()->setMouseTracking(true);
@@ -192,8 +193,16 @@ TZendryDelegate::TZendryDelegate(QAbstractItemView* View) : QStyledItemDelegate(
 
 TZendryDelegate::~TZendryDelegate() {
   // The list is the view's once it has been shown; while it is alive, it
-  // must not call back into a delegate that is gone.
-  if (FParamListBox) delete FParamListBox.data();
+  // must not call back into a delegate that is gone. Its going (its focus
+  // given up) is not watched: the view may be half destroyed by now.
+  if (QObject* List = FParamListObject.data()) {
+    List->removeEventFilter(this);
+    delete List;
+  }
+}
+
+bool TZendryDelegate::ViewAlive() const {
+  return qobject_cast<const QAbstractItemView*>(FViewObject.data()) != nullptr;
 }
 
 // --- Properties -----------------------------------------------------------------------------

@@ -259,7 +259,13 @@ class TZendryDelegate : public QStyledItemDelegate {
   // nothing written or emitted, when it cannot or need not.
   bool WriteBack(const QPersistentModelIndex& Index, const std::string& Href, const std::string& Value);
 
+  // Is the view there and still a view? The delegate is the view's child:
+  // while the view is destroyed it stops being a QAbstractItemView before
+  // the delegate goes, and what it sends then (a focus change) is left alone.
+  bool ViewAlive() const;
+
   QPointer<QAbstractItemView> FView;
+  QPointer<QObject> FViewObject;  // the same view, read without a cast
   int FMarkupRole = Qt::DisplayRole;
   bool FHover = TZendryDefaults::Hover;
   TColor FHoverColor = TZendryDefaults::HoverColor;
@@ -314,4 +320,5 @@ class TZendryDelegate : public QStyledItemDelegate {
   QPersistentModelIndex FMenuIndex;
   std::string FMenuHref;
   QPointer<TPopupListBox> FParamListBox;
+  QPointer<QObject> FParamListObject;  // the same list, read without a cast
 };

@@ -363,6 +363,7 @@ void TZendryDelegate::ShowParamList(const QPersistentModelIndex& Index, const st
                                     const TStrings& Values, const std::string& Current) {
   if (!FParamListBox) {
     FParamListBox = new TPopupListBox();
+    FParamListObject = FParamListBox.data();
     // Its hiding is watched: the list had the pointer's moves.
     FParamListBox->installEventFilter(this);
   }
@@ -490,14 +491,14 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::Hide:
       // The drop-down list has closed: once its choice is written, the
       // hover follows the pointer, whose moves the list had.
-      if (Watched == FParamListBox.data())
+      if (Watched == FParamListObject.data() && ViewAlive())
         QMetaObject::invokeMethod(
             this, [this] { RunGuarded([this] { FollowPointer(); }); }, Qt::QueuedConnection);
       return false;
     default:
       return false;
   }
-  if (!FView) return false;
+  if (!ViewAlive()) return false;
   bool Taken = false;
   RunGuarded([&] {
     if (Watched == FView->viewport()) {
