@@ -281,13 +281,7 @@ TEST_F(ParamListTest, ATapOutsideIsPassedOnWhereItWasMadeWithItsRelease) {
 // The pointer is moved through the platform's cursor, where the control
 // reads its place.
 TEST_F(ParamListTest, WhenItClosesTheHoverFollowsThePointer) {
-  std::vector<std::string> Hover;
-  Zendry->OnParamEnter = [&](QObject*, int32_t idx, const std::string& href, const std::string&) {
-    Hover.push_back("enter " + std::to_string(idx) + " " + href);
-  };
-  Zendry->OnParamExit = [&](QObject*, int32_t idx, const std::string& href, const std::string&) {
-    Hover.push_back("exit " + std::to_string(idx) + " " + href);
-  };
+  RecordHover();
   const QPoint Cpu = FindAnchor(2, "cpu").Inside;
   QTest::mouseMove(Client, Cpu);
   Press(Client, Cpu);

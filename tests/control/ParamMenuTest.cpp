@@ -52,13 +52,7 @@ TEST_F(ParamMenuTest, OffersTheValuesUnderTheAnchorAndWritesTheChoiceOnceThePres
 // follows the pointer, here onto another parameter (moved through the
 // platform's cursor, where the control reads its place).
 TEST_F(ParamMenuTest, WhenItClosesTheHoverFollowsThePointer) {
-  std::vector<std::string> Hover;
-  Zendry->OnParamEnter = [&](QObject*, int32_t idx, const std::string& href, const std::string&) {
-    Hover.push_back("enter " + std::to_string(idx) + " " + href);
-  };
-  Zendry->OnParamExit = [&](QObject*, int32_t idx, const std::string& href, const std::string&) {
-    Hover.push_back("exit " + std::to_string(idx) + " " + href);
-  };
+  RecordHover();
   const QPoint Desktop = FindAnchor(1, "case").Inside;
   QTest::mouseMove(&Form, QPoint(200, 300));
   QTest::mouseMove(Client, Desktop);

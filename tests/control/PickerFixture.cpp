@@ -160,6 +160,15 @@ std::vector<std::string> PickerTest::MenuTexts(const QMenu& Menu) {
   return Texts;
 }
 
+void PickerTest::RecordHover() {
+  Zendry->OnParamEnter = [this](QObject*, int32_t idx, const std::string& href, const std::string&) {
+    Hover.push_back("enter " + std::to_string(idx) + " " + href);
+  };
+  Zendry->OnParamExit = [this](QObject*, int32_t idx, const std::string& href, const std::string&) {
+    Hover.push_back("exit " + std::to_string(idx) + " " + href);
+  };
+}
+
 std::vector<std::string> PickerTest::ListEntries() const {
   std::vector<std::string> Entries;
   for (int32_t I = 0; I < List().Count(); ++I) Entries.emplace_back(List().ItemText(I));

@@ -71,4 +71,8 @@ class PickerTest : public ::testing::Test {
   QWidget* Client = nullptr;  // the control's client area
   // "select idx href value" and "changed idx href old>new", in order.
   std::vector<std::string> Events;
+  // Once RecordHover has run: "enter idx href" and "exit idx href" of the
+  // control's hover, in order.
+  void RecordHover();
+  std::vector<std::string> Hover;
 };

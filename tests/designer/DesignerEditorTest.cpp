@@ -89,6 +89,19 @@ QStringList SavedProperties(const QString& Xml) {
   return Names;
 }
 
+// A saved form loaded as an application loads it, with the plugin built
+// here; null, with the loader's error reported, when it does not load.
+std::unique_ptr<QWidget> LoadSaved(const QString& Saved) {
+  QUiLoader Loader;
+  Loader.clearPluginPaths();
+  Loader.addPluginPath(QStringLiteral(ZENDRY_DESIGNER_PLUGIN_DIR));
+  QByteArray Bytes = Saved.toUtf8();
+  QBuffer Buffer(&Bytes);
+  std::unique_ptr<QWidget> Loaded(Loader.load(&Buffer));
+  if (!Loaded) ADD_FAILURE() << Loader.errorString().toStdString();
+  return Loaded;
+}
+
 }  // namespace
 
 // The property editor offers the QColors and their names, and neither the
@@ -148,13 +161,8 @@ TEST(DesignerEditor, ASavedFormWritesOnlyTheQColorsAndGivesTheSameTColors) {
                              "shadowColor", "shadowColorName"})
     EXPECT_TRUE(Written.contains(Edited)) << Edited;
 
-  QUiLoader Loader;
-  Loader.clearPluginPaths();
-  Loader.addPluginPath(QStringLiteral(ZENDRY_DESIGNER_PLUGIN_DIR));
-  QByteArray Bytes = Saved.toUtf8();
-  QBuffer Buffer(&Bytes);
-  std::unique_ptr<QWidget> Loaded(Loader.load(&Buffer));
-  ASSERT_TRUE(Loaded) << Loader.errorString().toStdString();
+  const std::unique_ptr<QWidget> Loaded = LoadSaved(Saved);
+  ASSERT_TRUE(Loaded);
   QWidget* Again = Loaded->findChild<QWidget*>("Zendry1");
   ASSERT_NE(Again, nullptr);
   EXPECT_EQ(Again->property("ParamColor").toUInt(), 0xFF0000u);      // the blue picked
@@ -193,13 +201,8 @@ TEST(DesignerEditor, AColourTheQColorCannotGiveIsWrittenAsItsTColor) {
   EXPECT_FALSE(Written.contains("HoverColor"));
   EXPECT_TRUE(Written.contains("hoverColorName"));
 
-  QUiLoader Loader;
-  Loader.clearPluginPaths();
-  Loader.addPluginPath(QStringLiteral(ZENDRY_DESIGNER_PLUGIN_DIR));
-  QByteArray Bytes = Saved.toUtf8();
-  QBuffer Buffer(&Bytes);
-  std::unique_ptr<QWidget> Loaded(Loader.load(&Buffer));
-  ASSERT_TRUE(Loaded) << Loader.errorString().toStdString();
+  const std::unique_ptr<QWidget> Loaded = LoadSaved(Saved);
+  ASSERT_TRUE(Loaded);
   QWidget* Again = Loaded->findChild<QWidget*>("Zendry1");
   ASSERT_NE(Again, nullptr);
   EXPECT_EQ(Again->property("ParamColor").toUInt(), 0x8000001Du);

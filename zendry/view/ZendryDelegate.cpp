@@ -52,14 +52,15 @@ bool StyleSheetStyled(const QStyleOptionViewItem& O) {
 
 // True when the style would draw nothing for a cell without its text: not
 // selected, hovered or focused, no check box, icon or background of its
-// own, and no style sheet (which may give any cell a look). Most cells of a
-// large view are such; the style is not asked to draw them.
-bool NothingForTheStyle(const QStyleOptionViewItem& O) {
+// own, and no style sheet (Sheet: StyleSheetStyled, which may give any cell
+// a look). Most cells of a large view are such; the style is not asked to
+// draw them.
+bool NothingForTheStyle(const QStyleOptionViewItem& O, bool Sheet) {
   constexpr QStyle::State Marked = QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus;
   constexpr QStyleOptionViewItem::ViewItemFeatures Drawn =
       QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
   if ((O.state & Marked) || (O.features & Drawn) || O.backgroundBrush.style() != Qt::NoBrush) return false;
-  return O.widget && !StyleSheetStyled(O);
+  return O.widget && !Sheet;
 }
 
 // A paint engine that draws nothing and keeps the pen text was drawn in.
@@ -358,8 +359,7 @@ QStyleOptionViewItem TZendryDelegate::OptionFor(const QModelIndex& Index) const 
 const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOptionViewItem& Option,
                                                                const QModelIndex& Index, const QString* Source) const {
   TLayout& L = LayoutOf(Index, Option.font, Source);
-  // A view that elides no text (Qt::ElideNone) has none cut by the delegate either.
-  const bool MayElide = FElide && Option.textElideMode != Qt::ElideNone;
+  const bool MayElide = MayElideIn(Option.textElideMode);
   if (L.Placed && L.MayElide == MayElide && L.Cell == Option.rect) return L;
   if (L.Placed && L.MayElide == MayElide && L.Cell.size() == Option.rect.size()) {
     // The same cell moved: the same layout, somewhere else.
@@ -406,7 +406,7 @@ const TZendryDelegate::TLayout& TZendryDelegate::PlacedLayout(const QStyleOption
 const TZendryDelegate::TLayout& TZendryDelegate::LayoutInView(const QModelIndex& Index) const {
   const auto Found = FLayouts.constFind(Index);
   if (Found != FLayouts.cend() && Found->Placed && Found->Cell == FView->visualRect(Index) &&
-      Found->MayElide == (FElide && FView->textElideMode() != Qt::ElideNone) && Found->Source == MarkupOf(Index))
+      Found->MayElide == MayElideIn(FView->textElideMode()) && Found->Source == MarkupOf(Index))
     return *Found;
   return PlacedLayout(OptionFor(Index), Index);
 }
@@ -445,7 +445,8 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   // icon, focus frame) but no text: the markup is drawn over it.
   const QString Display = std::move(O.text);
   O.text.clear();
-  if (!NothingForTheStyle(O)) StyleOf(O)->drawControl(QStyle::CE_ItemViewItem, &O, Painter, O.widget);
+  const bool Sheet = StyleSheetStyled(O);
+  if (!NothingForTheStyle(O, Sheet)) StyleOf(O)->drawControl(QStyle::CE_ItemViewItem, &O, Painter, O.widget);
 
   const TLayout& L = PlacedLayout(O, Index, ShownMarkup(Display));
   const QRect Text = L.TextRect;
@@ -481,7 +482,7 @@ void TZendryDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Optio
   {
     TQtCanvas Canvas(*Painter);
     QPalette Palette = ActivePalette(O);
-    if (StyleSheetStyled(O)) {
+    if (Sheet) {
       // A style sheet's text colour for the cell, which the style would
       // have drawn its text in, is the markup's text and selected parameters' colour.
       if (const std::optional<QColor> Colour = SheetTextColour(O))

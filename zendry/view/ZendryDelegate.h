@@ -228,9 +228,13 @@ class TZendryDelegate : public QStyledItemDelegate {
   // The text colour a style sheet gives a cell painted with O, if any; kept
   // for the cells alike, forgotten when the view's style changes.
   std::optional<QColor> SheetTextColour(const QStyleOptionViewItem& O) const;
+  // Whether a text too wide is cut in a view eliding as Mode says: a view
+  // that elides no text (Qt::ElideNone) has none cut by the delegate either.
+  bool MayElideIn(Qt::TextElideMode Mode) const { return FElide && Mode != Qt::ElideNone; }
   void WatchModel(const QAbstractItemModel* Model) const;
   void Repaint(const QModelIndex& Index, const QRect& Rect = QRect()) const;
 
+  // The pointer moved to Point of the viewport (kept as where it is).
   void PointerMoved(const QPoint& Point);
   void PointerLeft();
   // The hover where the pointer is now (the platform's cursor): a move there

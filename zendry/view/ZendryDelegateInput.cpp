@@ -76,6 +76,8 @@ int32_t TZendryDelegate::ShownAnchors(const TLayout& L) const {
 // --- Pointer ------------------------------------------------------------------------------------
 
 void TZendryDelegate::PointerMoved(const QPoint& Point) {
+  FPointer = Point;
+  FPointerIn = true;
   QModelIndex Index;
   int32_t Anchor = -1;
   QRect Rect;
@@ -138,9 +140,7 @@ void TZendryDelegate::FollowPointer() {
   QWidget* Viewport = FView->viewport();
   const QPoint Global = QCursor::pos();
   if (QApplication::widgetAt(Global) == Viewport) {
-    FPointer = Viewport->mapFromGlobal(Global);
-    FPointerIn = true;
-    PointerMoved(FPointer);
+    PointerMoved(Viewport->mapFromGlobal(Global));
   } else {
     PointerLeft();
   }
@@ -336,15 +336,11 @@ void TZendryDelegate::ShowParamMenu(const QPersistentModelIndex& Index, const st
   CheckShownValue(*FParamMenu, ShownParam(MarkupOf(Index), Href));
   FMenuIndex = Index;
   FMenuHref = Href;
+  // Laid out as the view is; mirrored, its right edge ends where the anchor does.
+  QMenu& Menu = *FParamMenu->Menu();
+  Menu.setLayoutDirection(FView->layoutDirection());
   QPoint P = FView->viewport()->mapToGlobal(PickerCorner(Rect));
-  if (FView->layoutDirection() == Qt::RightToLeft) {
-    // Mirrored, as the view is: its right edge ends where the anchor does.
-    QMenu& Menu = *FParamMenu->Menu();
-    Menu.setLayoutDirection(Qt::RightToLeft);
-    P.rx() -= Menu.sizeHint().width();
-  } else {
-    FParamMenu->Menu()->setLayoutDirection(Qt::LeftToRight);
-  }
+  if (FView->layoutDirection() == Qt::RightToLeft) P.rx() -= Menu.sizeHint().width();
   // The menu's loop may delete the delegate; the menu had the pointer's
   // moves, so the hover follows the pointer once it has closed.
   const QPointer<TZendryDelegate> Self(this);
@@ -432,7 +428,7 @@ bool TZendryDelegate::KeyPressed(QKeyEvent* Event) {
   }
   // Without a current item the view gives no delegate a typed key and
   // searches the markup itself: the delegate searches from the first row.
-  if (!FView->currentIndex().isValid()) {
+  if (!Current.isValid()) {
     const QModelIndex First = FView->model() ? FView->model()->index(0, 0, FView->rootIndex()) : QModelIndex();
     if (First.isValid() && FView->itemDelegateForIndex(First) == this) return SearchKey(*Event);
   }
@@ -502,11 +498,8 @@ bool TZendryDelegate::eventFilter(QObject* Watched, QEvent* Event) {
   bool Taken = false;
   RunGuarded([&] {
     if (Watched == FView->viewport()) {
-      if (Type == QEvent::MouseMove) {
-        FPointer = static_cast<QMouseEvent*>(Event)->position().toPoint();
-        FPointerIn = true;
-        PointerMoved(FPointer);
-      }
+      if (Type == QEvent::MouseMove)
+        PointerMoved(static_cast<QMouseEvent*>(Event)->position().toPoint());
       else if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease) {
         FPressIndex = QPersistentModelIndex();  // a press let through is answered within its own event
         if (Type == QEvent::MouseButtonPress) FParamPressed = QPersistentModelIndex();
